@@ -1,0 +1,34 @@
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    message(FATAL_ERROR "GCC before 13 frees the captures of a lambda inside co_await twice. "
+                        "Use Clang 16 (cmake --preset release) or a newer GCC.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# No fused multiply-add: prices and replays must come out the same on every processor.
+add_compile_options(-Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror -ffp-contract=off
+                    -pthread)
+add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    add_link_options(-fuse-ld=lld)
+endif()
+add_link_options(LINKER:--as-needed)
+
+if(YUMORA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+endif()
+
+# Only library headers are precompiled, once for all targets, so no edit of ours rebuilds them.
+file(CONFIGURE OUTPUT generated/empty.cpp CONTENT "")
+add_library(yumora_precompiled OBJECT ${CMAKE_BINARY_DIR}/generated/empty.cpp)
+target_precompile_headers(yumora_precompiled PRIVATE cmake/precompiled.h)
