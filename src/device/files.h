@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace device {
+
+/// Whole files. Safe on any thread, and without an open device.
+class Files {
+public:
+    /// The file's bytes; nothing when there is no such file. Throws `std::system_error` when it cannot be read.
+    static std::optional<std::string> Read(const std::filesystem::path& file);
+    /// Replaces the file in one step, making its folders: a crash leaves the old content or the new.
+    /// Throws `std::system_error`.
+    static void Write(const std::filesystem::path& file, std::string_view bytes);
+};
+
+/// A file that is written piece by piece beside its destination, and takes its place only on `Commit`.
+/// Every operation throws `std::system_error`.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::filesystem::path destination);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    /// Without a commit, leaves no trace.
+    ~AtomicFile();
+
+    void Append(std::string_view bytes);
+    void Commit();
+
+private:
+    std::filesystem::path _destination;
+    std::string _temporary;
+    int _descriptor = -1;
+};
+
+}  // namespace device

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace device {
+
+/// What the installed game knows about itself.
+class Application {
+public:
+    static std::string version();
+    /// The package name.
+    static std::string identifier();
+    static std::string productName();
+    /// The package name of the store that installed the game; empty, as no store did.
+    static std::string installerName();
+};
+
+class SystemInfo {
+public:
+    static std::string deviceModel();
+    /// Name and release.
+    static std::string operatingSystem();
+    static int memoryMegabytes();
+    /// 32 hexadecimal digits, made at random for this installation and kept with its preferences.
+    static std::string uniqueIdentifier();
+};
+
+}  // namespace device
