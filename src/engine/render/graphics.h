@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "base/ref.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class Mesh;
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Drawing without scene objects, and pictures of the screen.
+class Graphics {
+public:
+    /// Draws one submesh in this frame only: for one camera, or for all that see `layer`. An empty material is the
+    /// default one.
+    static void DrawMesh(const base::Shared<Mesh>& mesh, int submesh, const base::Shared<Material>& material,
+                         const base::Mat4& matrix, int layer = 0, base::Ref<Camera> camera = nullptr);
+    static void DrawMeshInstanced(const base::Shared<Mesh>& mesh, int submesh, const base::Shared<Material>& material,
+                                  std::span<const base::Mat4> matrices, int layer = 0,
+                                  base::Ref<Camera> camera = nullptr);
+    /// The matrices of everything that the two calls above were given in this frame, in order.
+    static std::span<const base::Mat4> queuedMatrices();
+
+    /// Draws the screen as it is now and reads it back. Works headless too.
+    static Image Screenshot();
+    /// Draws the screen as a window would, waits until GL is done, and reads nothing back: for measuring.
+    static void DrawAndWait();
+    /// What the last picture of the screen took.
+    static DrawStats& stats();
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/math/color.h"
+#include "base/math/geometry.h"
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+namespace gl {
+class MeshBuffers;
+}
+
+/// The arrays of a mesh. Those beside `vertices` are either empty or as long as it.
+struct MeshData {
+    /// Adds the triangles of `other`, moved by `matrix` and multiplied by `tint`, to the last submesh.
+    void Append(const MeshData& other, const base::Mat4& matrix = {}, base::Color tint = base::WHITE);
+    void Transform(const base::Mat4& matrix);
+    /// Gives each vertex the mean direction of the triangles that use it.
+    void RecalculateNormals();
+
+    std::vector<base::Vec3> vertices;
+    /// Three indices each, clockwise when seen from the front.
+    std::vector<int> triangles;
+    std::vector<base::Vec3> normals;
+    std::vector<base::Vec2> uv;
+    std::vector<base::Color> colors;
+    /// How far each vertex moves at the blend shape's full weight.
+    std::vector<base::Vec3> blendShape;
+    /// Where in `triangles` each submesh after the first begins.
+    std::vector<int> submeshStarts;
+};
+
+/// Triangles that can be drawn or collided with. They live in memory, and go to GL when they are first drawn.
+class Mesh : public Asset {
+public:
+    Mesh();
+    explicit Mesh(MeshData data);
+    ~Mesh() override;
+
+    const MeshData& data() const { return _data; }
+    /// Throws, and changes nothing, when an index is out of range or the arrays' lengths disagree.
+    void setData(MeshData data);
+    /// Like `setData`, but hands the old arrays back, so that a mesh that changes every frame allocates nothing.
+    void SwapData(MeshData& data);
+    void RecalculateNormals();
+
+    const std::vector<base::Vec3>& vertices() const { return _data.vertices; }
+    const std::vector<int>& triangles() const { return _data.triangles; }
+    int triangleCount() const { return static_cast<int>(_data.triangles.size() / 3); }
+    int submeshCount() const { return static_cast<int>(_data.submeshStarts.size()) + 1; }
+    const base::Bounds& bounds() const { return _bounds; }
+
+    /// This mesh with one normal for all vertices that share a place, so that it can be inflated without cracks.
+    const Mesh& hull() const;
+    /// For the engine's drawing only: needs GL.
+    gl::MeshBuffers& buffers() const;
+
+private:
+    MeshData _data;
+    base::Bounds _bounds;
+    mutable std::unique_ptr<Mesh> _hull;
+    mutable std::unique_ptr<gl::MeshBuffers> _buffers;
+    mutable bool _areBuffersStale = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/event.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/system.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+class Lighting;
+
+/// Draws the cameras' views and lets the UI draw over them. For the engine's own use; the game has `Graphics`.
+class RenderSystem final : public System {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    static RenderSystem& current();
+
+    // A pass begins with premultiplied-alpha blending on, and with culling, scissor, stencil and depth writes off. It
+    // may leave any state behind.
+
+    /// After a camera's transparent things, with the depth test on.
+    base::Event<const CameraView&> onCameraPass;
+    /// After all cameras, over the whole screen of this size, with the depth test off and a cleared stencil buffer.
+    base::Event<base::Vec2i> onOverlayPass;
+
+    /// Draws the screen as it is now, and reads it back.
+    Image CaptureScreen();
+    Image CaptureCamera(const Camera& camera, base::Vec2i size);
+    /// Draws a list that is no part of the scene. May be called from within a pass.
+    Image CaptureList(DrawList& list, base::Color background);
+
+    void ReadInput() override;
+    void Draw() override;
+
+private:
+    friend class Camera;
+    friend class Drawable;
+    friend class Graphics;
+    friend class Lighting;
+
+    struct Device;
+
+    /// A mesh that `Graphics` was asked to draw in this frame, at a run of `_looseMatrices`.
+    struct LooseDraw {
+        base::Shared<Mesh> mesh;
+        base::Shared<Material> material;
+        base::Ref<Camera> camera;
+        int submesh = 0;
+        int layer = 0;
+        size_t firstMatrix = 0;
+        size_t matrixCount = 0;
+    };
+
+    Device& device();
+    void DrawScreen();
+    void DrawCamera(const Camera& camera, base::Vec2i size);
+    void Collect(const Camera& camera);
+
+    std::unique_ptr<Device> _device;
+    std::vector<Camera*> _cameras;
+    std::vector<Drawable*> _drawables;
+    std::vector<Lighting*> _lightings;
+    std::vector<LooseDraw> _looseDraws;
+    std::vector<base::Mat4> _looseMatrices;
+    DrawList _list;
+};
+
+}  // namespace engine

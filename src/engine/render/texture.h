@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/render/gl/handle.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+enum class TextureFilter { Point, Bilinear, Trilinear };
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture that can be drawn. It lives in memory, and goes to GL when it is first bound.
+class Texture : public Asset {
+public:
+    Texture() = default;
+    explicit Texture(Image image) : _image(std::move(image)) {}
+    /// Fully transparent.
+    explicit Texture(base::Vec2i size) : _image(size) {}
+
+    /// Reads a PNG or a JPEG; empty for any other bytes.
+    static base::Shared<Texture> Decode(std::string_view bytes);
+
+    /// Never needs GL.
+    virtual base::Vec2i size() const { return _image.size(); }
+    int width() const { return size().x; }
+    int height() const { return size().y; }
+
+    const Image& image();
+    void setImage(Image image);
+    /// Overwrites the area whose top left is `corner`. Only the rows that changed are sent to GL again.
+    void Update(const Image& part, base::Vec2i corner);
+    /// The colour at a mesh's texture coordinates, where (0, 0) is the bottom left.
+    base::Color GetPixelBilinear(float u, float v);
+    std::string EncodePng() { return image().EncodePng(); }
+
+    /// Binds it to texture unit 0. In GL the top row is at v = 0, and colours are premultiplied by alpha.
+    void Bind();
+
+    /// Set these before the texture is first drawn.
+    TextureFilter filter = TextureFilter::Bilinear;
+    TextureWrap wrap = TextureWrap::Clamp;
+
+protected:
+    /// The pixels are about to be read: the last moment for a texture that makes them on demand.
+    virtual void PreparePixels() {}
+
+private:
+    void CreateGlTexture();
+    void UploadStaleRows();
+
+    Image _image;
+    gl::Handle _handle;
+    int _staleBegin = 0;
+    int _staleEnd = 0;
+};
+
+/// A texture that a camera draws into. What was drawn can be read back through `image()`.
+class RenderTexture : public Texture {
+public:
+    using Texture::Texture;
+};
+
+}  // namespace engine
