@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+
+#include "base/math/vector.h"
+
+namespace engine {
+
+enum class Key {
+    // clang-format off
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Space, Enter, Escape, Backspace, Delete, Tab, Left, Right, Up, Down,
+    // clang-format on
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// A finger on the screen, or the mouse while its first button is down. It is listed once more in the frame it ends.
+struct Touch {
+    static constexpr int MOUSE_ID = -1;
+
+    bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
+    int fingerId = MOUSE_ID;
+    TouchPhase phase = TouchPhase::Began;
+    base::Vec2 position;
+    base::Vec2 deltaPosition;  ///< Since the last frame.
+};
+
+/// What the player does in this frame. Positions are screen pixels from the bottom left corner.
+///
+/// The pointer is the mouse with its first button, or the first finger to come down. However short a press is, it is
+/// held for one whole frame. Losing the focus releases everything.
+class Input {
+public:
+    static base::Vec2 pointerPosition();
+    static bool isPointerHeld();
+    static bool wasPointerPressed();
+    static bool wasPointerReleased();
+    /// True while the pointer is a mouse over the window, which points at things without pressing them.
+    static bool isPointerHovering();
+
+    /// In the order in which they began.
+    static std::span<const Touch> touches();
+    static int touchCount() { return static_cast<int>(touches().size()); }
+    /// Notches turned in this frame; y is positive away from the player.
+    static base::Vec2 wheelDelta();
+
+    static bool IsKeyHeld(Key key);
+    static bool WasKeyPressed(Key key);
+    static bool WasKeyReleased(Key key);
+
+    // The way in, for the window and for tests alike. What is sent shows from the next frame on.
+
+    static void SendPress(base::Vec2 position, int fingerId = Touch::MOUSE_ID);
+    static void SendMove(base::Vec2 position, int fingerId = Touch::MOUSE_ID);
+    static void SendRelease(base::Vec2 position, int fingerId = Touch::MOUSE_ID);
+    static void SendWheel(base::Vec2 notches);
+    static void SendKey(Key key, bool isDown);
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+/// The top of a tree of widgets, which are drawn in the order of the hierarchy. Disabling it hides them.
+///
+/// On a screen canvas, world positions are screen pixels and local ones are units of the reference size. The canvas
+/// is scaled so that the reference size just fits the window, and is longer than that along one axis. A canvas in the
+/// world has the size of its `rect` and is seen by the cameras. One inside another only sorts and hides its part.
+class Canvas final : public Widget {
+public:
+    static void Describe(base::TypeBuilder<Canvas>& type);
+
+    enum class Space { Screen, World };
+
+    bool isRoot() const;
+    /// Pixels to one unit of a screen canvas.
+    float scaleFactor() const;
+
+    void Influence(WidgetContext& context) const override;
+    /// Sizes a screen canvas to the window. True when that changed something.
+    bool FitToScreen();
+
+    Space space = Space::Screen;
+    base::Vec2 referenceSize{1080, 1920};
+    /// Higher is drawn later and pressed first. Inside another canvas it counts only with `overrideSorting`.
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    /// In the world: is drawn parallel to the camera's picture, however the object is turned.
+    bool faceCamera = false;
+
+private:
+    void OnCreate() override;
+    void OnActivate() override;
+};
+
+/// Decides whether the canvas beside it takes presses: it does while this is enabled. Without one, a screen canvas
+/// does and a canvas in the world does not.
+class CanvasRaycaster final : public BuiltInComponent {};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/math/color.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+/// A widget that can be seen.
+class Graphic : public Widget {
+public:
+    static void Describe(base::TypeBuilder<Graphic>& type);
+
+    bool Catches(base::Vec2 /*point*/) const override { return blocksPointer; }
+    void Draw(Painter& painter) final;
+
+    base::Color color;
+    /// Whether presses stop here, also when it is transparent. On for pictures, off for labels and particles.
+    bool blocksPointer = true;
+    /// Multiplies everything that is drawn. It belongs to the button that targets this graphic.
+    base::Color tint;
+
+protected:
+    /// Draws in the object's space; once more beforehand when there is a shadow.
+    virtual void Paint(Painter& painter) = 0;
+};
+
+/// Draws the graphic on the same object a second time, behind it and in one colour. Under a button it is the depth
+/// that a press takes away.
+class Shadow final : public BuiltInComponent {
+public:
+    static void Describe(base::TypeBuilder<Shadow>& type);
+
+    base::Color color{0, 0, 0, 0.5f};
+    base::Vec2 offset{0, -6};
+    /// The part of `offset` that a pressed button has sunk by.
+    float sunk = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/math/vector.h"
+#include "base/ref.h"
+
+namespace engine {
+
+class Button;
+class Label;
+class SceneObject;
+
+/// Reads and works the UI as a player does: it sees only what is on the screen, and acts only through the pointer.
+///
+/// A target is an object's name, the end of its path, or a label's text in double quotes.
+class UiDriver {
+public:
+    /// `stepFrame` runs one frame of `frameSeconds`.
+    UiDriver(std::function<void()> stepFrame, double frameSeconds);
+
+    /// The labels with some text that are active, not faded out, and at least partly on the screen, in drawing order.
+    static std::vector<base::Ref<Label>> VisibleLabels();
+    /// True when a visible label contains `text`.
+    static bool Shows(std::string_view text);
+    /// The buttons that a tap would click now.
+    static std::vector<base::Ref<Button>> LiveButtons();
+    static bool CanTap(std::string_view target);
+    /// A pixel at which a press reaches the target. Throws when it is missing, hidden or covered, and says which.
+    static base::Vec2 Locate(std::string_view target);
+    static base::Vec2 Locate(const SceneObject& target);
+
+    /// Presses for one frame and releases in the next.
+    void Tap(std::string_view target) const { TapAt(Locate(target)); }
+    void TapAt(base::Vec2 screenPoint) const;
+    /// Presses, moves evenly for `seconds`, and releases.
+    void Drag(base::Vec2 from, base::Vec2 to, double seconds) const;
+
+private:
+    std::function<void()> _stepFrame;
+    double _frameSeconds;
+};
+
+}  // namespace engine

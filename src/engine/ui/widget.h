@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "base/math/geometry.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Painter;
+struct WidgetContext;
+
+/// Base of the components that a canvas lays out, draws and tests presses against. They are read afresh in every
+/// frame, so writing to a public field is all that it takes to change one.
+class Widget : public BuiltInComponent {
+public:
+    /// The object's rectangle in its own space. Without a `RectTransform` it has its parent's.
+    base::Rect rect() const;
+
+    /// The size that the content asks for, for a rectangle that fits itself to it.
+    virtual std::optional<base::Vec2> MeasureContent() { return std::nullopt; }
+    /// Places whatever this widget controls. Parents go before their children.
+    virtual void Arrange() {}
+    /// Changes what this object and its descendants inherit.
+    virtual void Influence(WidgetContext& /*context*/) const {}
+    /// Whether a press stops here. The point is in the object's space, and inside its rectangle.
+    virtual bool Catches(base::Vec2 /*point*/) const { return false; }
+    virtual void Draw(Painter& /*painter*/) {}
+};
+
+}  // namespace engine
