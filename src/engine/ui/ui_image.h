@@ -6,9 +6,10 @@
 namespace engine {
 
 /// Shows a sprite times its colour, in nine slices if the sprite has a border. Without a sprite it is a plain box.
-class Image final : public Graphic {
+/// Data calls it `Image`.
+class UiImage final : public Graphic {
 public:
-    static void Describe(base::TypeBuilder<Image>& type);
+    static void Describe(base::TypeBuilder<UiImage>& type);
 
     /// The way in which the visible part grows with `fillAmount`. The radial ones start at the top.
     enum class Fill { None, Right, Left, Up, Down, Clockwise, Anticlockwise };
