@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "device/descriptor.h"
+
 namespace device {
 
 /// Whole files. Safe on any thread, and without an open device.
@@ -33,7 +35,7 @@ public:
 private:
     std::filesystem::path _destination;
     std::string _temporary;
-    int _descriptor = -1;
+    Descriptor _descriptor;
 };
 
 }  // namespace device

@@ -15,8 +15,8 @@ public:
     /// Raised, on the main thread, for each link that arrives while the game runs.
     static inline base::Event<const std::string&> onReceived;
 
-    /// Hands a link to the system's browser or mail program. It is journalled without its query and fragment, which
-    /// may hold secrets; only http, https and mailto links go further, and only when the device's options allow it.
+    /// Hands a link to the system's browser or mail program. It is journalled without the values of tokens and
+    /// keys; only http, https and mailto links go further, and only when the device's options allow it.
     static void Open(std::string_view url);
 };
 

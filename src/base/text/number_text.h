@@ -46,8 +46,8 @@ std::optional<bool> ReadBool(std::string_view text);
 }  // namespace detail
 
 /// Reads all of `text`, blanks around it aside, as a bool ("true" or "false" in any case), an integer (a sign and
-/// digits: neither "12abc" nor "2.0") or a real number (grouping and an exponent allowed). Nothing when it is not
-/// one, or does not fit in `T`.
+/// digits: neither "12abc" nor "2.0") or a real number (groups of three and an exponent allowed). Nothing when it is
+/// not one, or does not fit in `T`.
 template <class T>
     requires std::is_arithmetic_v<T>
 std::optional<T> TryParse(std::string_view text, const Culture& culture = Culture::Invariant()) {

@@ -1,0 +1,63 @@
+#include "device/links.h"
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/log.h"
+#include "base/text/strings.h"
+#include "device/device.h"
+#include "device/journal.h"
+
+namespace device {
+namespace {
+
+constexpr std::array OPENED_SCHEMES{"http://", "https://", "mailto:"};
+constexpr std::array SECRET_WORDS{"token", "key", "secret", "password", "nonce"};
+
+std::string WithoutSecrets(std::string_view url) {
+    std::string shown;
+    for (size_t start = 0; start < url.size();) {
+        const size_t end = std::min(url.find_first_of("?&#", start + 1), url.size());
+        const std::string_view parameter = url.substr(start, end - start);
+        const std::string_view name = parameter.substr(0, parameter.find('='));
+        const auto isInName = [&](const char* word) { return base::Contains(base::ToLower(name), word); };
+        const bool isSecret = name != parameter && std::ranges::any_of(SECRET_WORDS, isInName);
+        shown += isSecret ? std::string(name) + "=***" : std::string(parameter);
+        start = end;
+    }
+    return shown;
+}
+
+void StartBrowser(std::string url) {
+    std::string program = "xdg-open";
+    const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        base::LogWarning("Cannot open {}: xdg-open is not installed", WithoutSecrets(url));
+        return;
+    }
+    // It may run for as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace
+
+std::string Links::launchLink() { return Device::options().launchLink; }
+
+void Links::Open(std::string_view url) {
+    Journal::Record("links", "open", {{"url", WithoutSecrets(url)}});
+    if (!Device::options().opensLinks) return;
+    if (std::ranges::any_of(OPENED_SCHEMES,
+                            [&](const char* scheme) { return base::ToLower(url).starts_with(scheme); })) {
+        StartBrowser(std::string(url));
+    } else {
+        base::LogWarning("Not opening \"{}\": expected a web or mail address", WithoutSecrets(url));
+    }
+}
+
+}  // namespace device
