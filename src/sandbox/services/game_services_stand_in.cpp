@@ -1,0 +1,41 @@
+#include "sandbox/services/game_services_stand_in.h"
+
+namespace sandbox {
+
+using sdk::SignInStatus;
+
+GameServicesStandIn::GameServicesStandIn(const SandboxSettings& settings)
+    : StandIn("gameServices"), _settings(settings.gameServices) {
+    sdk::Provide<IGameServices>(this);
+}
+
+void GameServicesStandIn::SetDebugLogEnabled(bool enabled) { Record("setDebugLogEnabled", {{"enabled", enabled}}); }
+
+void GameServicesStandIn::Activate() { Record("activate"); }
+
+void GameServicesStandIn::Authenticate(base::Action<SignInStatus> answered) {
+    Record("authenticate");
+    SignIn(_settings.automaticSignIn, SignInStatus::InternalError, std::move(answered));
+}
+
+void GameServicesStandIn::ManuallyAuthenticate(base::Action<SignInStatus> answered) {
+    Record("manuallyAuthenticate");
+    SignIn(_settings.manualSignIn, SignInStatus::Canceled, std::move(answered));
+}
+
+void GameServicesStandIn::SignIn(const Behaviour& behaviour, SignInStatus failure,
+                                 base::Action<SignInStatus> answered) {
+    const auto succeed = [this, answered] {
+        _isAuthenticated = true;
+        answered(SignInStatus::Success);
+    };
+    Answer(behaviour, succeed, std::bind_front(answered, failure));
+}
+
+void GameServicesStandIn::RequestServerSideAccess(bool forceRefreshToken, base::Action<std::string> answered) {
+    Record("requestServerSideAccess", {{"forceRefreshToken", forceRefreshToken}});
+    const std::string code = _isAuthenticated ? std::string(ACCESS_CODE_PREFIX) + _settings.playerId : "";
+    Answer(_settings.serverAccess, std::bind_front(answered, code), std::bind_front(answered, ""));
+}
+
+}  // namespace sandbox
