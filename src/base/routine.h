@@ -138,7 +138,7 @@ public:
     /// Resumes every routine whose wait belongs to `phase` and is over.
     void Resume(RoutinePhase phase);
     void StopAll(const Object* owner);
-    /// Frees the routines that have ended or lost their owner.
+    /// Frees the routines that have ended or lost their owner. Not to be called from inside one.
     void Sweep();
 
 private:

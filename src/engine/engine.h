@@ -77,6 +77,7 @@ private:
     std::unique_ptr<Scene> _scene;
     std::vector<std::unique_ptr<System>> _systems;
     int _targetFrameRate = 60;
+    bool _hasRunFrame = false;
     bool _isPaused = false;
     bool _isFocused = true;
 };

@@ -25,11 +25,11 @@ public:
     static void AddRoot(std::filesystem::path folder);
     static void AddImporter(std::string extension, Importer importer);
 
-    /// Throws `DataError` when the file is missing, is faulty or holds something else.
+    /// Throws when the file is missing, is faulty or holds something else.
     template <class T>
     static base::Shared<T> Load(std::string_view path) {
         base::Shared<T> asset = TryLoad<T>(path);
-        if (!asset) throw DataError("There is no {} at '{}'", base::SourceName(typeid(T)), path);
+        if (!asset) throw base::Error("There is no {} at '{}'", base::SourceName(typeid(T)), path);
         return asset;
     }
 

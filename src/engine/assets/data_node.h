@@ -35,6 +35,17 @@ struct DataNode {
     const std::string& AsText() const;
     /// Throws a `DataError` that points at this node.
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Runs `work` and makes any error that it raises point at this node, unless it has a place already.
+    template <class Work>
+    decltype(auto) Blame(Work&& work) const {
+        try {
+            return work();
+        } catch (const DataError&) {
+            throw;
+        } catch (const std::exception& error) {
+            Fail(error.what());
+        }
+    }
 
     Kind kind = Kind::Null;
     std::string key;  ///< Under which the parent map holds this node.

@@ -102,7 +102,7 @@ private:
     virtual void OnImmediateGui() { Decline(Hook::ImmediateGui); }
     /// The world pose of an active object changed. Called from inside the setter: only take note of it.
     virtual void OnMoved() { Decline(Hook::Moved); }
-    /// The object's layer changed, or it or one of its ancestors got another parent.
+    /// While the object stayed active, its layer changed, or it or one of its ancestors got another parent.
     virtual void OnHierarchyChanged() {}
 
     static constexpr uint8_t Bit(Hook hook) { return 1U << static_cast<unsigned>(hook); }

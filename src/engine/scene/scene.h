@@ -2,7 +2,7 @@
 
 #include <array>
 #include <functional>
-#include <optional>
+#include <unordered_map>
 
 #include "engine/scene/component.h"
 
@@ -53,6 +53,7 @@ private:
     friend base::Ref<SceneObject> Instantiate(base::Ref<SceneObject>, base::Vec3, base::Quat, base::Ref<SceneObject>);
 
     using Hook = Component::Hook;
+    using CopyMap = std::unordered_map<base::Object*, base::Object*>;
     static constexpr size_t PER_FRAME_HOOK_COUNT = 4;
 
     /// The components that take one per-frame hook, in order of creation.
@@ -61,8 +62,19 @@ private:
         std::vector<base::Ref<Component>> joining;
     };
 
+    /// Components whose objects have just been switched on or off. Batches nest, and share one buffer.
+    class LifeCycleBatch {
+    public:
+        std::vector<base::Ref<Component>>& components() const { return current()._lifeCycleBuffer; }
+        /// Runs the hooks that are due on what has been added since the batch began.
+        void Run() const;
+
+    private:
+        size_t _begin = components().size();
+    };
+
     static SceneObject& CloneDormant(SceneObject& original);
-    static void SyncLifeCycles(const std::vector<base::Ref<Component>>& components);
+    static void CopyTree(SceneObject& from, SceneObject& to, CopyMap& copies);
 
     void Enlist(Component& component);
     void RunFirstFrames();
@@ -75,6 +87,7 @@ private:
     std::unique_ptr<SceneObject> _dormantRoot;
     std::array<HookList, PER_FRAME_HOOK_COUNT> _hookLists;
     std::vector<base::Ref<Component>> _awaitingFirstFrame;
+    std::vector<base::Ref<Component>> _lifeCycleBuffer;
     std::vector<base::Ref<base::Object>> _doomed;
     /// Destroyed, but possibly still on the call stack.
     std::vector<std::unique_ptr<base::Object>> _remains;

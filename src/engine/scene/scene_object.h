@@ -228,6 +228,7 @@ private:
     void RefreshWorld() const;
     void MarkMoved();
 
+    SceneObject& AddChild(std::string name);
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
     void RefreshActivity();

@@ -42,7 +42,7 @@ class WiredEvent : public base::Event<Args...>, public WiredCalls {
 public:
     void Raise(Args... args) const {
         const base::Event<Args...> listeners = *this;
-        InvokeAll(typeid(Args)..., &args...);
+        InvokeAll(typeid(Args)..., const_cast<std::remove_cvref_t<Args>*>(&args)...);
         listeners.Raise(args...);
     }
 };

@@ -1,0 +1,16 @@
+#include "base/json.h"
+
+#include <cmath>
+
+namespace base {
+
+Json JsonNumber(double value) {
+    constexpr double LARGEST_EXACT_WHOLE = 0x1p53;
+    if (!std::isfinite(value)) return 0;
+    if (value == std::trunc(value) && std::abs(value) <= LARGEST_EXACT_WHOLE) return static_cast<int64_t>(value);
+    return value;
+}
+
+std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace base
