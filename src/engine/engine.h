@@ -34,7 +34,6 @@ public:
     explicit Engine(const EngineOptions& options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Runs the quit hooks if they have not run, then destroys every object.
     ~Engine();
 
     static Engine& current();
@@ -44,6 +43,8 @@ public:
     /// Runs frames on the real clock, at the target rate, until a quit is requested.
     void Run();
 
+    /// Runs the quit hooks and destroys every object. The destructor does so if nobody has.
+    void Quit();
     /// Ends `Run` after this frame. Safe in a signal handler.
     static void RequestQuit();
     /// True from the quit hooks on, while everything is being taken down.

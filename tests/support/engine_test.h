@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "device/device.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "support/log_capture.h"
@@ -35,6 +36,8 @@ protected:
     /// Quits, and starts a new engine with an empty scene on the same saved data.
     void Restart();
 
+    std::filesystem::path dataFolder() const { return folder.path() / "data"; }
+
     /// The object with this name or path, active or not. Throws when there is none.
     static base::Ref<engine::SceneObject> Object(std::string_view path);
     template <class T>
@@ -46,7 +49,10 @@ protected:
     TempFolder folder;
 
 private:
+    void Start();
+
     engine::EngineOptions _options;
+    std::optional<device::Device> _device;
     std::optional<engine::Engine> _engine;
 };
 

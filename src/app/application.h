@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "device/device.h"
+#include "engine/engine.h"
+
+namespace app {
+
+struct ApplicationOptions {
+    engine::Display display = engine::Display::Headless;
+    base::Vec2i screenSize;
+    std::filesystem::path dataFolder;
+    /// Entries that override config/sandbox.yaml.
+    std::optional<std::filesystem::path> sandboxFile;
+    /// The link that the game is opened with, or empty.
+    std::string link;
+};
+
+/// The whole game: starts every layer from the bottom up, loads the first scene, and stops them in reverse.
+class Application {
+public:
+    explicit Application(const ApplicationOptions& options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    engine::Engine& engine() { return _engine; }
+
+private:
+    device::Device _device;
+    engine::Engine _engine;
+};
+
+/// Enters the types of every layer into the registry.
+void RegisterTypes();
+
+}  // namespace app

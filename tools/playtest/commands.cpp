@@ -1,0 +1,90 @@
+#include "playtest/commands.h"
+
+#include "base/date_time.h"
+#include "base/text/number_text.h"
+#include "base/text/strings.h"
+#include "playtest/session.h"
+
+namespace playtest {
+namespace {
+
+using Arguments = std::span<const std::string>;
+
+struct Command {
+    std::string_view name;
+    std::string_view parameters;  ///< One word each; optional ones stand in square brackets.
+    void (*run)(Session& session, Arguments arguments);
+};
+
+double Seconds(const std::string& text) {
+    const auto seconds = base::Parse<double>(text);
+    if (!(seconds >= 0) || std::isinf(seconds)) throw base::Error("expected a number of seconds, not '{}'", text);
+    return seconds;
+}
+
+void Wait(Session& session, Arguments arguments) { session.RunFor(Seconds(arguments[0])); }
+
+/// In the order in which a phone reports it.
+void Pause(Session& session, Arguments) {
+    session.engine().SetFocused(false);
+    session.engine().SetPaused(true);
+    session.Step();
+}
+
+void Resume(Session& session, Arguments) {
+    session.engine().SetPaused(false);
+    session.engine().SetFocused(true);
+    session.Step();
+}
+
+void MoveClock(Session&, Arguments arguments) {
+    base::WallClock::Advance(base::TimeSpan::FromSeconds(base::Parse<double>(arguments[0])));
+}
+
+constexpr Command COMMANDS[] = {
+    {"wait", "SECONDS", Wait},
+    {"pause", "", Pause},
+    {"resume", "", Resume},
+    {"clock", "+SECONDS", MoveClock},
+};
+
+/// Splits at blanks, up to a "#". A word in double quotes may hold either, and keeps its quotes.
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    while (!(line = base::Trim(line)).empty() && line[0] != '#') {
+        size_t end = line.find_first_of(base::WHITE_SPACE);
+        if (line[0] == '"') {
+            end = line.find('"', 1);
+            if (end++ == std::string_view::npos) throw base::Error("a quote is not closed");
+        }
+        words.emplace_back(line.substr(0, end));
+        line.remove_prefix(words.back().size());
+    }
+    return words;
+}
+
+}  // namespace
+
+void RunLine(Session& session, std::string_view line) {
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) return;
+
+    const Command* command = std::ranges::find(COMMANDS, words[0], &Command::name);
+    if (command == std::end(COMMANDS)) throw base::Error("there is no command '{}'", words[0]);
+
+    const Arguments arguments = Arguments(words).subspan(1);
+    const size_t most = SplitWords(command->parameters).size();
+    const size_t least = most - std::ranges::count(command->parameters, '[');
+    if (arguments.size() < least || arguments.size() > most) {
+        throw base::Error("expected: {} {}", command->name, command->parameters);
+    }
+    command->run(session, arguments);
+}
+
+std::string DescribeCommands() {
+    std::string text = "Commands, one a line:";
+    for (const Command& command : COMMANDS) text += fmt::format("\n  {} {}", command.name, command.parameters);
+    return text;
+}
+
+}  // namespace playtest

@@ -1,0 +1,31 @@
+#include "playtest/session.h"
+
+#include "base/date_time.h"
+
+namespace playtest {
+namespace {
+
+void ExpectNoException() {
+    if (base::ReportedExceptionCount() > 0) throw base::Error("an exception reached the frame loop");
+}
+
+}  // namespace
+
+Session::Session(const app::ApplicationOptions& options) : _application(options) { Step(); }
+
+void Session::Step() {
+    base::WallClock::Advance(base::TimeSpan::FromSeconds(FRAME_SECONDS));
+    engine().Step(FRAME_SECONDS);
+    ExpectNoException();
+}
+
+void Session::RunFor(double seconds) {
+    for (int frames = base::RoundToInt(seconds / FRAME_SECONDS); frames > 0; --frames) Step();
+}
+
+void Session::Quit() {
+    _application.reset();
+    ExpectNoException();
+}
+
+}  // namespace playtest
