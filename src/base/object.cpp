@@ -42,6 +42,11 @@ void Object::ExpireReferences() {
     ++slots().generations[slot];
 }
 
+void Object::RenewIdentity() {
+    ExpireReferences();
+    _identity.generation = slots().generations[_identity.slot];
+}
+
 Identity Object::TakeIdentity() const {
     auto& [generations, free] = slots();
     if (free.empty()) {

@@ -45,6 +45,8 @@ public:
 protected:
     /// Makes every reference to this object read as absent from now on, ahead of its destructor.
     void ExpireReferences();
+    /// Like `ExpireReferences`, but new references can be taken: for an object that is reused as another.
+    void RenewIdentity();
 
 private:
     Identity TakeIdentity() const;

@@ -61,6 +61,11 @@ public:
         return _entries.remove_if([&](const value_type& e) { return e.first == key; }) > 0;
     }
 
+    template <class Predicate>
+    friend size_t erase_if(OrderedMap& map, Predicate predicate) {
+        return map._entries.remove_if(predicate);
+    }
+
     void clear() { _entries.clear(); }
     size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }

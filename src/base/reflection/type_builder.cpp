@@ -63,6 +63,11 @@ void detail::NameType(TypeInfo& info, const std::type_info& id) {
 void detail::InheritMembers(TypeInfo& info) {
     for (const BaseInfo& base : info.bases) {
         const auto upcast = base.upcast;
+        if (!info.parse && base.type().parse) {
+            info.parse = [upcast, parse = base.type().parse](void* record, std::string_view text) {
+                parse(upcast(record), text);
+            };
+        }
         for (FieldInfo field : base.type().fields) {
             field.address = [upcast, address = field.address](void* record) { return address(upcast(record)); };
             info.fields.push_back(std::move(field));
