@@ -20,7 +20,7 @@ public:
 
 /// A catalogue whose entries have ids.
 template <class Entry>
-class BaseTypeDatabase : public BaseDatabase<Entry>, public IJsonSerializable, public ISaveLoad {
+class BaseTypeDatabase : public BaseDatabase<Entry>, public virtual IJsonSerializable, public ISaveLoad {
 public:
     /// The first entry with this id; absent when there is none, or no catalogue.
     static Entry Get(std::string_view id) {

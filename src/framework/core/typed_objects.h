@@ -8,7 +8,7 @@
 namespace QAL {
 
 /// A data asset that catalogues, references and saves know by a text id.
-class BaseScriptableType : public engine::Asset, public IJsonSerializable {
+class BaseScriptableType : public engine::Asset, public virtual IJsonSerializable {
 public:
     static void Describe(base::TypeBuilder<BaseScriptableType>& type);
 
@@ -27,7 +27,7 @@ public:
 };
 
 /// A component that catalogues, references and saves know by a text id.
-class BaseBehaviourType : public engine::Component, public IJsonSerializable {
+class BaseBehaviourType : public engine::Component, public virtual IJsonSerializable {
 public:
     static void Describe(base::TypeBuilder<BaseBehaviourType>& type);
 

@@ -1,0 +1,13 @@
+#include "gameplay/character/base_health_entity.h"
+
+#include "base/reflection/type_builder.h"
+
+namespace QAL {
+
+void BaseHealthEntity::Describe(base::TypeBuilder<BaseHealthEntity>& type) {
+    type.Base<Entity>();
+    type.Field("baseHealth", &BaseHealthEntity::baseHealth);
+    type.Field("damageNumberColor", &BaseHealthEntity::damageNumberColor);
+}
+
+}  // namespace QAL
