@@ -2,18 +2,30 @@
 
 #include "base/reflection/type_builder.h"
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/engine.h"
+#include "engine/particles/particle_simulation.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/register_types.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_object.h"
-#include "engine/system.h"
+#include "engine/window/window.h"
 
 namespace engine {
 
 void RegisterTypes() {
     base::Register<SceneObject>();
+    RegisterRenderTypes();
+    base::Register<ParticleSystem, AudioClip, AudioSource>();
     AnimationSystem::RegisterTypes();
 }
 
-void Engine::CreateSystems([[maybe_unused]] const EngineOptions& options) {
+void Engine::CreateSystems(const EngineOptions& options) {
+    _systems.push_back(std::make_unique<Window>(options));
+    _systems.push_back(std::make_unique<Mixer>(options));
+    _systems.push_back(std::make_unique<RenderSystem>());
+    _systems.push_back(std::make_unique<ParticleSimulation>());
     _systems.push_back(std::make_unique<AnimationSystem>());
 }
 

@@ -285,7 +285,8 @@ TypeInfo MakeTypeInfo() {
     } else if constexpr (IS_A<T, std::optional>) {
         FillContainer<T, typename T::value_type>(info, TypeKind::Optional);
         info.emplace = [](void* holder, const void*) -> void* {
-            return At<T>(holder) ? &*At<T>(holder) : &At<T>(holder).emplace();
+            // Clang finds no default constructor for `emplace()` in a nested struct whose members have initialisers.
+            return At<T>(holder) ? &*At<T>(holder) : &At<T>(holder).emplace(typename T::value_type());
         };
     } else if constexpr (IS_A<T, Ref>) {
         FillReference<T>(info, static_cast<T*>(nullptr));

@@ -50,6 +50,7 @@ public:
     /// Blended things are drawn from far to near by their `sortPoint`, and in the order given where that is the same.
     void AddSurface(const Mesh& mesh, int submesh, const Material& material, const base::Mat4& matrix, base::Color tint,
                     base::Vec3 sortPoint);
+    /// `width` is a share of the picture's height.
     void AddOutline(const Mesh& mesh, const base::Mat4& matrix, base::Color color, float width, int queue);
     /// These two do their own culling, since a shadow may be in view when its object is not.
     void AddBlobShadow(const Mesh& mesh, const base::Mat4& matrix, const base::Bounds& worldBounds, float ground);
@@ -64,13 +65,16 @@ public:
     base::Vec3 shadowSlope() const { return _shadowSlope; }
 
 private:
+    /// In place of the distance of what needs no sorting by it.
+    static constexpr float OPAQUE = -1;
+
     struct Item {
         State state;
-        float distance = 0;
+        float distance = OPAQUE;
         uint32_t instance = 0;
     };
 
-    void Add(State state, const base::Mat4& matrix, base::Color tint, float distance = 0);
+    void Add(State state, const base::Mat4& matrix, base::Color tint, float distance = OPAQUE);
 
     CameraView _view;
     Light _light;

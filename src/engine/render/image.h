@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,8 @@ public:
     /// The longest side that an image may have.
     static constexpr int MAX_SIZE = 8192;
 
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
     Image() = default;
     explicit Image(base::Vec2i size, Pixel fill = {});
 
@@ -39,6 +42,9 @@ public:
     static std::optional<Image> Decode(std::string_view bytes);
     /// Copies a surface of any format.
     static Image FromSurface(SDL_Surface& surface);
+
+    /// A surface over these very pixels, to be read only.
+    Surface AsSurface() const;
 
     std::string EncodePng() const;
     /// Replaces the file, or throws.

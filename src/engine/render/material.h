@@ -48,6 +48,8 @@ public:
     base::Color GetColor(std::string_view property) const;
     void SetColor(std::string_view property, base::Color value);
 
+    void OnLoaded() override;
+
     Shader shader = Shader::Lit;
     base::Color color;  ///< Multiplies the colours of the vertices and of the texture.
     base::Shared<Texture> mainTexture;
@@ -57,6 +59,7 @@ public:
     bool enableInstancing = true;
 
 private:
+    std::string _givenName;  ///< From data, until it has replaced the file's name.
     std::optional<int> _renderQueue;
     base::OrderedMap<std::string, float> _floats;
     base::OrderedMap<std::string, base::Color> _colors;

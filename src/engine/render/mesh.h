@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/math/color.h"
@@ -19,8 +19,11 @@ struct MeshData {
     /// Adds the triangles of `other`, moved by `matrix` and multiplied by `tint`, to the last submesh.
     void Append(const MeshData& other, const base::Mat4& matrix = {}, base::Color tint = base::WHITE);
     void Transform(const base::Mat4& matrix);
+    void ReverseWinding();
     /// Gives each vertex the mean direction of the triangles that use it.
     void RecalculateNormals();
+    /// Its part of `triangles`.
+    std::span<const int> Submesh(int index) const;
 
     std::vector<base::Vec3> vertices;
     /// Three indices each, clockwise when seen from the front.

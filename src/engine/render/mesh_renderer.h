@@ -21,6 +21,8 @@ class MeshRenderer : public Renderer {
 public:
     static void Describe(base::TypeBuilder<MeshRenderer>& type);
 
+    /// The mesh as it is shown; may be null.
+    virtual const Mesh* shownMesh() const { return mesh.get(); }
     base::Bounds bounds() const override;
     void Submit(DrawList& list) override;
 
@@ -29,10 +31,6 @@ public:
     GroundShadow shadow = GroundShadow::Blob;
     /// The height in the world that the shadow lies at, when it is not the ground of the `Lighting`.
     std::optional<float> shadowHeight;
-
-protected:
-    /// The mesh as it is shown; may be null.
-    virtual const Mesh* shownMesh() const { return mesh.get(); }
 
 private:
     friend class Outline;

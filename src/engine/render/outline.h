@@ -10,8 +10,10 @@ class Outline : public BuiltInComponent {
 public:
     static void Describe(base::TypeBuilder<Outline>& type);
 
+    static constexpr float REFERENCE_HEIGHT = 1920;
+
     base::Color color;
-    float width = 6;  ///< In pixels of a screen that is 1920 high.
+    float width = 6;  ///< In pixels of a screen that is `REFERENCE_HEIGHT` high.
 
 private:
     void OnActivate() override;

@@ -33,6 +33,7 @@ public:
 
     /// Draws the screen as it is now, and reads it back.
     Image CaptureScreen();
+    void DrawAndWait();
     Image CaptureCamera(const Camera& camera, base::Vec2i size);
     /// Draws a list that is no part of the scene. May be called from within a pass.
     Image CaptureList(DrawList& list, base::Color background);
@@ -60,6 +61,8 @@ private:
     };
 
     Device& device();
+    template <class DrawScene>
+    Image Capture(base::Vec2i size, base::Color background, DrawScene drawScene);
     void DrawScreen();
     void DrawCamera(const Camera& camera, base::Vec2i size);
     void Collect(const Camera& camera);
@@ -71,6 +74,7 @@ private:
     std::vector<LooseDraw> _looseDraws;
     std::vector<base::Mat4> _looseMatrices;
     DrawList _list;
+    DrawStats _stats;
 };
 
 }  // namespace engine

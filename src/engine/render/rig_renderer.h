@@ -14,12 +14,11 @@ public:
 
     /// One new mesh of the whole figure as it is posed now, in this object's space.
     base::Shared<Mesh> BakeMesh() const;
+    const Mesh* shownMesh() const override;
 
     float blendShapeWeight = 0;  ///< From 0 to `FULL_WEIGHT`, or beyond to exaggerate.
 
 private:
-    const Mesh* shownMesh() const override;
-
     mutable Mesh _blended;
     mutable MeshData _scratch;
     mutable base::Ref<Mesh> _blendedSource;

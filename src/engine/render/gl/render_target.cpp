@@ -1,0 +1,79 @@
+#include "engine/render/gl/render_target.h"
+
+#include "base/error.h"
+#include "engine/render/gl/state.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int SCENE_SAMPLES = 4;
+constexpr GLuint WINDOW_FRAMEBUFFER = 0;
+
+void Attach(const Handle& renderbuffer, GLenum attachment, GLenum format, base::Vec2i size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.name());
+}
+
+void Unpremultiply(Pixel& pixel) {
+    if (pixel.a == 0 || pixel.a == 255) return;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+        *channel = static_cast<uint8_t>(std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a));
+    }
+}
+
+}  // namespace
+
+RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples) {
+    glBindFramebuffer(GL_FRAMEBUFFER, handle.name());
+    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    Attach(depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw base::Error("The graphics driver cannot draw a picture of {} x {} pixels", size.x, size.y);
+    }
+}
+
+RenderTarget::RenderTarget(base::Vec2i size) : _size(size), _scene(size, SCENE_SAMPLES), _result(size, 0) {}
+
+void RenderTarget::BeginScene(std::optional<base::Color> background) { Begin(_scene, background); }
+
+void RenderTarget::EndScene() { Copy(_scene.handle.name(), _result.handle.name()); }
+
+void RenderTarget::BeginOverlay(std::optional<base::Color> background) { Begin(_result, background); }
+
+void RenderTarget::Begin(const Framebuffer& framebuffer, std::optional<base::Color> background) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.handle.name());
+    glViewport(0, 0, _size.x, _size.y);
+    ResetState();
+    GLbitfield cleared = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (background) {
+        const base::Color premultiplied = *background * background->a;
+        glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, background->a);
+        cleared |= GL_COLOR_BUFFER_BIT;
+    }
+    glDepthMask(GL_TRUE);
+    glClear(cleared);
+    glDepthMask(GL_FALSE);
+}
+
+Image RenderTarget::ReadPixels() const {
+    Image image(_size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _result.handle.name());
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    for (int y = 0; y < _size.y / 2; ++y) {
+        std::swap_ranges(&image.at(0, y), &image.at(0, y) + _size.x, &image.at(0, _size.y - 1 - y));
+    }
+    std::ranges::for_each(image.pixels(), Unpremultiply);
+    return image;
+}
+
+void RenderTarget::CopyToWindow() const { Copy(_result.handle.name(), WINDOW_FRAMEBUFFER); }
+
+void RenderTarget::Copy(GLuint from, GLuint to) const {
+    ResetState();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,91 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/gl/gl.h"
+
+namespace engine {
+namespace {
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+base::Shared<Texture> Texture::Decode(std::string_view bytes) {
+    std::optional<Image> image = Image::Decode(bytes);
+    return image ? base::MakeShared<Texture>(std::move(*image)) : nullptr;
+}
+
+const Image& Texture::image() {
+    PreparePixels();
+    return _image;
+}
+
+void Texture::setImage(Image image) {
+    if (image.size() != _image.size()) _handle = {};
+    _image = std::move(image);
+    _staleBegin = 0;
+    _staleEnd = _image.size().y;
+}
+
+void Texture::Update(const Image& part, base::Vec2i corner) {
+    PreparePixels();
+    _image.Paste(part, corner);
+    _staleBegin = _staleBegin < _staleEnd ? std::min(_staleBegin, corner.y) : corner.y;
+    _staleEnd = std::max(_staleEnd, corner.y + part.size().y);
+}
+
+base::Color Texture::GetPixelBilinear(float u, float v) {
+    if (image().pixels().empty()) return base::CLEAR;
+    const base::Vec2i extent = _image.size();
+    const auto fit = [&](float coordinate, int length) {
+        const auto limit = static_cast<float>(length);
+        if (wrap == TextureWrap::Repeat) coordinate = base::Repeat(coordinate, limit);
+        return base::Clamp(base::FloorToInt(coordinate), 0, length - 1);
+    };
+    const base::Vec2 point = base::Vec2(u, 1 - v) * base::Vec2(extent) - 0.5f;
+    const base::Vec2 corner = glm::floor(point);
+    const auto row = [&](float y) {
+        return base::Lerp(_image.at(fit(corner.x, extent.x), fit(y, extent.y)).ToColor(),
+                          _image.at(fit(corner.x + 1, extent.x), fit(y, extent.y)).ToColor(), point.x - corner.x);
+    };
+    return base::Lerp(row(corner.y), row(corner.y + 1), point.y - corner.y);
+}
+
+void Texture::Bind() {
+    PreparePixels();
+    if (!_handle) CreateGlTexture();
+    glBindTexture(GL_TEXTURE_2D, _handle.name());
+    if (_staleBegin < _staleEnd) UploadStaleRows();
+}
+
+void Texture::CreateGlTexture() {
+    _handle = gl::Handle(gl::Handle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _handle.name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _image.size().x, _image.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+
+    const GLint nearFilter = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint farFilter = filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : nearFilter;
+    const GLint wrapMode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, farFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
+    _staleBegin = 0;
+    _staleEnd = _image.size().y;
+}
+
+void Texture::UploadStaleRows() {
+    const size_t rowLength = _image.size().x;
+    const int rowCount = _staleEnd - _staleBegin;
+    const std::span<const Pixel> stale = _image.pixels().subspan(_staleBegin * rowLength, rowCount * rowLength);
+    std::vector<Pixel> rows(stale.size());
+    std::ranges::transform(stale, rows.begin(), Premultiplied);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _image.size().x, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.data());
+    if (filter == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+    _staleBegin = _staleEnd = 0;
+}
+
+}  // namespace engine
