@@ -9,6 +9,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/register_types.h"
 #include "engine/render/render_system.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/window/window.h"
 
@@ -19,6 +21,8 @@ void RegisterTypes() {
     RegisterRenderTypes();
     base::Register<ParticleSystem, AudioClip, AudioSource>();
     AnimationSystem::RegisterTypes();
+    PhysicsSystem::RegisterTypes();
+    NavigationSystem::RegisterTypes();
 }
 
 void Engine::CreateSystems(const EngineOptions& options) {
@@ -26,6 +30,8 @@ void Engine::CreateSystems(const EngineOptions& options) {
     _systems.push_back(std::make_unique<Mixer>(options));
     _systems.push_back(std::make_unique<RenderSystem>());
     _systems.push_back(std::make_unique<ParticleSimulation>());
+    _systems.push_back(std::make_unique<NavigationSystem>());
+    _systems.push_back(std::make_unique<PhysicsSystem>());
     _systems.push_back(std::make_unique<AnimationSystem>());
 }
 

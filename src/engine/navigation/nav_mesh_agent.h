@@ -23,7 +23,7 @@ public:
     void ResetPath();
     /// Puts the agent down somewhere else, without a path. False when that is not on the mesh.
     bool Warp(base::Vec3 position);
-    base::Vec3 velocity() const { return _velocity; }
+    base::Vec3 velocity() const { return _mesh ? _velocity : base::Vec3(); }
 
     float speed = 3.5f;
     float acceleration = 12;
@@ -41,7 +41,8 @@ private:
     /// Takes a place in the mesh's crowd, or a new one when something else has moved the object.
     bool Join(NavMesh& mesh);
     void Leave();
-    void Follow(NavMesh& mesh, float seconds);
+    bool Steer();
+    void Follow(float seconds);
 
     base::Ref<NavMesh> _mesh;
     int _slot = 0;  ///< In the crowd of `_mesh`.

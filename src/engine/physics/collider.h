@@ -55,7 +55,6 @@ protected:
 
 private:
     friend class ColliderProxy;
-    friend class RigidBody;
 
     /// Gives `shape` this collider's form at a scale of the world.
     virtual void BuildShape(Shape& shape, base::Vec3 scale) const = 0;

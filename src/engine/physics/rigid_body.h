@@ -71,8 +71,6 @@ public:
 
 private:
     friend class Body;
-    friend class ColliderProxy;
-    friend class Joint;
 
     template <class T>
     void Change(T& field, T value) {
@@ -84,7 +82,6 @@ private:
     void OnMoved() override;
     void OnHierarchyChanged() override { OnFieldsChanged(); }
 
-    void RegroupColliders();
     bool TakesPush(base::Vec3 push);
 
     float _mass = 1;

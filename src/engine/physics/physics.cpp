@@ -1,0 +1,148 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/internal/collider_proxy.h"
+#include "engine/physics/internal/physics_world.h"
+
+namespace engine {
+namespace {
+
+using base::Ref;
+using base::Vec3;
+
+/// Stands in for an unlimited distance.
+constexpr float FARTHEST = 1e5f;
+
+struct Filter {
+    LayerMask layers;
+    Triggers triggers;
+
+    bool Passes(const ColliderProxy& proxy) const {
+        return layers.Contains(proxy.layer()) && (triggers == Triggers::Include || !proxy.isTrigger());
+    }
+};
+
+enum class StartingInside { Hits, Misses };
+
+/// Whether a box with these extents meets `volume` on its way along the ray.
+bool Crosses(const base::Ray& ray, float length, Vec3 extents, const Volume& volume) {
+    const Vec3 low = FromBullet(volume.Mins()) - extents - ray.origin;
+    const Vec3 high = FromBullet(volume.Maxs()) + extents - ray.origin;
+    float entry = 0;
+    float exit = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float speed = ray.direction[axis];
+        if (speed == 0) {
+            if (low[axis] > 0 || high[axis] < 0) return false;
+        } else {
+            entry = std::max(entry, (speed > 0 ? low : high)[axis] / speed);
+            exit = std::min(exit, (speed > 0 ? high : low)[axis] / speed);
+        }
+    }
+    return entry <= exit;
+}
+
+std::optional<RaycastHit> Cast(const btConvexShape& shape, base::Quat rotation, base::Ray ray, float maxDistance,
+                               Filter filter, StartingInside startingInside) {
+    ray.direction = base::Normalized(ray.direction);
+    if (ray.direction == Vec3() || !IsFinite(ray.origin + ray.direction) || !(maxDistance >= 0)) return std::nullopt;
+    PhysicsWorld& world = PhysicsWorld::current();
+    world.Sync();
+
+    const Probe probe{shape, btTransform(ToBullet(rotation), ToBullet(ray.origin))};
+    const Vec3 extents = FromBullet(probe.volume().Extents());
+    float length = std::min(maxDistance, FARTHEST);
+    std::optional<RaycastHit> nearest;
+    const auto isOnTheWay = [&](const Volume& volume) { return Crosses(ray, length, extents, volume); };
+    world.tree().Search(isOnTheWay, [&](const ColliderProxy& proxy) {
+        if (!filter.Passes(proxy)) return;
+        const std::optional<Proximity> hit = Sweep(probe, ToBullet(ray.direction), length, proxy.shape(), proxy.pose());
+        if (!hit || (hit->distance < 0 && startingInside == StartingInside::Misses)) return;
+        length = std::max(hit->distance, 0.0f);
+        nearest = {&proxy.collider(), FromBullet(hit->point), FromBullet(hit->normal), length};
+    });
+    return nearest;
+}
+
+/// Calls `take` with each collider that touches the sphere, nearest centre first, for as long as it gives true.
+template <class Take>
+void Overlap(Vec3 center, float radius, Filter filter, Take take) {
+    if (!IsFinite(center) || !(radius >= 0)) return;
+    radius = std::min(radius, FARTHEST);
+    PhysicsWorld& world = PhysicsWorld::current();
+    world.Sync();
+
+    auto& candidates = world.scratchProxies();
+    candidates.clear();
+    world.tree().ForEachIn(Volume::FromCR(ToBullet(center), radius), [&](const ColliderProxy& proxy) {
+        if (filter.Passes(proxy)) candidates.emplace_back(proxy.pose().getOrigin().distance(ToBullet(center)), &proxy);
+    });
+    std::ranges::sort(candidates, {}, [](const auto& entry) { return std::pair(entry.first, entry.second->serial()); });
+
+    const btSphereShape sphere(radius);
+    for (const auto& [distance, proxy] : candidates) {
+        const bool holdsItsCenter = distance <= radius && proxy->shape().convex();
+        const bool touches = holdsItsCenter || proxy->DistanceTo({sphere, Translation(ToBullet(center))}, 0);
+        if (touches && !take(proxy->collider())) return;
+    }
+}
+
+}  // namespace
+
+bool Physics::autoSimulation() { return PhysicsWorld::current().isSimulating; }
+
+void Physics::setAutoSimulation(bool on) {
+    PhysicsWorld& world = PhysicsWorld::current();
+    if (std::exchange(world.isSimulating, on) && !on) world.Show(1);
+}
+
+Vec3 Physics::gravity() { return PhysicsWorld::current().gravity(); }
+
+bool Physics::LayersCollide(int first, int second) { return PhysicsWorld::current().Collide(first, second); }
+
+std::optional<RaycastHit> Physics::Raycast(const base::Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+    std::optional<RaycastHit> hit =
+        Cast(btSphereShape(0), {}, ray, maxDistance, {layers, triggers}, StartingInside::Misses);
+    if (hit) hit->point = ray.origin + base::Normalized(ray.direction) * hit->distance;
+    return hit;
+}
+
+std::optional<RaycastHit> Physics::SphereCast(const base::Ray& ray, float radius, float maxDistance, LayerMask layers,
+                                              Triggers triggers) {
+    return Cast(btSphereShape(std::abs(radius)), {}, ray, maxDistance, {layers, triggers}, StartingInside::Hits);
+}
+
+std::optional<RaycastHit> Physics::BoxCast(const base::Ray& ray, Vec3 halfExtents, base::Quat rotation,
+                                           float maxDistance, LayerMask layers, Triggers triggers) {
+    Shape box;
+    box.MakeBox(halfExtents * 2.0f);
+    return Cast(*box.convex(), rotation, ray, maxDistance, {layers, triggers}, StartingInside::Hits);
+}
+
+int Physics::OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> results, LayerMask layers,
+                           Triggers triggers) {
+    if (results.empty()) return 0;
+    size_t count = 0;
+    Overlap(center, radius, {layers, triggers}, [&](Collider& collider) {
+        results[count++] = &collider;
+        return count < results.size();
+    });
+    return static_cast<int>(count);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    std::vector<Ref<Collider>> results;
+    Overlap(center, radius, {layers, triggers}, [&](Collider& collider) {
+        results.emplace_back(&collider);
+        return true;
+    });
+    return results;
+}
+
+bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+    Ref<Collider> any;
+    return OverlapSphere(center, radius, std::span(&any, 1), layers, triggers) > 0;
+}
+
+}  // namespace engine
