@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Label;
+}
+
+/// Cheats for developers. Its object switches itself off unless the game was started with `--debug`.
+class UIDebugScreen : public engine::Component {
+public:
+    static void Describe(base::TypeBuilder<UIDebugScreen>& type);
+
+    /// Wins as if everything had been swallowed.
+    void OnClickCompleteLevel();
+    void OnClickFailLevel();
+    void OnClickNextLevel();
+    void OnClickPreviousLevel();
+    void ResetUpgrades();
+    void ZeroPlayerMoney();
+    void Give1MilDollars();
+
+    static inline bool isReachable = false;
+
+    base::Ref<engine::Label> levelName;
+
+private:
+    void OnCreate() override { object().SetActive(isReachable); }
+    void Tick() override;
+};
