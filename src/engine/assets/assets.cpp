@@ -72,7 +72,9 @@ base::Shared<Asset> ReadAsset(std::string_view path) {
 
 }  // namespace
 
-std::string Asset::DebugName() const { return fmt::format("{} '{}'", Object::DebugName(), _path.empty() ? _name : _path); }
+std::string Asset::DebugName() const {
+    return fmt::format("{} '{}'", Object::DebugName(), _path.empty() ? _name : _path);
+}
 
 void Assets::AddRoot(fs::path folder) { store.roots.insert(store.roots.begin(), std::move(folder)); }
 
@@ -109,7 +111,8 @@ std::optional<std::string> Assets::ReadResource(std::string_view path) {
         const fs::path wanted = root / "config" / path;
         std::error_code error;
         for (const fs::directory_entry& entry : fs::directory_iterator(wanted.parent_path(), error)) {
-            if (entry.is_regular_file() && entry.path().stem() == wanted.filename()) return device::Files::Read(entry.path());
+            if (entry.is_regular_file() && entry.path().stem() == wanted.filename())
+                return device::Files::Read(entry.path());
         }
     }
     return std::nullopt;
@@ -134,7 +137,7 @@ base::Shared<Asset> Assets::LoadAny(std::string_view path) {
     const Loading loading(path);
     base::Shared<Asset> asset = ReadAsset(path);
     if (!asset) return nullptr;
-    asset->_name = ShortName(path);
+    if (asset->_name.empty()) asset->_name = ShortName(path);
     asset->_path = path;
     store.assets.emplace(path, asset);
     return asset;

@@ -45,8 +45,12 @@ bool DrawList::Sees(const Bounds& worldBounds) const {
 }
 
 void DrawList::AddSurface(const Mesh& mesh, int submesh, const Material& material, const Mat4& matrix, base::Color tint,
-                          Vec3 sortPoint) {
-    const State state{.mesh = &mesh, .material = &material, .submesh = submesh, .queue = material.renderQueue()};
+                          Vec3 sortPoint, bool isOutlined) {
+    const State state{.mesh = &mesh,
+                      .material = &material,
+                      .submesh = submesh,
+                      .queue = material.renderQueue(),
+                      .isOutlined = isOutlined};
     if (material.blend == Blend::Opaque) return Add(state, matrix, tint);
     const float distance = glm::distance(sortPoint, _view.position);
     if (std::isfinite(distance)) Add(state, matrix, tint, distance);
@@ -54,7 +58,7 @@ void DrawList::AddSurface(const Mesh& mesh, int submesh, const Material& materia
 
 void DrawList::AddOutline(const Mesh& mesh, const Mat4& matrix, base::Color color, float width, int queue) {
     if (width > 0)
-        Add({.mesh = &mesh.hull(), .queue = queue, .outlineWidth = width, .pass = Pass::Outline}, matrix, color);
+        Add({.pass = Pass::Outline, .mesh = &mesh.hull(), .queue = queue, .outlineWidth = width}, matrix, color);
 }
 
 // The blob is the exact shadow of the ellipsoid that fills the mesh's box, so it turns and stretches with the object.
@@ -77,7 +81,7 @@ void DrawList::AddBlobShadow(const Mesh& mesh, const Mat4& matrix, const Bounds&
     const float floating = std::max(worldBounds.min().y - ground, 0.0f);
     const float shareAbove =
         base::Clamp01((worldBounds.max().y - ground) / std::max(worldBounds.size.y, MIN_SHADOWING_HEIGHT));
-    Add({.mesh = &MeshOf(FlatShape::Square), .queue = Material::SHADOW_QUEUE, .pass = Pass::BlobShadow},
+    Add({.pass = Pass::BlobShadow, .mesh = &MeshOf(FlatShape::Square), .queue = Material::SHADOW_QUEUE},
         Mat4({across, 0}, {along, 0}, {}, {center, 1}),
         base::WHITE.WithAlpha(shareAbove / (1 + floating / BLOB_HALVING_HEIGHT)));
 }
@@ -88,7 +92,7 @@ void DrawList::AddCastShadow(const Mesh& mesh, const Mat4& matrix, const Bounds&
     const Vec3 reach = _shadowSlope * top;
     const Vec3 foot(worldBounds.center.x, ground, worldBounds.center.z);
     if (!Sees({foot + reach * 0.5f, base::Flat(worldBounds.size) + glm::abs(reach)})) return;
-    Add({.mesh = &mesh, .queue = Material::SHADOW_QUEUE, .pass = Pass::CastShadow}, matrix, {ground, 0, 0, 0});
+    Add({.pass = Pass::CastShadow, .mesh = &mesh, .queue = Material::SHADOW_QUEUE}, matrix, {ground, 0, 0, 0});
 }
 
 void DrawList::Add(State state, const Mat4& matrix, base::Color tint, float distance) {

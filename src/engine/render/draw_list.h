@@ -19,12 +19,13 @@ public:
 
     /// What all copies of one draw call share.
     struct State {
+        Pass pass = Pass::Surface;
         const Mesh* mesh = nullptr;
         const Material* material = nullptr;  ///< Null except for surfaces.
         int submesh = 0;
         int queue = 0;
         float outlineWidth = 0;
-        Pass pass = Pass::Surface;
+        bool isOutlined = false;
         bool isMirrored = false;
 
         auto operator<=>(const State&) const = default;
@@ -49,8 +50,8 @@ public:
 
     /// Blended things are drawn from far to near by their `sortPoint`, and in the order given where that is the same.
     void AddSurface(const Mesh& mesh, int submesh, const Material& material, const base::Mat4& matrix, base::Color tint,
-                    base::Vec3 sortPoint);
-    /// `width` is a share of the picture's height.
+                    base::Vec3 sortPoint, bool isOutlined = false);
+    /// `width` is a share of the picture's height. No outline is drawn over a surface that was added as outlined.
     void AddOutline(const Mesh& mesh, const base::Mat4& matrix, base::Color color, float width, int queue);
     /// These two do their own culling, since a shadow may be in view when its object is not.
     void AddBlobShadow(const Mesh& mesh, const base::Mat4& matrix, const base::Bounds& worldBounds, float ground);

@@ -9,10 +9,10 @@ namespace engine {
 struct Light {
     static void Describe(base::TypeBuilder<Light>& type);
 
-    base::Vec3 direction{0.45f, -1, 0.3f};  ///< That the light travels in; always downward.
+    base::Vec3 direction{0.5f, -1, 0.15f};  ///< That the light travels in; always downward.
     base::Color sunColor{1, 0.99f, 0.96f, 1};
     base::Color shadeColor{0.72f, 0.66f, 0.8f, 1};
-    base::Color shadowColor{0.16f, 0.1f, 0.32f, 0.26f};
+    base::Color shadowColor{0.1f, 0.1f, 0.42f, 0.28f};
     float groundHeight = 0;  ///< Where shadows lie.
 };
 

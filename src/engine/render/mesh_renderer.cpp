@@ -33,10 +33,11 @@ void MeshRenderer::Submit(DrawList& list) {
     }
     if (!list.Sees(box)) return;
 
+    const bool isOutlined = _outline && _outline->isActiveAndEnabled();
     for (int submesh = 0; submesh < shown->submeshCount(); ++submesh) {
-        list.AddSurface(*shown, submesh, *MaterialAt(submesh), matrix, tint, box.center);
+        list.AddSurface(*shown, submesh, *MaterialAt(submesh), matrix, tint, box.center, isOutlined);
     }
-    if (_outline && _outline->isActiveAndEnabled()) {
+    if (isOutlined) {
         const float width = _outline->width / Outline::REFERENCE_HEIGHT;
         list.AddOutline(*shown, matrix, _outline->color, width, first.renderQueue());
     }

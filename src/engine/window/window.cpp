@@ -45,6 +45,21 @@ bool FellBackToInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Once for the process. It is never shut down, because GL drivers leak what they hold when they are unloaded.
+void StartVideo(bool isHeadless) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    KeepFreedMemory();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (isHeadless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw base::Error("No display can be opened: {}", SDL_GetError());
+    if (FellBackToInvisibleDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw base::Error("No display can be opened: the game needs an X11 or Wayland desktop");
+    }
+}
+
 }  // namespace
 
 Window::Window(const EngineOptions& options)
@@ -68,17 +83,7 @@ Window& Window::current() {
 }
 
 void Window::Open() {
-    KeepFreedMemory();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (_isHeadless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw base::Error("No display can be opened: {}", SDL_GetError());
-    if (FellBackToInvisibleDriver()) {
-        Close();
-        throw base::Error("No display can be opened: the game needs an X11 or Wayland desktop");
-    }
-
+    StartVideo(_isHeadless);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -100,6 +105,7 @@ void Window::Open() {
             "packages libgles2, libegl1 and libgl1-mesa-dri also work without a graphics card.",
             reason);
     }
+    SDL_GL_LoadLibrary(nullptr);  // Keeps the driver loaded beyond this window.
     if (_isHeadless) return;
 
     SDL_SetWindowMinimumSize(_window, MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
@@ -111,8 +117,6 @@ void Window::Close() {
     gl::Handle::ForgetAll();
     if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
     if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void Window::RequireGl() {

@@ -19,6 +19,18 @@ constexpr float SINKING_FADE = 0.45f;
 /// A blob has soft edges, and needs a darker middle to weigh as much as a cast shadow.
 constexpr float BLOB_STRENGTH = 1.2f;
 
+// The bits of the stencil buffer.
+constexpr GLint SHADOWED = 1;
+constexpr GLint OUTLINED = 2;
+
+/// By default, sets `bit` wherever something is drawn. With `GL_NOTEQUAL`, nothing is drawn where it is set already.
+void UseStencil(GLenum test, GLint bit, GLenum operation = GL_REPLACE) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glStencilFunc(test, bit, bit);
+    glStencilOp(GL_KEEP, GL_KEEP, operation);
+}
+
 MeshShaderKind KindOf(const Material& material) {
     switch (material.shader) {
         case Shader::Lit: return material.mainTexture ? MeshShaderKind::LitTextured : MeshShaderKind::Lit;
@@ -83,11 +95,15 @@ void MeshPainter::SetUpPass(const DrawList::State& state, const DrawList& list) 
     const base::Color shadow = list.light().shadowColor;
 
     switch (state.pass) {
-        case Pass::Surface: SetUpSurface(*state.material, list); break;
+        case Pass::Surface:
+            if (state.isOutlined) UseStencil(GL_ALWAYS, OUTLINED);
+            SetUpSurface(*state.material, list);
+            break;
         case Pass::Outline: {
             const base::Vec2 size = list.view().size;
             const float width = 2 * state.outlineWidth;
             SetUniform(Use(MeshShaderKind::Outline, list).parameters, Vec4(width * size.y / size.x, width, 0, 0));
+            UseStencil(GL_NOTEQUAL, OUTLINED, GL_KEEP);
             glDisable(GL_BLEND);
             glEnable(GL_CULL_FACE);
             glDepthMask(GL_TRUE);
@@ -99,9 +115,7 @@ void MeshPainter::SetUpPass(const DrawList::State& state, const DrawList& list) 
             SetUniform(shader.parameters, Vec4(list.shadowSlope(), 0));
             // Flattened triangles overlap, and the stencil lets each pixel be darkened once.
             glEnable(GL_CULL_FACE);
-            glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_NOTEQUAL, 1, 1);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            UseStencil(GL_NOTEQUAL, SHADOWED);
             break;
         }
         case Pass::BlobShadow:

@@ -48,7 +48,7 @@ void ModelPicture::PreparePixels() {
     if (_isDrawn) return;
     DrawList list;
     list.Begin(Frame(*model, view, resolution, MARGIN + outlineWidth), {.direction = view * LIGHT_DIRECTION});
-    list.AddSurface(*model, 0, *Material::Default(), {}, base::WHITE, {});
+    list.AddSurface(*model, 0, *Material::Default(), {}, base::WHITE, {}, /*isOutlined=*/true);
     list.AddOutline(*model, {}, outlineColor, outlineWidth, Material::OPAQUE_QUEUE);
     setImage(RenderSystem::current().CaptureList(list, base::CLEAR));
     _isDrawn = true;

@@ -1,0 +1,174 @@
+
+#include "engine/assets/assets.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model/model_picture.h"
+#include "engine/render/outline.h"
+#include "engine/window/screen.h"
+#include "support/engine_test.h"
+#include "support/near.h"
+
+namespace engine {
+namespace {
+
+using base::Vec3;
+using test::Near;
+
+const Vec3 RED{1, 0, 0};
+const Vec3 GREEN{0, 1, 0};
+const Vec3 BLUE{0, 0, 1};
+
+auto LooksLike(Vec3 color) { return Near(color, 0.03f); }
+
+Vec3 ColorAt(const Image& image, int x, int y) { return image.at(x, y).ToColor().ToVec4(); }
+
+/// A camera that looks straight down on 10 x 10 units of blue.
+class Drawing : public test::EngineTest {
+protected:
+    Drawing() : EngineTest({200, 200}) {
+        WriteAsset("cube.yaml", "Model: [{box: 1}]");
+        WriteAsset("red.yaml", "Material: {shader: Unlit, color: '#f00'}");
+        AddObjects(
+            R"(Eye: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, backgroundColor: "#00f"}})");
+    }
+
+    static Vec3 Seen(Vec3 point) {
+        const base::Vec2i pixel = Camera::main()->WorldToScreenPoint(point);
+        return ColorAt(Graphics::Screenshot(), pixel.x, Screen::height() - 1 - pixel.y);
+    }
+};
+
+TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
+    AddObjects("Cube: {position: [2, 0, 3], MeshRenderer: {mesh: cube, material: red}}");
+    const auto camera = Camera::main();
+    EXPECT_THAT(camera->WorldToScreenPoint({2, 0, 3}), Near(Vec3(140, 160, 10)));
+
+    Screen::Resize({300, 200});
+    for (const bool orthographic : {true, false}) {
+        camera->orthographic = orthographic;
+        EXPECT_THAT(Seen({2, 0, 3}), LooksLike(RED));
+        EXPECT_THAT(Seen({-2, 0, 3}), LooksLike(BLUE));
+        const base::Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint({2, 0, 3}));
+        EXPECT_THAT(ray.GetPoint(ray.DistanceToPlane({}, base::UP).value()), Near(Vec3(2, 0, 3)));
+    }
+}
+
+TEST_F(Drawing, CopiesShareOneDrawCallAndWhatIsOutOfViewCostsNothing) {
+    AddObjects("Cube: {position: [50, 0, 0], scale: 0.1, MeshRenderer: {mesh: cube, shadow: None}}");
+    const auto original = Object("Cube");
+    for (int index = 0; index < 2000; ++index)
+        Instantiate(original, Vec3(index % 40, 0, index / 40) * 0.1f, base::Quat());
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::stats().drawCalls, 1);
+    EXPECT_EQ(Graphics::stats().triangles, 2000 * 12);
+}
+
+TEST_F(Drawing, AMeshWithoutAnObjectLastsOneFrameAndKeepsToItsCamera) {
+    AddObjects("Other: {Camera: {enabled: false}}");
+    const auto cube = Assets::Load<Mesh>("cube");
+    const auto red = Assets::Load<Material>("red");
+    const std::array matrices{base::Trs({-3, 0, 0}, {}, Vec3(1)), base::Trs({3, 0, 0}, {}, {-1, 1, 1})};
+    Graphics::DrawMeshInstanced(cube, 0, red, matrices);
+    Graphics::DrawMesh(cube, 0, red, {}, 0, Get<Camera>("Other"));
+    EXPECT_THAT(Seen({-3, 0, 0}), LooksLike(RED));
+    EXPECT_THAT(Seen({3, 0, 0}), LooksLike(RED));
+    EXPECT_THAT(Seen({}), LooksLike(BLUE));
+    Step();
+    EXPECT_THAT(Seen({-3, 0, 0}), LooksLike(BLUE));
+    EXPECT_THROW(Graphics::DrawMesh(cube, 1, red, {}), base::Error);
+}
+
+TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNear) {
+    AddObjects(R"(
+        Near: {position: [0, 2, 0], MeshRenderer: {mesh: cube, material: {shader: Unlit, blend: Alpha, color: "#ff000080"}}}
+        Far: {MeshRenderer: {mesh: cube, material: {shader: Unlit, blend: Alpha, color: "#00ff0080"}}})");
+    EXPECT_THAT(Seen({}), LooksLike({0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, ShadowsFollowTheLightAndDarkenOnce) {
+    AddObjects(R"(
+        Sun: {Lighting: {direction: [1, -1, 0], shadowColor: "#00000080"}}
+        Low: {position: [0, 2, 0], MeshRenderer: {mesh: cube, shadow: Cast}}
+        High: {position: [-1, 3, 0], MeshRenderer: {mesh: cube, shadow: Cast}}
+        OutOfView: {position: [-7, 3, 3], MeshRenderer: {mesh: cube}})");
+    EXPECT_THAT(Seen({2, 0, 0}), LooksLike(BLUE * 0.5f));
+    EXPECT_LT(Seen({-4, 0, 3}).b, 0.85f);
+    EXPECT_THAT(Seen({-3, 0, 0}), LooksLike(BLUE));
+}
+
+TEST_F(Drawing, AnOutlineSurroundsTheMeshesBelowItWhileItIsEnabled) {
+    AddObjects(
+        R"(Group: {Outline: {color: "#0f0", width: 96}, children: {Cube: {MeshRenderer: {mesh: cube, material: red}}}})");
+    EXPECT_THAT(Seen({}), LooksLike(RED));
+    EXPECT_THAT(Seen({0.65f, 0, 0}), LooksLike(GREEN));
+    Get<Outline>("Group")->setEnabled(false);
+    EXPECT_THAT(Seen({0.65f, 0, 0}), LooksLike(BLUE));
+}
+
+TEST_F(Drawing, AMaskOpensTheFloorOnlyForWhatIsDrawnBeforeIt) {
+    SceneLoader::Load("scenes/hole_in_floor");
+    RunFor(0.25);
+    const auto falling = Get<MeshRenderer>("Falling");
+    falling->sharedMaterial()->shader = Shader::Unlit;
+    falling->mesh = Assets::Load<Mesh>("cube");
+    falling->tint = {1, 0, 0, 1};
+    EXPECT_THAT(Seen(falling->object().position()), LooksLike(RED));
+
+    falling->sharedMaterial()->setRenderQueue(Material::OPAQUE_QUEUE);
+    EXPECT_LT(Seen(falling->object().position()).r, 0.3f) << "the shaft";
+
+    falling->setSharedMaterial(Assets::Load<Material>("red"));
+    falling->sharedMaterial()->setRenderQueue(1990);
+    falling->object().setPosition({2.5f, -1, 0});
+    EXPECT_GT(Seen(falling->object().position()).g, 0.8f) << "the floor";
+}
+
+TEST_F(Drawing, ARenderTextureReadsBackUprightAndCanBeShownOnAMesh) {
+    AddObjects("Cube: {position: [0, 0, 3], scale: 4, MeshRenderer: {mesh: cube, material: red}}");
+    const auto camera = Camera::main();
+    const auto target = base::MakeShared<RenderTexture>(base::Vec2i(32));
+    camera->targetTexture = target;
+    camera->Render();
+    camera->targetTexture = nullptr;
+    EXPECT_THAT(ColorAt(target->image(), 16, 6), LooksLike(RED));
+    EXPECT_THAT(ColorAt(target->image(), 16, 26), LooksLike(BLUE));
+
+    const auto shown = Get<MeshRenderer>("Cube");
+    shown->mesh = base::MakeShared<Mesh>(MeshData{.vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
+                                                  .triangles = {0, 1, 2, 0, 2, 3},
+                                                  .uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}}});
+    shown->object().setPosition({});
+    shown->material()->color = base::WHITE;
+    shown->material()->mainTexture = target;
+    EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
+    target->Update(Image({32, 16}, {0, 255, 0, 255}), {0, 16});
+    EXPECT_THAT(Seen({0, 0, -2}), LooksLike(GREEN));
+    EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
+}
+
+TEST_F(Drawing, AModelsPictureIsDrawnAtItsFirstUseWithoutDisturbingTheFrame) {
+    WriteAsset("icon.yaml", "ModelPicture: {model: {Model: [{sphere: 3, color: '#0f0'}]}, resolution: 32}");
+    AddObjects(R"(
+        Cube: {position: [3, 0, 0], MeshRenderer: {mesh: cube, material: red}}
+        Sign: {MeshRenderer: {mesh: cube, material: {mainTexture: icon}}})");
+    EXPECT_THAT(Seen({3, 0, 0}), LooksLike(RED));
+    const Image& icon = Assets::Load<Texture>("icon")->image();
+    EXPECT_EQ(icon.at(0, 0).a, 0);
+    EXPECT_EQ(icon.at(16, 2).a, 255);
+    EXPECT_GT(icon.at(16, 16).g, 180);
+}
+
+TEST_F(Drawing, AMeshThatOutlivesTheEngineIsDrawnByTheNext) {
+    AddObjects("Cube: {MeshRenderer: {mesh: cube, material: red}}");
+    const auto cube = Get<MeshRenderer>("Cube")->mesh;
+    Graphics::DrawAndWait();
+    Restart();
+    AddObjects("Eye: {position: [0, 0, -5], Camera: {}}");
+    Graphics::DrawMesh(cube, 0, Assets::Load<Material>("red"), {});
+    EXPECT_THAT(Seen({}), LooksLike(RED));
+}
+
+}  // namespace
+}  // namespace engine
