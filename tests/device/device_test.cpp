@@ -1,0 +1,95 @@
+#include "device/device.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/main_queue.h"
+#include "base/text/culture.h"
+#include "device/files.h"
+#include "device/gzip.h"
+#include "device/journal.h"
+#include "device/links.h"
+#include "device/locale.h"
+#include "device/md5.h"
+#include "device/single_instance.h"
+#include "support/log_capture.h"
+#include "support/paths.h"
+
+namespace device {
+namespace {
+
+TEST(Device, TakesItsCultureFromTheLocale) {
+    EXPECT_EQ(Locale::FromName("de_AT.UTF-8@euro"), (Locale{"de", "AT"}));
+    EXPECT_EQ(Locale::FromName("fr"), (Locale{"fr", ""}));
+    for (const char* name : {"C", "C.UTF-8", "POSIX", "", "12_34"}) {
+        EXPECT_EQ(Locale::FromName(name), (Locale{"en", "US"})) << name;
+    }
+
+    const test::TempFolder folder;
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);
+    const Device device({.dataFolder = folder.path()});
+    EXPECT_EQ(base::Culture::Current().decimalSeparator, ',');
+}
+
+TEST(Device, PacksAndHashesBytes) {
+    EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+
+    std::string text;
+    for (int i = 0; i < 30'000; ++i) text += std::to_string(i * i);
+    const std::string packed = Gzip(text);
+    EXPECT_TRUE(packed.starts_with("\x1f\x8b"));
+    EXPECT_EQ(Gunzip(packed), text);
+    EXPECT_EQ(Gunzip(Gzip("")), "");
+    for (const std::string& bad : {std::string(), text, packed.substr(0, packed.size() - 1)}) {
+        EXPECT_THROW(Gunzip(bad), base::FormatError);
+    }
+}
+
+TEST(Links, OnlyWebLinksReachTheBrowserAndNoSecretReachesTheJournal) {
+    test::LogCapture log;
+    const test::TempFolder folder;
+    const auto browser = folder.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\n");
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    setenv("PATH", browser.parent_path().c_str(), 1);
+    {
+        const Device device({.dataFolder = folder.path()});
+        Links::Open("https://example.test/not-allowed");
+    }
+
+    const Device device({.dataFolder = folder.path(), .opensLinks = true});
+    const std::string link = "https://example.test/a b?q=$(id)#id_token=abc&x=1";
+    Links::Open("file:///etc/passwd");
+    Links::Open(link);
+    const auto opened = [&] { return Files::Read(browser.string() + ".log").value_or(""); };
+    for (int wait = 0; wait < 1000 && opened().empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(opened(), link + "\n");
+
+    const auto calls = Journal::Calls("links", "open");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1]["url"], "https://example.test/a b?q=$(id)#id_token=***&x=1");
+}
+
+TEST(SingleInstance, ASecondLaunchHandsItsLinkToTheFirst) {
+    const test::TempFolder folder;
+    const std::string longName(120, 'd');
+    const auto dataFolder = folder.Write(longName + "/instance.socket", "left by a killed game").parent_path();
+    std::vector<std::string> links;
+    Links::onReceived.Add([&](const std::string& link) { links.push_back(link); });
+    {
+        const SingleInstance first(dataFolder);
+        const SingleInstance second(dataFolder);
+        EXPECT_TRUE(first.isFirst());
+        EXPECT_FALSE(second.isFirst());
+        EXPECT_TRUE(second.HandOver(""));
+        EXPECT_TRUE(second.HandOver("yumora://app/shop"));
+        base::MainQueue::Drain();
+        EXPECT_THAT(links, testing::ElementsAre("yumora://app/shop"));
+    }
+    EXPECT_TRUE(SingleInstance(dataFolder).isFirst());
+}
+
+}  // namespace
+}  // namespace device

@@ -1,0 +1,141 @@
+#include "device/http.h"
+
+#include <gmock/gmock.h>
+
+#include "base/main_queue.h"
+#include "device/device.h"
+#include "device/files.h"
+#include "device/network.h"
+#include "support/paths.h"
+#include "support/test_server.h"
+
+namespace device {
+namespace {
+
+using test::Fault;
+using test::Reply;
+
+class HttpTest : public testing::Test {
+protected:
+    static HttpResponse Await(const HttpCall& call) {
+        EXPECT_TRUE(Http::WaitUntilIdle(30));
+        EXPECT_FALSE(call.isReady()) << "Only the main thread's queue may deliver an answer";
+        base::MainQueue::Drain();
+        return call.result();
+    }
+
+    static HttpResponse Fetch(HttpRequest request) { return Await(Http::Send(std::move(request))); }
+
+    test::TempFolder folder;
+    test::TestServer server;
+    std::optional<Device> device{DeviceOptions{.dataFolder = folder.path()}};
+};
+
+TEST_F(HttpTest, SendsEachVerbWithHeadersAndBody) {
+    server.On("/thing", {.status = 201, .body = "made", .headers = {{"X-Reply", "yes"}}});
+    const std::pair<HttpMethod, std::string> verbs[] = {{HttpMethod::Get, "GET"},
+                                                        {HttpMethod::Post, "POST"},
+                                                        {HttpMethod::Put, "PUT"},
+                                                        {HttpMethod::Patch, "PATCH"},
+                                                        {HttpMethod::Delete, "DELETE"}};
+    for (const auto& [method, name] : verbs) {
+        const std::string body = method == HttpMethod::Get ? "" : std::string("a\0b", 3);
+        const HttpResponse response =
+            Fetch({.method = method, .url = server.Url("/thing?a=1"), .headers = {{"X-Ask", "why"}}, .body = body});
+        EXPECT_TRUE(response.isSuccess()) << response.error;
+        EXPECT_EQ(response.body, "made");
+        EXPECT_EQ(response.header("x-reply"), "yes");
+
+        const test::ReceivedRequest received = server.Requests("/thing").back();
+        EXPECT_EQ(received.method, name);
+        EXPECT_EQ(received.target, "/thing?a=1");
+        EXPECT_EQ(received.body, body);
+        EXPECT_THAT(received.headers, testing::Contains(testing::Pair("X-Ask", "why")));
+    }
+}
+
+TEST_F(HttpTest, FollowsRedirectsOnlyWhenAsked) {
+    server.On("/old", Reply::Redirect("/new"));
+    server.On("/new", {.status = 503, .body = "later"});
+
+    const HttpResponse followed = Fetch({.url = server.Url("/old")});
+    EXPECT_EQ(followed.failure, HttpFailure::None);
+    EXPECT_FALSE(followed.isSuccess());
+    EXPECT_EQ(followed.body, "later");
+    EXPECT_EQ(followed.url, server.Url("/new"));
+    EXPECT_EQ(followed.header("Location"), "");
+
+    const HttpResponse stopped = Fetch({.url = server.Url("/old"), .followRedirects = false});
+    EXPECT_EQ(stopped.status, 302);
+    EXPECT_EQ(stopped.header("Location"), "/new");
+}
+
+TEST_F(HttpTest, TellsFailuresApart) {
+    const std::string localFile = "file://" + folder.Write("private", "secret").string();
+    server.On("/to-file", Reply::Redirect(localFile));
+    server.On("/loop", Reply::Redirect("/loop"));
+    server.On("/stall", {.fault = Fault::Stall});
+    server.On("/cut", {.body = "0123456789", .fault = Fault::CutOff});
+
+    const std::pair<HttpRequest, HttpFailure> cases[] = {
+        {{.url = localFile}, HttpFailure::BadRequest},
+        {{.url = server.Url("/to-file")}, HttpFailure::BadRequest},
+        {{.url = server.Url("/"), .headers = {{"A", "b\r\nC: d"}}}, HttpFailure::BadRequest},
+        {{.url = server.Url("/loop")}, HttpFailure::Network},
+        {{.url = server.Url("/cut")}, HttpFailure::Network},
+        {{.url = "http://127.0.0.1:1/"}, HttpFailure::Network},
+        {{.url = server.Url("/stall"), .timeoutSeconds = 0.1}, HttpFailure::TimedOut},
+        {{.url = server.Url("/stall"), .idleTimeoutSeconds = 0.1}, HttpFailure::TimedOut},
+    };
+    for (const auto& [request, failure] : cases) {
+        const HttpResponse response = Fetch(request);
+        EXPECT_EQ(response.failure, failure) << request.url;
+        EXPECT_NE(response.error, "") << request.url;
+    }
+
+    Network::setReachability(Reachability::NotReachable);
+    EXPECT_EQ(Fetch({.url = server.Url("/offline")}).failure, HttpFailure::Network);
+    EXPECT_TRUE(server.Requests("/offline").empty());
+}
+
+TEST_F(HttpTest, ADownloadReplacesItsFileOnlyWhenWhole) {
+    const std::string content(300'000, 'n');
+    const auto file = folder.Write("downloads/picture", "old");
+    server.On("/whole", {.body = content});
+    server.On("/cut", {.body = content, .fault = Fault::CutOff});
+    server.On("/stall", {.body = content, .fault = Fault::StallHalfway});
+
+    EXPECT_FALSE(Fetch({.url = server.Url("/cut"), .downloadTo = file}).isSuccess());
+    EXPECT_EQ(Fetch({.url = server.Url("/missing"), .downloadTo = file}).status, 404);
+    EXPECT_EQ(Fetch({.url = server.Url("/whole"), .downloadTo = file / "below"}).failure, HttpFailure::FileError);
+
+    HttpCall call;
+    call =
+        Http::Send({.url = server.Url("/stall"), .downloadTo = file, .onProgress = [&](auto, auto) { call.Cancel(); }});
+    while (!call.isReady()) base::MainQueue::Drain();
+    EXPECT_EQ(call.result().failure, HttpFailure::Cancelled);
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+
+    std::pair<int64_t, int64_t> progress;
+    const auto note = [&](int64_t received, int64_t total) { progress = {received, total}; };
+    EXPECT_TRUE(Fetch({.url = server.Url("/whole"), .downloadTo = file, .onProgress = note}).isSuccess());
+    EXPECT_EQ(Files::Read(file), content);
+    EXPECT_THAT(progress, testing::Pair(300'000, 300'000));
+}
+
+TEST_F(HttpTest, ClosingTheDeviceDropsWhatIsUnderWay) {
+    server.On("/stall", {.fault = Fault::Stall});
+    const HttpCall answered = Http::Get(server.Url("/"));
+    ASSERT_TRUE(Http::WaitUntilIdle(30));
+    const HttpCall stalled = Http::Get(server.Url("/stall"));
+
+    device.emplace(DeviceOptions{.dataFolder = folder.path()});
+    stalled.Cancel();
+    EXPECT_EQ(Fetch({.url = server.Url("/")}).status, 404);
+    EXPECT_FALSE(answered.isReady());
+    EXPECT_FALSE(stalled.isReady());
+}
+
+}  // namespace
+}  // namespace device
