@@ -1,6 +1,12 @@
 #include "sandbox/sandbox.h"
 
 #include "base/reflection/type_builder.h"
+#include "sandbox/ads/ad_networks_stand_in.h"
+#include "sandbox/ads/ad_servers_stand_in.h"
+#include "sandbox/ads/attribution_stand_in.h"
+#include "sandbox/ads/mediation_stand_in.h"
+#include "sandbox/ads/phone_stand_in.h"
+#include "sandbox/ads/test_ad.h"
 #include "sandbox/services/advertising_id_stand_in.h"
 #include "sandbox/services/analytics_stand_in.h"
 #include "sandbox/services/crash_reporter_stand_in.h"
@@ -13,12 +19,13 @@ namespace sandbox {
 Sandbox::Sandbox(SandboxSettings settings) : _settings(std::move(settings)) {
     Add<RemoteConfigStandIn, AnalyticsStandIn, CrashReporterStandIn, AdvertisingIdStandIn, GameServicesStandIn,
         SocialStandIn>();
+    Add<MediationStandIn, AttributionStandIn, AdNetworksStandIn, AdServersStandIn, PhoneStandIn>();
 }
 
 Sandbox::~Sandbox() {
     while (!_standIns.empty()) _standIns.pop_back();
 }
 
-void RegisterTypes() {}
+void RegisterTypes() { base::Register<TestAd, FullscreenTestAd>(); }
 
 }  // namespace sandbox

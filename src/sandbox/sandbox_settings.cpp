@@ -38,7 +38,10 @@ void SandboxSettings::Describe(base::TypeBuilder<SandboxSettings>& type) {
         .Field("analytics", &SandboxSettings::analytics)
         .Field("advertisingId", &SandboxSettings::advertisingId)
         .Field("gameServices", &SandboxSettings::gameServices)
-        .Field("social", &SandboxSettings::social);
+        .Field("social", &SandboxSettings::social)
+        .Field("ads", &SandboxSettings::ads)
+        .Field("attribution", &SandboxSettings::attribution)
+        .Field("phone", &SandboxSettings::phone);
 }
 
 SandboxSettings SandboxSettings::Load(const std::filesystem::path& overrideFile) {

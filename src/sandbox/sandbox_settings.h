@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "sandbox/ads/ad_settings.h"
 #include "sandbox/stand_in.h"
 #include "sdk/remote_config.h"
 
@@ -65,6 +66,9 @@ struct SandboxSettings {
     AdvertisingIdSettings advertisingId;
     GameServicesSettings gameServices;
     SocialSettings social;
+    AdSettings ads;
+    AttributionSettings attribution;
+    PhoneSettings phone;
 };
 
 }  // namespace sandbox

@@ -40,4 +40,10 @@ base::Json StandIn::ToJson(const sdk::EventParameters& parameters) {
     return json;
 }
 
+base::Json StandIn::TextsToJson(const base::OrderedMap<std::string, std::string>& texts) {
+    base::Json json = base::Json::object();
+    for (const auto& [name, text] : texts) json[name] = text;
+    return json;
+}
+
 }  // namespace sandbox

@@ -33,6 +33,7 @@ protected:
     void Answer(const Behaviour& behaviour, base::Action<> succeed, base::Action<> fail) const;
 
     static base::Json ToJson(const sdk::EventParameters& parameters);
+    static base::Json TextsToJson(const base::OrderedMap<std::string, std::string>& texts);
 
 private:
     std::string _service;

@@ -1,0 +1,55 @@
+#include "service_layer/ads/ad_parameters.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <plist/plist.h>
+
+#include "base/text/number_text.h"
+
+namespace Stavin::Jaxvale {
+namespace {
+
+/// Takes over a string that the library has allocated.
+std::string Adopt(char* text) {
+    const std::unique_ptr<char, decltype(&std::free)> owner(text, std::free);
+    return text ? text : "";
+}
+
+template <class Value>
+Value Read(void (*getter)(plist_t, Value*), plist_t node) {
+    Value value{};
+    getter(node, &value);
+    return value;
+}
+
+std::string TextOf(plist_t node) {
+    switch (plist_get_node_type(node)) {
+        case PLIST_STRING: return Adopt(Read(plist_get_string_val, node));
+        case PLIST_BOOLEAN: return base::BoolText(Read(plist_get_bool_val, node) != 0);
+        case PLIST_UINT: return std::to_string(static_cast<int64_t>(Read(plist_get_uint_val, node)));
+        case PLIST_REAL: return base::ShortestText(Read(plist_get_real_val, node));
+        default: return "";
+    }
+}
+
+}  // namespace
+
+AdParameters ReadPropertyList(std::string_view bytes) {
+    plist_t root = nullptr;
+    plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+    const std::unique_ptr<void, decltype(&plist_free)> rootOwner(root, plist_free);
+    if (plist_get_node_type(root) != PLIST_DICT) return {};
+
+    const std::unique_ptr<void, decltype(&std::free)> cursor(Read(plist_dict_new_iter, root), std::free);
+    AdParameters parameters;
+    for (uint32_t remaining = plist_dict_get_size(root); remaining > 0; --remaining) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(root, cursor.get(), &key, &value);
+        parameters[Adopt(key)] = TextOf(value);
+    }
+    return parameters;
+}
+
+}  // namespace Stavin::Jaxvale
