@@ -3,6 +3,12 @@
 #include "base/date_time.h"
 #include "base/text/number_text.h"
 #include "base/text/strings.h"
+#include "device/files.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/label.h"
+#include "playtest/autoplay.h"
+#include "playtest/campaign.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -41,7 +47,50 @@ void MoveClock(Session&, Arguments arguments) {
     base::WallClock::Advance(base::TimeSpan::FromSeconds(base::Parse<double>(arguments[0])));
 }
 
+void Tap(Session& session, Arguments arguments) { session.ui().Tap(arguments[0]); }
+
+void Drag(Session& session, Arguments arguments) {
+    const auto point = [&](int index) {
+        return base::Vec2(base::Parse<float>(arguments[index]), base::Parse<float>(arguments[index + 1]));
+    };
+    session.ui().Drag(point(0), point(2), Seconds(arguments[4]));
+}
+
+void WaitForText(Session& session, const std::string& quoted, double seconds) {
+    const auto isShown = [&] { return engine::UiDriver::Shows(base::Trim(quoted, "\"")); };
+    if (!session.RunUntil(isShown, seconds)) throw base::Error("no visible label contains {}", quoted);
+}
+
+void Expect(Session& session, Arguments arguments) { WaitForText(session, arguments[0], 0); }
+
+void Until(Session& session, Arguments arguments) { WaitForText(session, arguments[0], Seconds(arguments[1])); }
+
+void PrintLabels(Session&, Arguments) {
+    for (const auto& label : engine::UiDriver::VisibleLabels()) {
+        fmt::print("{}: {}\n", label->object().path(), label->plainText());
+    }
+}
+
+void Screenshot(Session&, Arguments arguments) {
+    device::Files::Write(base::Trim(arguments[0], "\""), engine::Graphics::Screenshot().EncodePng());
+}
+
+void PlayRound(Session& session, Arguments arguments) {
+    const RoundScore score = Autoplay(session, arguments.empty() ? ALL_OBJECTS : base::Parse<int>(arguments[0]));
+    fmt::print("swallowed {} of {}\n", score.swallowed, score.total);
+}
+
+void PlayLevels(Session& session, Arguments arguments) { PlayCampaign(session, base::Parse<int>(arguments[0])); }
+
 constexpr Command COMMANDS[] = {
+    {"tap", "TARGET", Tap},
+    {"drag", "X0 Y0 X1 Y1 SECONDS", Drag},
+    {"expect", "\"TEXT\"", Expect},
+    {"until", "\"TEXT\" SECONDS", Until},
+    {"labels", "", PrintLabels},
+    {"screenshot", "FILE", Screenshot},
+    {"autoplay", "[COUNT]", PlayRound},
+    {"campaign", "LEVELS", PlayLevels},
     {"wait", "SECONDS", Wait},
     {"pause", "", Pause},
     {"resume", "", Resume},

@@ -23,6 +23,14 @@ void Session::RunFor(double seconds) {
     for (int frames = base::RoundToInt(seconds / FRAME_SECONDS); frames > 0; --frames) Step();
 }
 
+bool Session::RunUntil(const std::function<bool()>& isDone, double seconds) {
+    for (int frames = base::RoundToInt(seconds / FRAME_SECONDS); !isDone(); --frames) {
+        if (frames == 0) return false;
+        Step();
+    }
+    return true;
+}
+
 void Session::Quit() {
     _application.reset();
     ExpectNoException();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "engine/ui/ui_driver.h"
 
 namespace playtest {
 
@@ -16,13 +17,17 @@ public:
     /// Runs one frame. Throws when an exception has reached the frame loop.
     void Step();
     void RunFor(double seconds);
+    /// False when `isDone` still does not hold after `seconds`.
+    bool RunUntil(const std::function<bool()>& isDone, double seconds);
     /// Quits as a player would, and checks that nothing went wrong on the way out.
     void Quit();
 
     engine::Engine& engine() { return _application->engine(); }
+    const engine::UiDriver& ui() const { return _ui; }
 
 private:
     std::optional<app::Application> _application;
+    engine::UiDriver _ui{[this] { Step(); }, FRAME_SECONDS};
 };
 
 }  // namespace playtest

@@ -15,11 +15,15 @@ public:
 
     enum class Space { Screen, World };
 
+    /// The outermost canvas at or above `object`.
+    static base::Ref<Canvas> RootOf(const SceneObject& object);
+
     bool isRoot() const;
     /// Pixels to one unit of a screen canvas.
     float scaleFactor() const;
 
-    void Influence(WidgetContext& context) const override;
+    /// Applies this canvas to what is drawn on it.
+    void Govern(WidgetContext& context) const;
     /// Sizes a screen canvas to the window. True when that changed something.
     bool FitToScreen();
 

@@ -17,6 +17,9 @@ public:
     /// The object of the topmost widget that catches a press at this pixel, as things stand now.
     static base::Ref<SceneObject> Raycast(base::Vec2 screenPoint);
 
+    /// The object whose `PointerHandler`s get a press that hits `hit`.
+    static base::Ref<SceneObject> ReceiverOf(base::Ref<SceneObject> hit);
+
     // Both answer for the start of the frame, before any button has acted.
 
     bool IsPointerOverUi() const { return _isPointerOverUi; }

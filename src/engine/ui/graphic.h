@@ -11,6 +11,7 @@ public:
     static void Describe(base::TypeBuilder<Graphic>& type);
 
     bool Catches(base::Vec2 /*point*/) const override { return blocksPointer; }
+    bool isDrawn() const final { return color.a > 0; }
     void Draw(Painter& painter) final;
 
     base::Color color;

@@ -63,6 +63,9 @@ public:
 
     WorldLabel() { size = 1; }
 
+    /// False when a canvas or another such label above it draws it.
+    bool isRoot() const;
+
     /// Is drawn parallel to the camera's picture, however the object is turned.
     bool faceCamera = false;
 

@@ -33,6 +33,8 @@ struct Anchor {
 struct Insets {
     static void Describe(base::TypeBuilder<Insets>& type);
 
+    static Insets Even(base::Vec2 inset) { return {inset.x, inset.y, inset.x, inset.y}; }
+
     base::Vec2 low() const { return {left, bottom}; }
     base::Vec2 high() const { return {right, top}; }
     base::Vec2 total() const { return low() + high(); }
@@ -43,5 +45,23 @@ struct Insets {
     float right = 0;
     float bottom = 0;
 };
+
+/// The rectangle of this size that lies in `room` as `align` says.
+base::Rect AlignedIn(const base::Rect& room, base::Vec2 size, Alignment align = {});
+/// The largest rectangle with the proportions of `shape`, in the middle of `room`.
+base::Rect FittedIn(const base::Rect& room, base::Vec2 shape);
+
+/// The box around the corners of `rect` after `map` has moved each.
+template <class Map>
+base::Rect BoxAround(const base::Rect& rect, Map map) {
+    base::Vec2 min(base::UNLIMITED);
+    base::Vec2 max(-base::UNLIMITED);
+    for (const base::Vec2& corner : {base::Vec2(0, 0), base::Vec2(1, 0), base::Vec2(1, 1), base::Vec2(0, 1)}) {
+        const base::Vec2 point = map(base::Vec3(rect.position + rect.size * corner, 0));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return base::Rect::FromMinMax(min, max);
+}
 
 }  // namespace engine

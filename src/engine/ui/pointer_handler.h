@@ -21,6 +21,8 @@ class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
 
+    /// False leaves presses to a handler further up.
+    virtual bool TakesPresses() const { return true; }
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}

@@ -37,11 +37,14 @@ public:
     /// The box around the rectangle in the world, which on a screen canvas is in pixels.
     base::Rect worldRect() const;
 
+    /// Lays out `object` and what is below it.
+    static void LayOut(SceneObject& object, Inactive inactive);
     /// Lays out this object and everything below it now, instead of at the end of the frame.
     void RebuildLayout();
+    bool Fits(int axis) const { return fit == Fit::Both || fit == (axis == 0 ? Fit::Width : Fit::Height); }
     /// Takes the size of the content along the axes that `fit` names.
     void FitToContent();
-    /// Anchors it to its parent's pivot and makes it cover `area` of the parent's space.
+    /// Anchors it to its parent's centre and makes it cover `area` of the parent's space.
     void Cover(const base::Rect& area);
     /// Brings the object's position and the anchored position to agree.
     void Place();
@@ -57,6 +60,7 @@ private:
     /// The part of the parent's space between the anchors, less the margins.
     base::Rect AnchoredArea() const;
     base::Vec2 Origin() const;
+    bool Stretches(int axis) const { return _anchor.min[axis] != _anchor.max[axis]; }
     bool wasMoved() const;
 
     Anchor _anchor;

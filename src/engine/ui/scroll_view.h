@@ -20,7 +20,6 @@ public:
     base::Vec2 velocity() const { return _velocity; }
     void StopMovement() { _velocity = {}; }
 
-    void Arrange() override;
     bool Catches(base::Vec2 /*point*/) const override { return true; }
 
     base::Ref<RectTransform> content;  ///< By default, the first child.

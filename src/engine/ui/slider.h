@@ -35,6 +35,7 @@ public:
     WiredEvent<float> onValueChanged;
 
 private:
+    bool TakesPresses() const override { return interactable; }
     void OnPointerDown(const PointerEvent& event) override { MoveTo(event.position); }
     bool TakesDrag(base::Vec2 way) const override;
     void OnDrag(const PointerEvent& event) override { MoveTo(event.position); }

@@ -31,7 +31,7 @@ public:
     static bool CanTap(std::string_view target);
     /// A pixel at which a press reaches the target. Throws when it is missing, hidden or covered, and says which.
     static base::Vec2 Locate(std::string_view target);
-    static base::Vec2 Locate(const SceneObject& target);
+    static base::Vec2 Locate(SceneObject& target);
 
     /// Presses for one frame and releases in the next.
     void Tap(std::string_view target) const { TapAt(Locate(target)); }

@@ -25,7 +25,17 @@ public:
     virtual void Influence(WidgetContext& /*context*/) const {}
     /// Whether a press stops here. The point is in the object's space, and inside its rectangle.
     virtual bool Catches(base::Vec2 /*point*/) const { return false; }
+    virtual bool isDrawn() const { return false; }
     virtual void Draw(Painter& /*painter*/) {}
 };
+
+/// Calls `visit` for each enabled widget on one object.
+template <class Visit>
+void ForEachWidget(const SceneObject& object, Visit&& visit) {
+    for (int index = 0; index < object.componentCount(); ++index) {
+        auto* widget = dynamic_cast<Widget*>(object.ComponentAt(index).get());
+        if (widget && widget->enabled()) visit(*widget);
+    }
+}
 
 }  // namespace engine

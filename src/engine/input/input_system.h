@@ -1,0 +1,66 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "base/event.h"
+#include "engine/input/input.h"
+#include "engine/system.h"
+
+union SDL_Event;
+
+namespace engine {
+
+/// Queues what the devices report and deals it out frame by frame. For the engine's own use; the game has `Input`.
+class InputSystem final : public System, public base::Object {
+public:
+    InputSystem();
+    ~InputSystem() override;
+
+    static InputSystem& current();
+
+    void ReadInput() override;
+
+private:
+    friend class Input;
+
+    using Keys = std::bitset<static_cast<size_t>(Key::Down) + 1>;
+
+    struct TouchReport {
+        enum class Kind { Press, Move, Release, Cancel, Leave };
+
+        Kind kind = Kind::Move;
+        int fingerId = 0;
+        base::Vec2 position;
+    };
+
+    struct KeyReport {
+        Key key = Key::A;
+        bool isDown = false;
+    };
+
+    void HandleEvent(const SDL_Event& event);
+    void ReleaseEverything();
+
+    void AgeTouches();
+    /// False when the report must wait for the next frame.
+    bool Apply(const TouchReport& report);
+    bool Apply(const KeyReport& report);
+    /// The touch that counts as the pointer in this frame, or null.
+    const Touch* pointerTouch() const;
+
+    std::vector<TouchReport> _touchQueue;
+    std::vector<KeyReport> _keyQueue;
+    base::Vec2 _queuedWheel;
+
+    std::vector<Touch> _touches;
+    std::optional<int> _pointerFinger;
+    base::Vec2 _pointerPosition;
+    base::Vec2 _wheel;
+    bool _isHovering = false;
+    Keys _heldKeys;
+    Keys _changedKeys;
+};
+
+}  // namespace engine

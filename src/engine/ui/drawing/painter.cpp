@@ -1,0 +1,127 @@
+#include "engine/ui/drawing/painter.h"
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+using base::Color;
+using base::Mat4;
+using base::Vec2;
+using base::Vec3;
+
+namespace {
+
+// Between these scales, a press or a pop only stretches the pictures that were made for the object at rest.
+constexpr float MIN_REST_SCALE = 0.55f;
+constexpr float MAX_REST_SCALE = 1.3f;
+constexpr float SNAP_TOLERANCE = 0.002f;
+
+float ChooseRasterScale(float pixelsPerUnit, const UiProjection& projection) {
+    if (!projection.isScreen()) return std::exp2(std::ceil(std::log2(pixelsPerUnit) * 2) / 2);
+    const float relative = pixelsPerUnit / projection.restScale;
+    if (relative < MIN_REST_SCALE) return projection.restScale / 2;
+    return projection.restScale * std::exp2(std::max(0.0f, std::ceil(std::log2(relative / MAX_REST_SCALE))));
+}
+
+}  // namespace
+
+Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 keptSide) : _painter(painter) {
+    painter._cuts.emplace_back(keptSide, -glm::dot(keptSide, point + painter.effect.offset));
+}
+
+void Painter::Paint(const WidgetList& list) {
+    if (list.entries().empty()) return;
+    _mesh.Clear();
+    for (const WidgetList::Entry& entry : list.entries()) {
+        if (!entry.widget->isDrawn() || !Prepare(entry)) continue;
+        // Left enabled, a widget that cannot be drawn would report so in every frame.
+        if (!base::Guarded("drawing", entry.widget, [&] { entry.widget->Draw(*this); }))
+            entry.widget->setEnabled(false);
+    }
+    _mesh.Flush(!list.entries().front().projection->isScreen());
+}
+
+bool Painter::Prepare(const WidgetList::Entry& entry) {
+    if (entry.context.alpha <= 0) return false;
+    const UiProjection& projection = *entry.projection;
+    const Mat4 localToWorld = entry.context.nudge * entry.widget->object().localToWorld();
+    const auto origin = projection.ToPixels(localToWorld, {0, 0});
+    const auto right = projection.ToPixels(localToWorld, {1, 0});
+    const auto up = projection.ToPixels(localToWorld, {0, 1});
+    if (!origin || !right || !up) return false;
+    const float pixelsPerUnit = std::max(glm::distance(*origin, *right), glm::distance(*origin, *up));
+    if (!std::isnormal(pixelsPerUnit)) return false;
+
+    effect = {};
+    _localToClip = projection.worldToClip * localToWorld;
+    _alpha = entry.context.alpha;
+    _rasterScale = ChooseRasterScale(pixelsPerUnit, projection);
+    const float skew =
+        glm::distance(*right - *origin, Vec2(_rasterScale, 0)) + glm::distance(*up - *origin, Vec2(0, _rasterScale));
+    _pixelOrigin = projection.isScreen() && skew < SNAP_TOLERANCE ? origin : std::nullopt;
+    _cuts.clear();
+    for (const Widget* mask : entry.context.masks()) AddMask(*mask, localToWorld);
+    return true;
+}
+
+void Painter::AddMask(const Widget& mask, const Mat4& localToWorld) {
+    const auto toMask = [&](Vec3 local) -> Vec2 {
+        return mask.object().InverseTransformPoint(base::TransformPoint(localToWorld, local));
+    };
+    // A long lever keeps rounding out of the directions.
+    constexpr float LEVER = 1024;
+    const Vec2 origin = toMask({});
+    const Vec2 right = (toMask({LEVER, 0, 0}) - origin) / LEVER;
+    const Vec2 up = (toMask({0, LEVER, 0}) - origin) / LEVER;
+    const base::Rect area = mask.rect();
+    for (const int axis : {0, 1}) {
+        _cuts.emplace_back(right[axis], up[axis], origin[axis] - area.min()[axis]);
+        _cuts.emplace_back(-right[axis], -up[axis], area.max()[axis] - origin[axis]);
+    }
+}
+
+Vec2 Painter::Snap(Vec2 point) const {
+    if (!_pixelOrigin) return point;
+    const Vec2 pixel = *_pixelOrigin + point * _rasterScale;
+    return point + (glm::floor(pixel + 0.5f + SNAP_TOLERANCE) - pixel) / _rasterScale;
+}
+
+void Painter::DrawBox(const base::Rect& area, const Patch& patch, Color color) {
+    if (area.isEmpty()) return;
+    const auto corner = [&](Vec2 at) { return Corner{area.position + area.size * at, patch.At(at), color}; };
+    const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    DrawPolygon(*patch.texture, corners);
+}
+
+void Painter::DrawPolygon(Texture& texture, std::span<const Corner> corners) {
+    _polygon.assign(corners.begin(), corners.end());
+    for (Corner& corner : _polygon) corner.position += effect.offset;
+    for (const Vec3& cut : _cuts) ApplyCut(cut);
+
+    _vertices.clear();
+    for (const Corner& corner : _polygon) {
+        Color color =
+            effect.tint *
+            (effect.silhouette ? effect.silhouette->WithAlpha(effect.silhouette->a * corner.color.a) : corner.color);
+        color.a *= _alpha;
+        _vertices.push_back({_localToClip * base::Vec4(corner.position, 0, 1), corner.uv, Pixel::From(color)});
+    }
+    _mesh.AddPolygon(texture, _vertices);
+}
+
+void Painter::ApplyCut(Vec3 cut) {
+    const auto depth = [cut](const Corner& corner) { return glm::dot(cut, Vec3(corner.position, 1)); };
+    std::swap(_polygon, _uncut);
+    _polygon.clear();
+    for (size_t index = 0; index < _uncut.size(); ++index) {
+        const Corner& from = _uncut[index];
+        const Corner& to = _uncut[(index + 1) % _uncut.size()];
+        if (depth(from) >= 0) _polygon.push_back(from);
+        if ((depth(from) >= 0) == (depth(to) >= 0)) continue;
+        const float t = depth(from) / (depth(from) - depth(to));
+        _polygon.push_back({base::Lerp(from.position, to.position, t), base::Lerp(from.uv, to.uv, t),
+                            base::Lerp(from.color, to.color, t)});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/math/color.h"
+#include "engine/ui/drawing/atlas.h"
+#include "engine/ui/drawing/ui_mesh.h"
+#include "engine/ui/widget_list.h"
+
+namespace engine {
+
+/// What widgets draw with, in the space of their own object. It clips on the processor, which keeps the batch whole.
+class Painter {
+public:
+    struct Corner {
+        base::Vec2 position;
+        base::Vec2 uv;
+        base::Color color;
+    };
+
+    /// Applied to everything that is drawn.
+    struct Effect {
+        base::Color tint;
+        /// Stands in for the colours that are asked for; their alpha stays.
+        std::optional<base::Color> silhouette;
+        base::Vec2 offset;
+    };
+
+    /// Hides what lies on one side of a line, for as long as it lives.
+    class Cut {
+    public:
+        Cut(Painter& painter, base::Vec2 point, base::Vec2 keptSide);
+        Cut(const Cut&) = delete;
+        Cut& operator=(const Cut&) = delete;
+        ~Cut() { _painter._cuts.pop_back(); }
+
+    private:
+        Painter& _painter;
+    };
+
+    /// Draws a list with GL.
+    void Paint(const WidgetList& list);
+
+    Atlas& atlas() { return _atlas; }
+    /// The pixels to one unit that pictures should be made for. It holds still through small changes of scale.
+    float rasterScale() const { return _rasterScale; }
+    /// The nearest point that lies between pixels, if the object is drawn square and unscaled on the screen.
+    base::Vec2 Snap(base::Vec2 point) const;
+
+    void DrawBox(const base::Rect& area, const Patch& patch, base::Color color);
+    /// The polygon must be convex.
+    void DrawPolygon(Texture& texture, std::span<const Corner> corners);
+
+    Effect effect;
+
+private:
+    /// False when nothing of the widget can be seen.
+    bool Prepare(const WidgetList::Entry& entry);
+    void AddMask(const Widget& mask, const base::Mat4& localToWorld);
+    void ApplyCut(base::Vec3 cut);
+
+    Atlas _atlas;
+    UiMesh _mesh;
+
+    base::Mat4 _localToClip;
+    float _alpha = 1;
+    float _rasterScale = 1;
+    std::optional<base::Vec2> _pixelOrigin;  ///< Where the object's origin is, while points can be snapped.
+    std::vector<base::Vec3> _cuts;           ///< A point stays where `dot(cut, {x, y, 1})` is not negative.
+
+    std::vector<Corner> _polygon;
+    std::vector<Corner> _uncut;
+    std::vector<UiMesh::Vertex> _vertices;
+};
+
+}  // namespace engine

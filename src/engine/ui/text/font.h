@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/image.h"
+#include "engine/ui/text_style.h"
+
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
+
+namespace engine {
+
+/// One weight of the game's typeface. Its measures are fractions of the type's size and know nothing of pixels, so
+/// lines break alike in every window.
+class Font {
+public:
+    /// White, with the glyph in its alpha and a clear margin.
+    struct Bitmap {
+        Image image;
+        base::Vec2i corner;  ///< The bottom left, from the pen.
+    };
+
+    /// Throws when the typeface is not installed.
+    explicit Font(FontWeight weight);
+
+    /// Opened at its first use, and kept while the engine runs.
+    static Font& Of(FontWeight weight);
+
+    float Advance(char32_t character);
+    /// What to add to the advance of `first` when `second` follows.
+    float Kerning(char32_t first, char32_t second);
+    /// With an outline, the bitmap holds a stroke along the glyph's edge that reaches this far to either side.
+    Bitmap Rasterise(char32_t character, int pixelSize, int outlinePixels);
+
+private:
+    struct Close {
+        void operator()(_TTF_Font* face) const;
+    };
+    using Face = std::unique_ptr<_TTF_Font, Close>;
+
+    static Face Open(FontWeight weight);
+    float WidthInContext(std::u32string_view text) const;
+
+    Face _measuringFace;
+    Face _drawingFace;
+    std::unordered_map<char32_t, float> _advances;
+    std::map<std::pair<char32_t, char32_t>, float> _kernings;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "playtest/campaign.h"
+
+#include "engine/ui/button.h"
+#include "gameplay/purchase/ui_purchaseable_button.h"
+#include "holegame/flow/game_events.h"
+#include "holegame/levels/level_database.h"
+#include "holegame/serving/ui_end_screen.h"
+#include "holegame/tutorials/spotlight_tutorials.h"
+#include "playtest/autoplay.h"
+#include "playtest/session.h"
+
+namespace playtest {
+namespace {
+
+using base::Ref;
+using engine::Button;
+using engine::UiDriver;
+
+constexpr double REACTION_SECONDS = 0.4;
+/// This long without a round counts as being stuck.
+constexpr double MAX_IDLE_SECONDS = 120;
+constexpr int MAX_ATTEMPTS = 15;
+
+/// The ways on that cost nothing, by the names of their buttons.
+constexpr std::array<std::string_view, 6> WAYS_ON{"Accept", "Play", "Decline", "Collect", "Continue", "Close"};
+
+bool IsWayOn(const Button& button) { return std::ranges::count(WAYS_ON, button.name()) > 0; }
+
+bool IsIngredient(const Button& button) {
+    const auto item = button.GetComponent<EndScreenItem>();
+    return item && item->quantity() > 0;
+}
+
+/// Boosters are taken only when the tutorial insists.
+bool IsTutorialStep(const Button& button) {
+    const auto tutorial = engine::Scene::FindComponent<UIBoosterFTUE>();
+    return button.name() == "Offer" && tutorial->panel->activeSelf();
+}
+
+/// The price of the upgrade that a button sells for money; without limit for any other button.
+double PriceAt(const Ref<Button>& button) {
+    const auto seller = button->GetComponentInParent<QAL::UIPurchaseableButton>();
+    const bool isUpgrade = seller && seller->normalSetup.button == button && button->name() == "Buy";
+    return isUpgrade ? seller->purchasable()->purchaseCost() : base::UNLIMITED;
+}
+
+Ref<Button> ChooseButton() {
+    const std::vector<Ref<Button>> buttons = UiDriver::LiveButtons();
+    for (const Ref<Button>& button : buttons) {
+        if (IsWayOn(*button) || IsIngredient(*button) || IsTutorialStep(*button)) return button;
+    }
+    const auto cheapest = std::ranges::min_element(buttons, {}, PriceAt);
+    return cheapest != buttons.end() && PriceAt(*cheapest) < base::UNLIMITED ? *cheapest : nullptr;
+}
+
+bool IsFieldFree() {
+    return GameEvents::state == GameEvents::State::PLAYING ||
+           (GameEvents::state == GameEvents::State::MENU && UiDriver::CanTap("Menu/Panel/Settings"));
+}
+
+/// Answers whatever is on the screen until there is nothing left to do but play.
+void ClearTheWay(Session& session) {
+    for (double waited = 0; waited < MAX_IDLE_SECONDS; waited += REACTION_SECONDS) {
+        session.RunFor(REACTION_SECONDS);
+        if (const Ref<Button> button = ChooseButton()) {
+            session.ui().TapAt(UiDriver::Locate(button->object()));
+        } else if (IsFieldFree()) {
+            return;
+        }
+    }
+    throw base::Error("the player is stuck in the state {}", base::EnumName(GameEvents::state));
+}
+
+}  // namespace
+
+void PlayCampaign(Session& session, int levels) {
+    ClearTheWay(session);
+    for (; levels > 0; --levels) {
+        const int index = LevelDatabase::currentLevelIndex();
+        int attempts = 0;
+        while (LevelDatabase::currentLevelIndex() == index) {
+            if (++attempts > MAX_ATTEMPTS) throw base::Error("level {} cannot be won", index + 1);
+            const RoundScore score = Autoplay(session);
+            base::LogInfo("Level {}, attempt {}: swallowed {} of {}", index + 1, attempts, score.swallowed,
+                          score.total);
+            ClearTheWay(session);
+        }
+        fmt::print("level {} attempts {}\n", index + 1, attempts);
+    }
+}
+
+}  // namespace playtest
