@@ -2,6 +2,10 @@
 
 #include "app/build_info.h"
 #include "engine/assets/scene_loader.h"
+#include "framework/register_types.h"
+#include "gameplay/register_types.h"
+#include "holegame/hole_game.h"
+#include "holegame/ui/ui_debug_screen.h"
 
 namespace app {
 namespace {
@@ -26,8 +30,12 @@ engine::EngineOptions EngineOptionsFor(const ApplicationOptions& options) {
 }  // namespace
 
 Application::Application(const ApplicationOptions& options)
-    : _device(DeviceOptionsFor(options)), _engine(EngineOptionsFor(options)) {
+    : _device(DeviceOptionsFor(options)),
+      _engine(EngineOptionsFor(options)),
+      _sandbox(sandbox::SandboxSettings::Load(options.sandboxFile.value_or(""))) {
     RegisterTypes();
+    HoleGame::ConnectToFrameworks();
+    UIDebugScreen::isReachable = options.showsDebugScreen;
     _engine.onFrameEnded.Add([this] { _device.EndFrame(); });
     engine::SceneLoader::Load(FIRST_SCENE);
 }
@@ -37,6 +45,11 @@ Application::~Application() { _engine.Quit(); }
 
 void RegisterTypes() {
     engine::RegisterTypes();
+    Tessel::RegisterTypes();
+    QAL::RegisterTypes();
+    QAL::RegisterGameplayTypes();
+    HoleGame::RegisterTypes();
+    sandbox::RegisterTypes();
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 
 #include "device/device.h"
 #include "engine/engine.h"
+#include "sandbox/sandbox.h"
+#include "service_layer/service_layer.h"
 
 namespace app {
 
@@ -17,6 +19,7 @@ struct ApplicationOptions {
     std::optional<std::filesystem::path> sandboxFile;
     /// The link that the game is opened with, or empty.
     std::string link;
+    bool showsDebugScreen = false;
 };
 
 /// The whole game: starts every layer from the bottom up, loads the first scene, and stops them in reverse.
@@ -32,6 +35,8 @@ public:
 private:
     device::Device _device;
     engine::Engine _engine;
+    sandbox::Sandbox _sandbox;
+    Tessel::ServiceLayer _services;
 };
 
 /// Enters the types of every layer into the registry.

@@ -9,6 +9,7 @@
 #include "sandbox/ads/test_ad.h"
 #include "sandbox/services/advertising_id_stand_in.h"
 #include "sandbox/services/analytics_stand_in.h"
+#include "sandbox/services/consent_stand_in.h"
 #include "sandbox/services/crash_reporter_stand_in.h"
 #include "sandbox/services/game_services_stand_in.h"
 #include "sandbox/services/remote_config_stand_in.h"
@@ -17,8 +18,8 @@
 namespace sandbox {
 
 Sandbox::Sandbox(SandboxSettings settings) : _settings(std::move(settings)) {
-    Add<RemoteConfigStandIn, AnalyticsStandIn, CrashReporterStandIn, AdvertisingIdStandIn, GameServicesStandIn,
-        SocialStandIn>();
+    Add<ConsentStandIn, RemoteConfigStandIn, AnalyticsStandIn, CrashReporterStandIn, AdvertisingIdStandIn,
+        GameServicesStandIn, SocialStandIn>();
     Add<MediationStandIn, AttributionStandIn, AdNetworksStandIn, AdServersStandIn, PhoneStandIn>();
 }
 
@@ -26,6 +27,6 @@ Sandbox::~Sandbox() {
     while (!_standIns.empty()) _standIns.pop_back();
 }
 
-void RegisterTypes() { base::Register<TestAd, FullscreenTestAd>(); }
+void RegisterTypes() { base::Register<ConsentDialog, TestAd, FullscreenTestAd>(); }
 
 }  // namespace sandbox

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "base/text/strings.h"
+
 namespace base {
 namespace {
 
@@ -26,7 +28,7 @@ void ParseInteger(Value value, std::string_view text) {
 void ParseEnumerator(Value value, std::string_view text) {
     std::vector<std::string_view> names;
     for (const EnumEntry& entry : value.type->enumEntries) {
-        if (entry.name == text) return value.type->setInteger(value.address, entry.value);
+        if (EqualsIgnoreCase(entry.name, text)) return value.type->setInteger(value.address, entry.value);
         names.push_back(entry.name);
     }
     throw FormatError("expected one of {}, not '{}'", fmt::format("{}", fmt::join(names, ", ")), text);

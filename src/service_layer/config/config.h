@@ -39,6 +39,12 @@ public:
         return key.empty() ? nullptr : GetConfigNode<T>(key);
     }
 
+    /// For a node whose class has its key as `CONFIG_KEY`.
+    template <class T>
+    base::Shared<T> GetOwnNode() {
+        return GetConfigNode<T>(T::CONFIG_KEY);
+    }
+
     /// The older name of `GetDeserializedPropertyTree`.
     template <class T>
     base::Shared<T> GetDeserializedContainer(std::string_view key) {

@@ -104,6 +104,7 @@ private:
     static base::Shared<T> GetProperty();
     static void SetProperty(const std::type_info& type, base::Shared<base::Object> value);
     static void OnShutDown(base::Action<> callback);
+    static void StopServices(bool clearServiceInstances, base::Action<> callback);
 
     static inline bool _isShuttingDown = false;
     static inline bool _isDeinitializing = false;

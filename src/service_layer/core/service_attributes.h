@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/reflection/type_builder.h"
+#include "service_layer/core/core_service.h"
 #include "service_layer/util/reflection_utility.h"
 
 // What the start-up reads from the description of a service. None of these is inherited.
@@ -52,6 +54,20 @@ RequiredServicesAttribute Requires() {
 template <class... Services>
 InitializeAfterServicesAttribute StartsAfter() {
     return {{ReflectionUtility::FullNameOf(typeid(Services))...}};
+}
+
+/// Describes the interface of a service that is found by its class.
+template <class Interface>
+base::TypeBuilder<Interface>& DescribeIdentifying(base::TypeBuilder<Interface>& type) {
+    return type.template Base<ICoreService>().Interface().Attribute(ServiceIdentifyingTypeAttribute());
+}
+
+/// Describes the interface of a service whose class is named under `key` in "servicesFacade/servicesConfig".
+template <class Interface>
+base::TypeBuilder<Interface>& DescribeConfigurable(base::TypeBuilder<Interface>& type, const std::string& key,
+                                                   const std::string& defaultType) {
+    const ServiceTypeKeyAttribute typeKey{"servicesFacade/servicesConfig/" + key, defaultType};
+    return type.template Base<ICoreService>().Interface().Attribute(typeKey);
 }
 
 }  // namespace Tessel

@@ -1,0 +1,33 @@
+#include "support/services_test.h"
+
+#include "app/application.h"
+#include "engine/assets/data_node.h"
+
+namespace test {
+
+ServicesTest::ServicesTest() { app::RegisterTypes(); }
+
+ServicesTest::~ServicesTest() { Stop(); }
+
+void ServicesTest::StartServices(std::string_view overrides) {
+    sandbox::SandboxSettings settings = sandbox::SandboxSettings::Load();
+    settings.Override(engine::DataNode::Parse(overrides, "test"));
+    standIns.emplace(std::move(settings));
+    _services.emplace();
+    _services->BeforeFirstScene();
+    _services->AfterFirstScene();
+}
+
+void ServicesTest::Relaunch(std::string_view overrides) {
+    Stop();
+    Restart();
+    StartServices(overrides);
+}
+
+void ServicesTest::Stop() {
+    engine::Engine::current().Quit();
+    _services.reset();
+    standIns.reset();
+}
+
+}  // namespace test
