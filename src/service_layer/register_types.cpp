@@ -1,4 +1,5 @@
 #include "base/reflection/type_builder.h"
+#include "service_layer/ads/tester_gui.h"
 #include "service_layer/config/property_tree.h"
 #include "service_layer/core/obsolete_services.h"
 #include "service_layer/core/optional_services.h"
@@ -54,6 +55,7 @@ void RegisterTypes() {
     base::Register<PluginsRemoteConfigHandler, FirebaseRemoteConfigHandler, AndroidFirebase,
                    AndroidFirebaseRemoteConfig>();
     base::Register<Privacy::UsercentricsConsentView, Privacy::AdvertisingIdentifierConsentView>();
+    base::Register<Stavin::Jaxvale::TesterGUI>();
 }
 
 }  // namespace Tessel

@@ -15,7 +15,9 @@ constexpr const char* BANNER_PLACEMENT = "DefaultBanner";
 
 template <class Ad>
 base::Ref<Ad> Open(const std::string& screen) {
-    const auto object = engine::Instantiate(engine::Assets::LoadTemplate("screens/sandbox/" + screen));
+    const auto original = engine::Assets::LoadTemplate("screens/sandbox/" + screen);
+    const auto object = engine::Instantiate(original);
+    object->setName(original->name());
     object->MarkPersistent();
     return object->GetComponent<Ad>();
 }
