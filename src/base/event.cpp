@@ -24,8 +24,9 @@ Subscription EventBase::Append(const Object* owner, CallableKey key, std::shared
 
 bool EventBase::RemoveLast(const Object* owner, CallableKey key) {
     if (!_handlers) return false;
-    const auto last = std::find_if(_handlers->rbegin(), _handlers->rend(),
-                                   [&](const Handler& handler) { return handler.owner == owner && handler.key == key; });
+    const auto last = std::find_if(_handlers->rbegin(), _handlers->rend(), [&](const Handler& handler) {
+        return handler.owner == owner && handler.key == key;
+    });
     return last != _handlers->rend() && Remove(last->subscription);
 }
 

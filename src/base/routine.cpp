@@ -45,7 +45,8 @@ void RoutineRunner::Resume(RoutinePhase phase) {
         if (!running.isRunning() || !wait || wait->phase() != phase) continue;
 
         bool isOver = false;
-        if (!Guarded("a routine's wait", running.owner.get(), [&] { isOver = wait->IsOver(); })) running.hasEnded = true;
+        if (!Guarded("a routine's wait", running.owner.get(), [&] { isOver = wait->IsOver(); }))
+            running.hasEnded = true;
         if (isOver) Advance(running);
     }
 }

@@ -15,6 +15,7 @@
 #include "holegame/effects/sound_manager.h"
 #include "holegame/flow/game_events.h"
 #include "holegame/flow/game_manager.h"
+#include "holegame/flow/reward.h"
 #include "holegame/flow/ui_hud_timer.h"
 #include "holegame/flow/ui_revive_screen.h"
 #include "holegame/hole/arrow_searcher.h"
@@ -54,7 +55,7 @@
 
 void HoleGame::RegisterTypes() {
     using base::Register;
-    Register<GameManager, UIHudTimer, UIReviveScreen>();
+    Register<GameManager, UIHudTimer, UIReviveScreen, Reward>();
     Register<PlayerCharacter, GenericObjectConsumer, UIHoleSizeProgress, ArrowSearcher>();
     Register<Level, LevelDatabase, GenericObject, GenericObjectData, GenericObjectDatabase, GenericObjectPlacer>();
     Register<SimpleCameraFollow, CameraManager, CopyCameraFOV, OrthographicCameraWidth, IdleCamera,
@@ -77,6 +78,7 @@ void HoleGame::RegisterTypes() {
 }
 
 void HoleGame::ConnectToFrameworks() {
+    QAL::BaseReward::create = [] { return base::MakeShared<Reward>(); };
     QAL::HostGame::enterGameplay = GameEvents::EnterGameplay;
     QAL::HostGame::onReset = &GameEvents::onReset;
     QAL::HostGame::onEnterGameplay = &GameEvents::onEnterGameplay;

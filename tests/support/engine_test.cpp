@@ -16,8 +16,10 @@ EngineTest::EngineTest(base::Vec2i screenSize) {
 }
 
 void EngineTest::Start() {
-    _device.emplace(device::DeviceOptions{
-        .dataFolder = dataFolder(), .assetFolder = _options.assetRoots[0], .version = "1.1.0", .locale = "en_US.UTF-8"});
+    _device.emplace(device::DeviceOptions{.dataFolder = dataFolder(),
+                                          .assetFolder = _options.assetRoots[0],
+                                          .version = "1.1.0",
+                                          .locale = "en_US.UTF-8"});
     _engine.emplace(_options);
     _engine->onFrameEnded.Add([this] { _device->EndFrame(); });
 }

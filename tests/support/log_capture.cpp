@@ -23,7 +23,8 @@ LogCapture::~LogCapture() {
 }
 
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(_lines, [&](const auto& line) { return base::Contains(line, text); }));
+    return static_cast<int>(
+        std::ranges::count_if(_lines, [&](const auto& line) { return base::Contains(line, text); }));
 }
 
 int LogCapture::TakeErrors(std::string_view text) {

@@ -86,7 +86,8 @@ Vec3 ToEuler(Quat rotation) {
     // Rounding must not turn "no angle" into 359.9999.
     constexpr float NOISE = 1e-4f;
     Vec3 degrees = glm::degrees(radians);
-    for (int axis = 0; axis < 3; ++axis) degrees[axis] = std::abs(degrees[axis]) < NOISE ? 0 : Repeat(degrees[axis], 360);
+    for (int axis = 0; axis < 3; ++axis)
+        degrees[axis] = std::abs(degrees[axis]) < NOISE ? 0 : Repeat(degrees[axis], 360);
     return degrees;
 }
 

@@ -78,7 +78,8 @@ void AnimationClip::ReadEvents(const DataNode& times, const DataReader& reader) 
     for (const DataNode& entry : EntriesOf(times, "times")) {
         float time = base::UNLIMITED;
         if (entry.key != "end") {
-            const DataNode key{.kind = DataNode::Kind::Scalar, .text = entry.key, .file = entry.file, .line = entry.line};
+            const DataNode key{
+                .kind = DataNode::Kind::Scalar, .text = entry.key, .file = entry.file, .line = entry.line};
             reader.Read(base::ValueAt(time), key);
             _lastTime = std::max(_lastTime, time);
         }

@@ -29,8 +29,9 @@ void SolveTwoBones(SceneObject& upper, SceneObject& lower, const SceneObject& ha
     if (side == Vec3()) side = base::LookRotation(direction) * base::RIGHT;
 
     const float reach = glm::distance(shoulder, target);
-    const float along = base::Clamp(
-        (reach * reach + upperLength * upperLength - lowerLength * lowerLength) / (2 * reach), -upperLength, upperLength);
+    const float along =
+        base::Clamp((reach * reach + upperLength * upperLength - lowerLength * lowerLength) / (2 * reach), -upperLength,
+                    upperLength);
     const Vec3 elbow = shoulder + direction * along + side * std::sqrt(upperLength * upperLength - along * along);
     Swing(upper, lower.position(), elbow);
     Swing(lower, hand.position(), target);

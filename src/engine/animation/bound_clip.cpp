@@ -20,7 +20,8 @@ void BindOrLog(const DataNode& place, const SceneObject& root, Bind bind) {
     } catch (const DataError& error) {
         base::LogError("{} (animating {})", error.what(), root.path());
     } catch (const base::Error& error) {
-        base::LogError("{}:{}: {} (animating {})", place.file ? *place.file : "", place.line, error.what(), root.path());
+        base::LogError("{}:{}: {} (animating {})", place.file ? *place.file : "", place.line, error.what(),
+                       root.path());
     }
 }
 
@@ -50,7 +51,8 @@ BoundClip::BoundClip(const AnimationClip& clip, SceneObject& root, std::deque<Ch
 void BoundClip::BindTrack(const AnimationClip::Track& source, SceneObject& root, std::deque<Channel>& channels) {
     Track track{.keys = &source.keys};
     const Channel wanted(*RequirePart(root, source.path), source.property, track.axes);
-    const auto known = std::ranges::find_if(channels, [&](const Channel& other) { return other.HasSameTarget(wanted); });
+    const auto known =
+        std::ranges::find_if(channels, [&](const Channel& other) { return other.HasSameTarget(wanted); });
     track.channel = known == channels.end() ? &channels.emplace_back(wanted) : &*known;
 
     const base::TypeInfo& type = glm::all(track.axes) ? wanted.type() : base::TypeOf<float>();

@@ -59,7 +59,8 @@ void DataReader::Read(Value value, const DataNode& node) const {
 void DataReader::ReadField(Value record, const DataNode& entry) const {
     const Value field = record.Field(entry.key);
     if (!field) {
-        entry.Fail(fmt::format("{} has no field '{}' (it has: {})", record.type->name, entry.key, FieldNames(*record.type)));
+        entry.Fail(
+            fmt::format("{} has no field '{}' (it has: {})", record.type->name, entry.key, FieldNames(*record.type)));
     }
     Read(field, entry);
 }
@@ -69,7 +70,8 @@ std::shared_ptr<base::Object> DataReader::ReadTypedObject(const DataNode& node) 
     const DataNode& fields = node.children[0];
     return fields.Blame([&] {
         const TypeInfo* type = NamedType(node, nullptr);
-        if (!type || !type->createObject) fields.Fail(fmt::format("there is no type '{}' that can be made", fields.key));
+        if (!type || !type->createObject)
+            fields.Fail(fmt::format("there is no type '{}' that can be made", fields.key));
         // Made through `Create`, so that an asset can share itself.
         const base::OwnedValue made = type->Create();
         Read(made, fields);
@@ -138,7 +140,8 @@ void DataReader::ReadReference(Value reference, const DataNode& node) const {
         }
     }
     if (!PointAt(reference, *object, chosenType)) {
-        node.Fail(fmt::format("{} has no {}", object->name(), (chosenType ? *chosenType : reference.type->elementType()).name));
+        node.Fail(fmt::format("{} has no {}", object->name(),
+                              (chosenType ? *chosenType : reference.type->elementType()).name));
     }
 }
 

@@ -179,7 +179,8 @@ private:
 
     bool AnswersTo(const SceneObject& object, std::string_view name) const {
         const auto [begin, end] = _templateNames.equal_range(&object);
-        return object.name() == name || std::any_of(begin, end, [&](const auto& entry) { return entry.second == name; });
+        return object.name() == name ||
+               std::any_of(begin, end, [&](const auto& entry) { return entry.second == name; });
     }
 
     Purpose _purpose;

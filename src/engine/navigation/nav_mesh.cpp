@@ -52,7 +52,8 @@ rcConfig ConfigFor(std::span<const Vec3> corners, const NavMeshSurface& settings
 }
 
 /// The cells that an agent can stand in.
-Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const rcConfig& config, std::span<const Vec3> corners) {
+Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const rcConfig& config,
+                                              std::span<const Vec3> corners) {
     const int cornerCount = static_cast<int>(corners.size());
     std::vector<int> indices(corners.size());
     std::iota(indices.begin(), indices.end(), 0);
@@ -72,7 +73,8 @@ Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const rcConfig
 
     Owned<rcCompactHeightfield> cells(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Require(rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *cells) &&
-                rcErodeWalkableArea(&context, config.walkableRadius, *cells) && rcBuildDistanceField(&context, *cells) &&
+                rcErodeWalkableArea(&context, config.walkableRadius, *cells) &&
+                rcBuildDistanceField(&context, *cells) &&
                 rcBuildRegions(&context, *cells, 0, config.minRegionArea, config.mergeRegionArea),
             "finding regions");
     return cells;
@@ -130,7 +132,8 @@ std::unique_ptr<NavMesh> NavMesh::Bake(std::span<const Vec3> corners, const NavM
 
     auto baked = std::make_unique<NavMesh>();
     Load(baked->_mesh, *polygons, *detail, settings);
-    Require(baked->_crowd.init(MAX_AGENTS, std::max(settings.agentRadius, config.cs), &baked->_mesh), "making the crowd");
+    Require(baked->_crowd.init(MAX_AGENTS, std::max(settings.agentRadius, config.cs), &baked->_mesh),
+            "making the crowd");
     return baked;
 }
 

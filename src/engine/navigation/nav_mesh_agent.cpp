@@ -35,7 +35,8 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
 bool IsNearEnd(const dtCrowdAgent& walker, float distance) {
     if (walker.targetState != DT_CROWDAGENT_TARGET_VALID) return walker.targetState == DT_CROWDAGENT_TARGET_FAILED;
     if (walker.ncorners > 1) return false;
-    return glm::length(base::Flat(glm::make_vec3(walker.corridor.getTarget()) - glm::make_vec3(walker.npos))) <= distance;
+    return glm::length(base::Flat(glm::make_vec3(walker.corridor.getTarget()) - glm::make_vec3(walker.npos))) <=
+           distance;
 }
 
 }  // namespace
@@ -116,7 +117,8 @@ void NavMeshAgent::Follow(float seconds) {
     if (!_destination) return;
 
     if (const Vec3 heading = base::Normalized(base::Flat(_velocity)); heading != Vec3()) {
-        object().setRotation(base::RotateTowards(object().rotation(), base::LookRotation(heading), angularSpeed * seconds));
+        object().setRotation(
+            base::RotateTowards(object().rotation(), base::LookRotation(heading), angularSpeed * seconds));
     }
     if (IsNearEnd(walker, std::max(stoppingDistance, ARRIVAL_DISTANCE))) ResetPath();
 }

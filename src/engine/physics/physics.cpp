@@ -101,7 +101,8 @@ Vec3 Physics::gravity() { return PhysicsWorld::current().gravity(); }
 
 bool Physics::LayersCollide(int first, int second) { return PhysicsWorld::current().Collide(first, second); }
 
-std::optional<RaycastHit> Physics::Raycast(const base::Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+std::optional<RaycastHit> Physics::Raycast(const base::Ray& ray, float maxDistance, LayerMask layers,
+                                           Triggers triggers) {
     std::optional<RaycastHit> hit =
         Cast(btSphereShape(0), {}, ray, maxDistance, {layers, triggers}, StartingInside::Misses);
     if (hit) hit->point = ray.origin + base::Normalized(ray.direction) * hit->distance;

@@ -165,7 +165,8 @@ void Scene::RunHook(Hook hook) {
         if (component) component->_listedHooks &= ~Component::Bit(hook);
         return true;
     });
-    if (hasNewMembers) std::ranges::sort(list.members, {}, [](const Ref<Component>& member) { return member->_serial; });
+    if (hasNewMembers)
+        std::ranges::sort(list.members, {}, [](const Ref<Component>& member) { return member->_serial; });
 
     const Call& call = CALLS[static_cast<size_t>(hook)];
     for (const Ref<Component>& component : list.members) {

@@ -44,7 +44,8 @@ void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer >= Layers::COUNT) throw base::Error("{} cannot go on layer {}", path(), layer);
     if (std::exchange(_layer, layer) == layer || !_activeInHierarchy) return;
     for (int index = 0; index < componentCount(); ++index) {
-        if (Component* receiver = ReceiverAt(index)) receiver->Run("OnHierarchyChanged", &Component::OnHierarchyChanged);
+        if (Component* receiver = ReceiverAt(index))
+            receiver->Run("OnHierarchyChanged", &Component::OnHierarchyChanged);
     }
 }
 

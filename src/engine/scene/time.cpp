@@ -10,7 +10,8 @@ int Time::_holds = 0;
 
 void Time::setTimeScale(float scale) {
     constexpr float FASTEST = 100;
-    if (!(scale >= 0 && scale <= FASTEST)) throw base::Error("Expected a time scale from 0 to {}, not {}", FASTEST, scale);
+    if (!(scale >= 0 && scale <= FASTEST))
+        throw base::Error("Expected a time scale from 0 to {}, not {}", FASTEST, scale);
     _clock.timeScale = scale;
 }
 
@@ -34,7 +35,8 @@ void Time::Advance(double realSeconds) {
     _clock.time += scaled;
     _clock.unsimulatedTime += scaled;
     _clock.deltaTime = static_cast<float>(scaled);
-    _clock.smoothDeltaTime = base::Lerp(_clock.smoothDeltaTime, _clock.deltaTime, _clock.frameCount > 0 ? SMOOTHING : 1);
+    _clock.smoothDeltaTime =
+        base::Lerp(_clock.smoothDeltaTime, _clock.deltaTime, _clock.frameCount > 0 ? SMOOTHING : 1);
     ++_clock.frameCount;
 }
 

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// The frame clock, in seconds. It moves only between frames, by what `Engine::Step` is given, so a run can be replayed.
+/// The frame clock, in seconds. It moves only between frames, by what `Engine::Step` is given, so a run can be
+/// replayed.
 class Time {
 public:
     /// The longest step that game time takes. After a stall the game slows down instead of catching up.

@@ -22,7 +22,9 @@ base::OwnedValue ParseArgument(const base::MethodInfo& method, const std::string
 }  // namespace
 
 void WiredCall::Describe(base::TypeBuilder<WiredCall>& type) {
-    type.Field("target", &WiredCall::target).Field("method", &WiredCall::method).Field("argument", &WiredCall::argument);
+    type.Field("target", &WiredCall::target)
+        .Field("method", &WiredCall::method)
+        .Field("argument", &WiredCall::argument);
 }
 
 WiredCall WiredCall::Bind(SceneObject& object, std::string method, std::optional<std::string> argument) {

@@ -7,8 +7,17 @@
 namespace QAL {
 
 class CharacterAnimation;
+class CharacterActivities;
+class CharacterCosmetics;
+class CharacterDialog;
+class CharacterEquipment;
+class CharacterHoldObjects;
+class CharacterRagdoll;
 class EntityCurrencyInventory;
+class EntityItemInventory;
+class EntityLevelXP;
 class EntityResourceInventory;
+class EntitySkillCollection;
 
 /// The body that all characters share: modules, stats, speed, bones and animation.
 class BaseCharacter : public BaseHealthEntity {
@@ -52,10 +61,28 @@ public:
     float baseSpeed = 5;
 
     // A module that is in use and not given is looked for, or else added.
+    bool useActivitiesModule = true;
+    base::Ref<CharacterActivities> activities;
+    bool useHoldObjectsModule = true;
+    base::Ref<CharacterHoldObjects> holdObjects;
+    bool useCharacterDialogModule = true;
+    base::Ref<CharacterDialog> dialog;
     bool useCurrencyInventoryModule = true;
     base::Ref<EntityCurrencyInventory> currencies;
+    bool useItemInventoryModule = true;
+    base::Ref<EntityItemInventory> itemInventory;
     bool useResourceInventoryModule = true;
     base::Ref<EntityResourceInventory> resourceInventory;
+    bool useCharacterEquipmentModule = true;
+    base::Ref<CharacterEquipment> equipment;
+    bool useLevelXPModule = true;
+    base::Ref<EntityLevelXP> levelXP;
+    bool useSkillCollectionModule = true;
+    base::Ref<EntitySkillCollection> skills;
+    bool useCharacterCosmeticsModule = true;
+    base::Ref<CharacterCosmetics> cosmetics;
+    bool useRagdollModule = true;
+    base::Ref<CharacterRagdoll> ragdoll;
 
     base::Ref<CharacterAnimation> animation;
     float speedModifier = 1;
@@ -72,6 +99,8 @@ protected:
     virtual void OnDeath() {}
 
 private:
+    void AttachModules();
+    void ConnectHealth();
     Transform Bone(engine::HumanBone bone) const;
 
     base::Event<> _doWhenCharacterAnimationIsSet;

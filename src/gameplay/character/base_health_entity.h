@@ -5,6 +5,8 @@
 
 namespace QAL {
 
+class Damageable;
+
 /// An entity that can be hurt.
 class BaseHealthEntity : public Entity {
 public:
@@ -12,6 +14,10 @@ public:
 
     int baseHealth = 100;  ///< Without stats.
     base::Color damageNumberColor{1, 0, 0, 1};
+    base::Ref<Damageable> health;  ///< Looked for, or else added, when it is not given.
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace QAL

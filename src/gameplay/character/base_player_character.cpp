@@ -1,11 +1,14 @@
 #include "gameplay/character/base_player_character.h"
 
+#include "base/reflection/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/time.h"
 #include "framework/core/host_game.h"
 #include "framework/input/simple_ui_joystick.h"
 #include "framework/util/camera_utility.h"
+#include "gameplay/economy/ui_resource_inventory_display.h"
+#include "gameplay/health/damageable.h"
 
 namespace QAL {
 
@@ -30,7 +33,19 @@ void BasePlayerCharacter::OnCreate() {
 
 void BasePlayerCharacter::OnFirstFrame() {
     GameCharacter::OnFirstFrame();
+    const auto display = engine::Scene::FindComponent<UIResourceInventoryDisplay>(engine::Inactive::Include);
+    if (display && resourceInventory) display->SetInventory(resourceInventory);
     std::exchange(_doWhenLocalPlayerExists, {}).Raise();
+}
+
+void BasePlayerCharacter::OnDeath() {
+    PlayAnimation("Death", base::WhileAlive(this, [this] { Respawn(); }));
+}
+
+void BasePlayerCharacter::Respawn() {
+    if (!health->isDead()) return;
+    Teleport(spawnPosition);
+    health->SetHealth(baseHealth);
 }
 
 void BasePlayerCharacter::OnPauseChanged(bool paused) {
@@ -68,7 +83,7 @@ void BaseJoystickControlledPlayerCharacter::Teleport(Vec3 position) {
 
 void BaseJoystickControlledPlayerCharacter::Tick() {
     BasePlayerCharacter::Tick();
-    if (isFrozen) return;
+    if (isFrozen || health->isDead()) return;
 
     const engine::SceneObject& view = CameraUtility::mainCamera()->object();
     const base::Vec2 stick = engine::Input::isPointerHeld() ? joystick->joystickPosition() : base::Vec2();

@@ -18,6 +18,8 @@ public:
     /// Runs `action` now, or else in the player's first frame.
     static void DoWhenLocalPlayerExists(base::Action<> action);
 
+    /// Back to where it was created, with its base health. Does nothing unless it is dead.
+    virtual void Respawn();
     /// Pitches as well.
     void LookAt(base::Vec3 point) override;
     void SetFrozen(bool frozen, std::optional<base::Vec3> lookAt = std::nullopt) override;
@@ -38,6 +40,7 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void Tick() override {}
+    void OnDeath() override;
 
 private:
     static inline base::Event<> _doWhenLocalPlayerExists;

@@ -1,5 +1,7 @@
 #include "gameplay/stats/stat.h"
 
+#include "base/random.h"
+#include "base/reflection/type_builder.h"
 #include "engine/ui/sprite.h"
 #include "gameplay/economy/currency_util.h"
 
@@ -26,5 +28,16 @@ void StatValue::Describe(base::TypeBuilder<StatValue>& type) {
 }
 
 std::string Stat::GetAffectString(double value) const { return prefix + NumberText(value) + suffix; }
+
+std::vector<base::Shared<Stat>> StatDatabase::GetRandomStats(int count) {
+    std::vector<base::Shared<Stat>> left = instance()->list;
+    std::vector<base::Shared<Stat>> drawn;
+    while (std::ssize(drawn) < count && !left.empty()) {
+        const auto pick = left.begin() + base::Random::Range(0, static_cast<int>(left.size()));
+        drawn.push_back(*pick);
+        left.erase(pick);
+    }
+    return drawn;
+}
 
 }  // namespace QAL

@@ -52,7 +52,11 @@ struct StatValue {
     double value = 0;
 };
 
-class StatDatabase : public BaseScriptableTypeDatabase<Stat> {};
+class StatDatabase : public BaseScriptableTypeDatabase<Stat> {
+public:
+    /// Distinct ones in the order drawn; all of them when there are no more.
+    static std::vector<base::Shared<Stat>> GetRandomStats(int count);
+};
 
 using StatReference = BaseScriptableTypeReference<Stat>;
 

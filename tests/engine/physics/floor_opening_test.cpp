@@ -87,7 +87,8 @@ Hole: {FloorOpening: {}}
     /// One frame. What has fallen far enough is taken away, and must have come down the shaft.
     void SteerToward(Vec3 target, float speed) {
         const Vec3 before = hole->position();
-        hole->setPosition(base::MoveTowards(before, base::Flat(target), speed * static_cast<float>(test::FRAME_SECONDS)));
+        hole->setPosition(
+            base::MoveTowards(before, base::Flat(target), speed * static_cast<float>(test::FRAME_SECONDS)));
         Step();
         for (const Food& item : food) {
             if (item.isGone() || item.object->position().y > -item.size || item.bounds().max().y > -item.size) continue;

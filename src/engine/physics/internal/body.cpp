@@ -223,7 +223,8 @@ void Body::ApplyForces(float seconds) {
     if (_owner.useGravity()) _acceleration += _world.gravity();
     const float contactDrag = _hasContact && !_isSinking ? _contactDrag : 0;
     velocity = (velocity + std::exchange(_acceleration, {}) * seconds) * Kept(_owner.drag(), seconds);
-    spin = (spin + std::exchange(_angularAcceleration, {}) * seconds) * Kept(_owner.angularDrag() + contactDrag, seconds);
+    spin =
+        (spin + std::exchange(_angularAcceleration, {}) * seconds) * Kept(_owner.angularDrag() + contactDrag, seconds);
     velocity = base::ClampMagnitude(velocity, MAX_SPEED) * FreeAxes(_owner.constraints().position);
     spin = base::ClampMagnitude(spin, MAX_ANGULAR_SPEED) * FreeAxes(_owner.constraints().rotation);
     _bullet.setLinearVelocity(ToBullet(velocity));
@@ -323,7 +324,8 @@ void Body::Show(float fraction) {
     if (!_bullet.isInWorld()) return;
     if (!_owner.interpolate()) fraction = 1;
     const btTransform& pose = _bullet.getWorldTransform();
-    const base::Quat rotation = base::Lerp(FromBullet(_lastPose.getRotation()), FromBullet(pose.getRotation()), fraction);
+    const base::Quat rotation =
+        base::Lerp(FromBullet(_lastPose.getRotation()), FromBullet(pose.getRotation()), fraction);
     PoseObject(btTransform(ToBullet(rotation), _lastPose.getOrigin().lerp(pose.getOrigin(), fraction)));
 }
 

@@ -21,7 +21,9 @@ struct Piece {
     btTransform pose;
 
     /// From the shape's core to the world.
-    btTransform coreToWorld() const { return btTransform(pose.getBasis().scaled(shape->coreScale()), pose.getOrigin()); }
+    btTransform coreToWorld() const {
+        return btTransform(pose.getBasis().scaled(shape->coreScale()), pose.getOrigin());
+    }
 };
 
 struct GroundContact {

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-GroundSolver::GroundSolver(btDispatcher& dispatcher) : _dispatcher(dispatcher) { _floor.setActivationState(ISLAND_SLEEPING); }
+GroundSolver::GroundSolver(btDispatcher& dispatcher) : _dispatcher(dispatcher) {
+    _floor.setActivationState(ISLAND_SLEEPING);
+}
 
-void GroundSolver::Add(btCollisionObject& body, uint64_t serial, std::span<const GroundContact> contacts, float friction) {
+void GroundSolver::Add(btCollisionObject& body, uint64_t serial, std::span<const GroundContact> contacts,
+                       float friction) {
     btPersistentManifold* manifold = nullptr;
     for (const GroundContact& contact : contacts) {
         if (!manifold || manifold->getNumContacts() == MANIFOLD_CACHE_SIZE) {

@@ -80,7 +80,8 @@ std::optional<Proximity> Sweep(const Probe& probe, const btVector3& direction, f
                                const btTransform& pose) {
     Volume swept = Expanded(probe.volume(), TOUCH);
     swept.SignedExpand(direction * maxDistance);
-    return Least(target, pose, swept, [&](const Probe& piece) { return Advance(probe, direction, maxDistance, piece); });
+    return Least(target, pose, swept,
+                 [&](const Probe& piece) { return Advance(probe, direction, maxDistance, piece); });
 }
 
 }  // namespace engine

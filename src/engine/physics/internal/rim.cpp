@@ -51,8 +51,8 @@ bool Rim::Follow(const FloorOpening* opening) {
 
 Volume Rim::volume() const {
     Volume both;
-    Merge(Volume::FromCE(_center, {_radius, SKIN, _radius}), Volume::FromCE(_lastCenter, {_lastRadius, SKIN, _lastRadius}),
-          both);
+    Merge(Volume::FromCE(_center, {_radius, SKIN, _radius}),
+          Volume::FromCE(_lastCenter, {_lastRadius, SKIN, _lastRadius}), both);
     return both;
 }
 

@@ -18,9 +18,9 @@ class Rim {
 public:
     /// How a body stands to the rim.
     struct Encounter {
-        btVector3 shift{0, 0, 0};           ///< Takes it out of the floor that has moved into it.
-        bool isLifted = false;              ///< The shift is upward.
-        bool isSinking = false;             ///< It is over the opening, and fits through.
+        btVector3 shift{0, 0, 0};                 ///< Takes it out of the floor that has moved into it.
+        bool isLifted = false;                    ///< The shift is upward.
+        bool isSinking = false;                   ///< It is over the opening, and fits through.
         std::span<const GroundContact> contacts;  ///< After the shift. Valid until the next encounter.
     };
 

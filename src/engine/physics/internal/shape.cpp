@@ -51,7 +51,8 @@ void Shape::MakeCapsule(float radius, float height, int axis, Vec3 scale) {
 
 void Shape::MakeMesh(const Mesh& mesh, Vec3 scale, bool convex) {
     if (mesh.triangleCount() == 0) return;
-    for (int axis = 0; axis < 3; ++axis) scale[axis] = std::copysign(std::max(std::abs(scale[axis]), THINNEST), scale[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        scale[axis] = std::copysign(std::max(std::abs(scale[axis]), THINNEST), scale[axis]);
     _geometry = PhysicsWorld::current().GeometryOf(mesh);
     if (convex) return MakeHull(_geometry->HullOf(mesh), scale);
     _bullet = &_storage.emplace<btScaledBvhTriangleMeshShape>(&_geometry->TrianglesOf(mesh), ToBullet(scale));

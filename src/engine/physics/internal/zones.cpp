@@ -91,7 +91,8 @@ void Zones::Remove(Collider& collider) {
     SetTrigger(collider, false);
     const auto isItsOwn = [&](const Visit& visit) { return visit.zone == &collider || visit.visitor == &collider; };
     // Searched afresh each time, because a handler may end further visits.
-    for (auto visit = _visits.begin(); (visit = std::ranges::find_if(_visits, isItsOwn)) != _visits.end();) Exit(*visit);
+    for (auto visit = _visits.begin(); (visit = std::ranges::find_if(_visits, isItsOwn)) != _visits.end();)
+        Exit(*visit);
 }
 
 }  // namespace engine
