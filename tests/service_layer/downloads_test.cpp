@@ -1,0 +1,156 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "service_layer/config/config_tools.h"
+#include "service_layer/core/core.h"
+#include "service_layer/core/exceptions.h"
+#include "service_layer/services/assets/i_assets_service.h"
+#include "service_layer/services/downloads/file_download_request.h"
+#include "support/services_test.h"
+#include "support/test_server.h"
+
+namespace Tessel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::Fault;
+using test::Reply;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+Reply Picture(std::string body) { return {.body = std::move(body), .headers = {{"Content-Type", "image/png"}}}; }
+
+std::string Content(const fs::path& file) { return FileUtility::ReadTextFile(file, TargetDirectory::Global).value(); }
+
+class Downloads : public test::ServicesTest {
+protected:
+    /// Keeps the test's own patch in force.
+    static constexpr const char* NO_REMOTE_PATCH = "{consent: accept, remote: {CORE_CONFIG_DIFF: ''}}";
+
+    void SetUp() override { StartServices(NO_REMOTE_PATCH); }
+
+    /// Transfers take real time, which frames do not.
+    void Await(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        for (; !condition(); Step()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    /// The status of the download that `start` begins.
+    int StatusOf(const std::function<void(Assets::DownloadCallbacks)>& start) {
+        std::optional<int> status;
+        const auto ended = [&](const Assets::IAssetFileDownloadRequest& request) { status = request.StatusCode(); };
+        start({.succeeded = ended, .failed = ended});
+        Await([&] { return status.has_value(); });
+        return status.value_or(-1);
+    }
+
+    void Configure(std::string_view identifier, std::string_view serverPath = "map") {
+        ConfigTools::ApplyPatch(fmt::format(R"({{"CoreAssets": {{"serverConfig": {{"url": "{}"}}, "resources": [
+            {{"identifier": "{}", "defaultVariant": {{"serverRelativePath": "{}"}}}}]}}}})",
+                                            server.Url(), identifier, serverPath),
+                                true);
+    }
+
+    static std::vector<std::string> FilesIn(std::string_view cacheFolder) {
+        std::vector<std::string> names;
+        std::error_code missing;
+        const fs::path path = FileUtility::GetGlobalPathToFile(cacheFolder, TargetDirectory::PersistentDataPath);
+        for (const auto& file : fs::directory_iterator(path, missing)) names.push_back(file.path().filename());
+        return names;
+    }
+
+    test::TestServer server;
+};
+
+TEST_F(Downloads, EndWithTheirStatusAndLeaveOnlyWholeFiles) {
+    using Status = FileDownloaderStatusCode;
+    const std::string localFile = "file://" + (folder.path() / "secret").string();
+    std::ofstream(folder.path() / "secret") << "secret";
+    server.On("/whole", {.body = "content"});
+    server.On("/moved", Reply::Redirect(server.Url("/whole")));
+    server.On("/busy", {.status = 503});
+    server.On("/cut", {.body = "content", .fault = Fault::CutOff});
+    server.On("/stalled", {.body = "content", .fault = Fault::StallHalfway});
+    server.On("/local", Reply::Redirect(localFile));
+    const std::pair<std::string, int> cases[] = {
+        {server.Url("/moved"), Status::Success},       {server.Url("/missing"), Status::BadWebRequest},
+        {server.Url("/busy"), Status::ServerError},    {server.Url("/cut"), Status::UnknownError},
+        {server.Url("/stalled"), Status::Timeout},     {localFile, Status::BadWebRequest},
+        {server.Url("/local"), Status::BadWebRequest},
+    };
+    for (const auto& [url, status] : cases) {
+        const int timeout = status == Status::Timeout ? 500 : FileDownloadRequest::DEFAULT_TIMEOUT;
+        const auto request = base::MakeShared<FileDownloadRequest>(
+            url, fs::path("got") / FileDownloadRequest::FileNameOf(url), TargetDirectory::PersistentDataPath, timeout);
+        request->StartDownload();
+        Await([&] { return request->Completed(); });
+        EXPECT_EQ(request->StatusCode(), status) << url;
+        if (status == Status::Success) EXPECT_EQ(Content(request->DestinationPath()), "content");
+    }
+    EXPECT_THAT(FilesIn("got"), ElementsAre("moved"));
+}
+
+TEST_F(Downloads, OfANewVersionReplaceATemporaryFileOnlyWhenTheySucceed) {
+    const std::string url = server.Url("/banner.png");
+    const auto fetch = [&](uint32_t version, Reply reply) {
+        server.On("/banner.png", std::move(reply));
+        return StatusOf([&](auto callbacks) { Core::Assets()->DownloadTemporaryResource(url, version, callbacks); });
+    };
+    const auto cached = [&] { return Content(Core::Assets()->GetCachedTemporaryResourcePath(url).value()); };
+
+    EXPECT_EQ(fetch(1, Picture("first")), 0);
+    EXPECT_EQ(fetch(1, Picture("never asked for")), 0);
+    EXPECT_EQ(fetch(2, {.status = 500}), 500);
+    EXPECT_EQ(cached(), "first");
+    EXPECT_EQ(fetch(2, Picture("second")), 0);
+    EXPECT_EQ(cached(), "second");
+    EXPECT_THAT(FilesIn("Temp"), UnorderedElementsAre(testing::MatchesRegex(R"(banner_[0-9]+\.png)"),
+                                                      testing::MatchesRegex(R"(banner_[0-9]+\.meta)")));
+}
+
+TEST_F(Downloads, OfAResourceStayCachedUntilItLeavesTheConfiguration) {
+    server.On("/map", Picture("map"));
+    Configure("a.metal_1");
+    EXPECT_EQ(StatusOf([](auto callbacks) { Core::Assets()->DownloadResource("a.metal_1", callbacks); }), 0);
+
+    Relaunch(NO_REMOTE_PATCH);
+    EXPECT_TRUE(Core::Assets()->IsResourceUpToDate("a.metal_1"));
+    EXPECT_THAT(FilesIn("AssetBundles"), UnorderedElementsAre("a.metal_1.png", "a.metal_1.meta"));
+
+    Configure("other");
+    Relaunch(NO_REMOTE_PATCH);
+    EXPECT_THAT(FilesIn("AssetBundles"), ElementsAre());
+}
+
+TEST_F(Downloads, ThatAreCancelledFinishOnce) {
+    server.On("/map", {.fault = Fault::Stall});
+    Configure("map");
+    std::vector<int> statuses;
+    const auto request = Core::Assets()->LoadTexture(
+        "map", {.ended = [&](Assets::ITextureRequest& ended) { statuses.push_back(ended.StatusCode()); }});
+    Await([&] { return !server.Requests("/map").empty(); });
+    Core::Assets()->CancelDownload("map");
+    // The transfer lets go of the request once it has reported its own failure.
+    Await([&] { return request.use_count() == 1; });
+    EXPECT_THAT(statuses, ElementsAre(Assets::AssetsRequestStatusCode::ClientClosedRequest));
+    EXPECT_FALSE(Core::Assets()->IsDownloadingResource("map"));
+}
+
+TEST_F(Downloads, NeverLeaveTheirFolder) {
+    for (const char* identifier : {"../outside", "/outside", "a/../../outside"}) {
+        Configure(identifier);
+        EXPECT_THROW(Core::Assets()->DownloadResource(identifier), ArgumentError) << identifier;
+        EXPECT_THROW(Core::Assets()->DeleteCachedResource(identifier), ArgumentError) << identifier;
+    }
+    Configure("map", "../outside");
+    EXPECT_THROW(Core::Assets()->DownloadResource("map"), ArgumentError);
+    EXPECT_THROW(FileDownloadRequest(server.Url("/.."), TargetDirectory::PersistentDataPath), ArgumentError);
+}
+
+}  // namespace
+}  // namespace Tessel
