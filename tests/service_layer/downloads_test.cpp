@@ -5,6 +5,7 @@
 #include "service_layer/config/config_tools.h"
 #include "service_layer/core/core.h"
 #include "service_layer/core/exceptions.h"
+#include "service_layer/services/assets/asset_bundle.h"
 #include "service_layer/services/assets/i_assets_service.h"
 #include "service_layer/services/downloads/file_download_request.h"
 #include "support/services_test.h"
@@ -23,6 +24,16 @@ using testing::UnorderedElementsAre;
 Reply Picture(std::string body) { return {.body = std::move(body), .headers = {{"Content-Type", "image/png"}}}; }
 
 std::string Content(const fs::path& file) { return FileUtility::ReadTextFile(file, TargetDirectory::Global).value(); }
+
+/// A tar archive of one small file.
+std::string Archive(std::string_view path, std::string content) {
+    constexpr size_t BLOCK = 512;
+    std::string header(BLOCK, '\0');
+    header.replace(0, path.size(), path).replace(124, 11, fmt::format("{:011o}", content.size()));
+    header.replace(257, 5, "ustar");
+    content.resize(3 * BLOCK);
+    return header + content;
+}
 
 class Downloads : public test::ServicesTest {
 protected:
@@ -139,6 +150,22 @@ TEST_F(Downloads, ThatAreCancelledFinishOnce) {
     Await([&] { return request.use_count() == 1; });
     EXPECT_THAT(statuses, ElementsAre(Assets::AssetsRequestStatusCode::ClientClosedRequest));
     EXPECT_FALSE(Core::Assets()->IsDownloadingResource("map"));
+}
+
+TEST_F(Downloads, LoadAsABundleOnlyWhenTheArchiveIsWhole) {
+    const auto load = [&](const char* path, std::string body) {
+        server.On(path, {.body = std::move(body)});
+        auto request = Core::Assets()->LoadTemporaryBundle(server.Url(path), 1);
+        Await([&] { return request->IsDone(); });
+        return request;
+    };
+    const std::string archive = Archive("pack/note.txt", "content");
+    EXPECT_EQ(load("/cut", archive.substr(0, 515))->StatusCode(), Assets::AssetsRequestStatusCode::ResourceLoadFailed);
+    EXPECT_EQ(log.TakeErrors("Requested asset bundle cannot be loaded"), 1);
+
+    const auto bundle = load("/whole", archive)->Bundle();
+    ASSERT_TRUE(bundle);
+    EXPECT_THAT(bundle->Find("note.txt"), testing::Pointee(std::string("content")));
 }
 
 TEST_F(Downloads, NeverLeaveTheirFolder) {

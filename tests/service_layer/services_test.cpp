@@ -68,6 +68,27 @@ TEST_F(Services, StartAfterWhatTheyDependOn) {
                             "AndroidGameServicesService", "AndroidAppLinksService"));
 }
 
+TEST_F(Services, DoNotStartWithoutARequiredOneAndCanBeStartedAgain) {
+    StartServices();
+    const auto hostType = Core::Config()->GetProperty("servicesFacade/servicesConfig/engineHostServiceType");
+    Core::Deinitialize();
+    EXPECT_FALSE(Core::Assets());
+
+    std::vector<bool> results;
+    const auto record = [&](bool success) { results.push_back(success); };
+    hostType->SetValue("Tessel.NoSuchHost");
+    Core::Initialize(record);
+    EXPECT_EQ(log.TakeErrors("Tessel.NoSuchHost was not found"), 1);
+    EXPECT_EQ(log.TakeErrors("Missing required services: 'Tessel.IEngineHostService'."), 1);
+    EXPECT_FALSE(Core::Assets());
+
+    hostType->SetValue("");
+    Core::Initialize(record);
+    RunFor(1);
+    EXPECT_THAT(results, ElementsAre(false, true));
+    EXPECT_TRUE(Core::Assets());
+}
+
 TEST_F(Services, SeeAPatchInTheNodeThatTheyHoldAndTheNextPatchUndoesIt) {
     StartServices();
     const auto node = Core::Config()->GetOwnNode<Assets::AssetsConfigNode>();
