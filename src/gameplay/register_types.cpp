@@ -15,15 +15,27 @@
 #include "gameplay/items/character_equipment.h"
 #include "gameplay/items/entity_item_inventory.h"
 #include "gameplay/items/ui_item_display.h"
+#include "gameplay/missions/mission_screens.h"
+#include "gameplay/onboarding/onboarding_helpers.h"
 #include "gameplay/pickups/pickup_manager.h"
+#include "gameplay/points/collection_point.h"
+#include "gameplay/points/conversion_point.h"
+#include "gameplay/points/deposit_point.h"
 #include "gameplay/presentation/character_activities.h"
 #include "gameplay/presentation/character_dialog.h"
 #include "gameplay/presentation/character_hold_objects.h"
 #include "gameplay/presentation/character_ragdoll.h"
+#include "gameplay/progression/offline_earnings.h"
 #include "gameplay/purchase/upgrade_cards.h"
+#include "gameplay/quests/quest_dialog_interaction.h"
+#include "gameplay/quests/quest_helpers.h"
+#include "gameplay/quests/quest_reward.h"
+#include "gameplay/quests/quest_screens.h"
 #include "gameplay/skills/entity_skill_collection.h"
 #include "gameplay/skills/skill_displays.h"
 #include "gameplay/spawning/enemy_spawner.h"
+#include "gameplay/spawning/resource_spawner_interaction.h"
+#include "gameplay/spawning/resource_spawner_parenter.h"
 
 namespace QAL {
 
@@ -40,6 +52,18 @@ void RegisterGameplayTypes() {
 
     base::Register<EnterInteraction, DynamicInteractionEngineEvent>();
     base::Register<PickupGeneric, PickupCurrency, PickupResource, PickupItem, PickupManager>();
+    base::Register<ResourceSpawner, ResourceSpawnerInteraction, ResourceSpawnerParenter,
+                   ResourceSpawnerDeparentStacker>();
+    base::Register<ResourceCollectionPoint, CurrencyCollectionPoint, ResourceDepositPoint, CurrencyDepositPoint,
+                   ResourceSalePointRewardCurrency>();
+
+    base::Register<OnboardingStep, OnboardingDatabase, UIOnboardingMessage, SimpleOfflineEarningsManager>();
+    base::Register<OnboardingHelperCollectResources, OnboardingHelperDepositResources, OnboardingHelperMoveToTarget>();
+    base::Register<ManualProgressQuest, DynamicProgressQuest, QuestReward, QuestDialogInteraction>();
+    base::Register<QuestCollectItem, QuestHelperCollectItems, QuestHelperCollectResources>();
+    base::Register<UIQuest, UIQuestList, UIReward, UIQuestRewardScreen>();
+    base::Register<MissionData, MissionDatabase, MissionManager, UIMission, UIMissionList, UIMissionButton,
+                   UIMissionScreen>();
 
     base::Register<Currency, CurrencyDatabase, CurrencyQuantity, EntityCurrencyInventory>();
     base::Register<Resource, ResourceDatabase, ResourceQuantity, EntityResourceInventory>();
