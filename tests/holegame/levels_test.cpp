@@ -1,0 +1,79 @@
+#include "engine/assets/scene_loader.h"
+#include "framework/util/game_util.h"
+#include "holegame/flow/game_events.h"
+#include "holegame/flow/game_manager.h"
+#include "holegame/hole/player_character.h"
+#include "holegame/hole/ui_hole_size_progress.h"
+#include "holegame/hole_game.h"
+#include "holegame/levels/level_database.h"
+#include "holegame/services/ab_test_manager.h"
+#include "support/services_test.h"
+
+namespace {
+
+class Game : public test::ServicesTest {
+protected:
+    Game() {
+        HoleGame::ConnectToFrameworks();
+        StartServices();
+        Enter();
+    }
+
+    void Enter() {
+        engine::SceneLoader::Load("scenes/main");
+        RunFor(2);
+    }
+};
+
+/// Swallows from the narrowest up, without any upgrade: each object has to fit the hole that those before it earned.
+void ExpectWinnable() {
+    const auto width = [](const base::Ref<GenericObject>& piece) {
+        const base::Vec3 size = QAL::GameUtil::GetObjectBoundingBoxSize(piece->object());
+        return std::max(size.x, size.z);
+    };
+    GenericObjectGroup::Objects pieces = GameManager::currentObjectGroupInstance->spawnedObjects;
+    int listed = 0;
+    for (const Level::ObjectSpawn& entry : GameManager::currentLevel()->objects) listed += entry.number;
+    EXPECT_EQ(pieces.size(), listed);
+
+    std::ranges::sort(pieces, {}, width);
+    for (const auto& piece : pieces) {
+        ASSERT_LT(width(piece), PlayerCharacter::localPlayer->object().localScale().x) << piece->type;
+        UIHoleSizeProgress::Instance->UpdateProgress();
+    }
+}
+
+TEST_F(Game, EveryLevelPlacesAllItsFoodAndEarnsAHoleThatTakesIt) {
+    for (const bool isEasy : {false, true}) {
+        ABTestManager::USE_EASY_MODE = isEasy;
+        for (int index = 0; index < LevelDatabase::instance()->GetSetCount(); ++index) {
+            LevelDatabase::setCurrentLevelIndex(index);
+            GameEvents::ForceReset();
+            SCOPED_TRACE(GameManager::currentLevel()->type);
+            ExpectWinnable();
+            Step();
+        }
+    }
+}
+
+TEST_F(Game, ResumesWhereItWasAndOffersTheRestOfAnInterruptedTutorial) {
+    ui.Tap("Play");
+    LevelDatabase::setCurrentLevelIndex(1);
+    GameEvents::ForceReset();
+    for (const char* upgrade : {"Speed/Buy", "Time/Buy", "Size/Buy"}) {
+        RunFor(0.5);
+        ui.Tap(upgrade);
+    }
+    LevelDatabase::setCurrentLevelIndex(2);
+    GameEvents::ForceReset();
+    RunFor(0.5);
+    ui.Tap("Magnet/Offer");
+
+    Relaunch("{consent: accept, ads: {fill: false}}");
+    Enter();
+    EXPECT_EQ(LevelDatabase::currentLevelIndex(), 2);
+    EXPECT_TRUE(engine::UiDriver::Shows("TIME (29s)"));
+    EXPECT_TRUE(engine::UiDriver::CanTap("Income/Offer"));
+}
+
+}  // namespace
