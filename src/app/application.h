@@ -31,6 +31,7 @@ public:
     ~Application();
 
     engine::Engine& engine() { return _engine; }
+    sandbox::Sandbox& standIns() { return _sandbox; }
 
 private:
     device::Device _device;

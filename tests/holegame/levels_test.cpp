@@ -1,29 +1,15 @@
-#include "engine/assets/scene_loader.h"
 #include "framework/util/game_util.h"
 #include "holegame/flow/game_events.h"
 #include "holegame/flow/game_manager.h"
+#include "holegame/game_test.h"
 #include "holegame/hole/player_character.h"
 #include "holegame/hole/ui_hole_size_progress.h"
-#include "holegame/hole_game.h"
 #include "holegame/levels/level_database.h"
 #include "holegame/services/ab_test_manager.h"
-#include "support/services_test.h"
 
 namespace {
 
-class Game : public test::ServicesTest {
-protected:
-    Game() {
-        HoleGame::ConnectToFrameworks();
-        StartServices();
-        Enter();
-    }
-
-    void Enter() {
-        engine::SceneLoader::Load("scenes/main");
-        RunFor(2);
-    }
-};
+using Game = test::GameTest;
 
 /// Swallows from the narrowest up, without any upgrade: each object has to fit the hole that those before it earned.
 void ExpectWinnable() {

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "playtest/autoplay.h"
 #include "playtest/campaign.h"
+#include "playtest/monkey.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -80,7 +81,15 @@ void PlayRound(Session& session, Arguments arguments) {
     fmt::print("swallowed {} of {}\n", score.swallowed, score.total);
 }
 
+void MeasureRound(Session& session, Arguments) {
+    session.meter.emplace();
+    Autoplay(session);
+    fmt::print("{}", std::exchange(session.meter, std::nullopt)->Report());
+}
+
 void PlayLevels(Session& session, Arguments arguments) { PlayCampaign(session, base::Parse<int>(arguments[0])); }
+
+void Monkey(Session& session, Arguments arguments) { PlayAtRandom(session, Seconds(arguments[0])); }
 
 constexpr Command COMMANDS[] = {
     {"tap", "TARGET", Tap},
@@ -91,6 +100,8 @@ constexpr Command COMMANDS[] = {
     {"screenshot", "FILE", Screenshot},
     {"autoplay", "[COUNT]", PlayRound},
     {"campaign", "LEVELS", PlayLevels},
+    {"measure", "", MeasureRound},
+    {"monkey", "SECONDS", Monkey},
     {"wait", "SECONDS", Wait},
     {"pause", "", Pause},
     {"resume", "", Resume},

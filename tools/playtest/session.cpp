@@ -15,7 +15,8 @@ Session::Session(const app::ApplicationOptions& options) : _application(options)
 
 void Session::Step() {
     base::WallClock::Advance(base::TimeSpan::FromSeconds(FRAME_SECONDS));
-    engine().Step(FRAME_SECONDS);
+    const auto step = [this] { engine().Step(FRAME_SECONDS); };
+    meter ? meter->Measure(step) : step();
     ExpectNoException();
 }
 

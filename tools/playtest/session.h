@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "engine/ui/ui_driver.h"
+#include "playtest/frame_meter.h"
 
 namespace playtest {
 
@@ -23,7 +24,11 @@ public:
     void Quit();
 
     engine::Engine& engine() { return _application->engine(); }
+    sandbox::SandboxSettings& standIns() { return _application->standIns().settings(); }
     const engine::UiDriver& ui() const { return _ui; }
+
+    /// While there is one, every frame is drawn and timed.
+    std::optional<FrameMeter> meter;
 
 private:
     std::optional<app::Application> _application;
