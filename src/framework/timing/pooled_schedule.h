@@ -9,7 +9,7 @@
 namespace QAL {
 
 /// What timers, countdowns and tweens have in common. A record is reused after it has ended; a `Ref` to it reads as
-/// absent from then on, so `if (timer) timer->Cancel()` is always safe.
+/// absent once that happens, so `if (timer) timer->Cancel()` is always safe.
 class ScheduledRecord : public base::Object {
 public:
     std::string tag;  ///< For cancelling in groups. Empty for none.

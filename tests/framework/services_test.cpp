@@ -1,0 +1,123 @@
+#include "support/services_test.h"
+
+#include "base/text/culture.h"
+#include "device/journal.h"
+#include "framework/services/ad_manager.h"
+#include "framework/services/remote_config_manager.h"
+#include "framework/services/sdk_manager.h"
+
+namespace QAL {
+namespace {
+
+using Ads::AdManager;
+using Core::SDKManager;
+using QALRemoteConfig::RemoteConfigManager;
+using testing::ElementsAre;
+
+const AdVariantReference PLACEMENT("Bonus");
+
+class GameServicesTest : public test::ServicesTest {
+protected:
+    /// `remote` is the inside of a YAML map.
+    void Launch(std::string_view remote = "") {
+        StartServices(fmt::format("{{consent: accept, remote: {{{}}}}}", remote));
+        AddManager();
+    }
+
+    void AddManager() {
+        AddObjects("Services: {SDKManager: {}}");
+        RunFor(10.5);
+    }
+
+    static void PlayLongEnoughForInterstitials() {
+        SDKManager::setTimeInGame(90);
+        AdManager::setTimeFromLastInterstitial(60);
+    }
+
+    static int FirstLoads() {
+        return std::ranges::count_if(device::Journal::Calls("analytics", "logEvent"),
+                                     [](const base::Json& args) { return args["name"] == "First_Load"; });
+    }
+
+    base::Action<bool> Note(std::string name) {
+        return [this, name](bool watched) { answers.push_back(name + (watched ? " watched" : " refused")); };
+    }
+
+    std::vector<std::string> answers;
+};
+
+TEST_F(GameServicesTest, CountsLaunchesAndPlayTimeAndReportsOnlyTheFirstLoad) {
+    Launch();
+    EXPECT_EQ(FirstLoads(), 1);
+    EXPECT_EQ(device::Journal::Calls("mediation", "loadBanner").size(), 1u);
+    Relaunch();
+    AddManager();
+    EXPECT_EQ(FirstLoads(), 0);
+    EXPECT_EQ(SDKManager::timesPlayed(), 2);
+    EXPECT_EQ(SDKManager::timeInGame(), 20);
+}
+
+TEST_F(GameServicesTest, ARemoteValueThatDoesNotParseIsFoundWithTheDefault) {
+    Launch("speed: '1.5', count: 12abc, flag: ' tRuE ', empty: ''");
+    base::Culture::SetCurrent(*base::Culture::Find("de-DE"));
+    EXPECT_EQ(RemoteConfigManager::GetParameter("speed", 1.0f).value, 1.5f);
+    EXPECT_THAT(RemoteConfigManager::GetParameter("speed", 7), testing::FieldsAre(true, 7));
+    EXPECT_THAT(RemoteConfigManager::GetParameter("count", 7), testing::FieldsAre(true, 7));
+    EXPECT_THAT(RemoteConfigManager::GetParameter("missing", 7), testing::FieldsAre(false, 7));
+    EXPECT_TRUE(RemoteConfigManager::GetParameter("flag", false).value);
+    EXPECT_EQ(RemoteConfigManager::GetParameter("empty", "default").value, "default");
+}
+
+TEST_F(GameServicesTest, ARefusedVideoLeavesTheOneInFlightItsAnswer) {
+    Launch("rewarded_disabled_other: 'true'");
+    AdManager::ShowRewarded(PLACEMENT, Note("first"));
+    AdManager::ShowRewarded(AdVariantReference("Other"), Note("second"));
+    RunFor(10);
+    EXPECT_THAT(answers, ElementsAre("second refused", "first watched"));
+}
+
+TEST_F(GameServicesTest, AnInterstitialAnswersOnceAndRestartsTheInterval) {
+    Launch();
+    PlayLongEnoughForInterstitials();
+    int answered = 0;
+    AdManager::ShowInterstitial(PLACEMENT, true, [&] { ++answered; });
+    EXPECT_EQ(log.TakeErrors("Tried to show UI Timer"), 1);
+    AdManager::ShowInterstitial(PLACEMENT, false, [&] { ++answered; });
+    EXPECT_EQ(answered, 1);
+    RunFor(10);
+    EXPECT_EQ(answered, 2);
+    EXPECT_LT(AdManager::timeFromLastInterstitial(), 10);
+}
+
+struct AdRule {
+    std::string_view remote;
+    bool video, interstitial, banner;
+
+    friend void PrintTo(const AdRule& rule, std::ostream* out) { *out << rule.remote.substr(0, rule.remote.find(':')); }
+};
+
+class AdRuleTest : public GameServicesTest, public testing::WithParamInterface<AdRule> {};
+
+TEST_P(AdRuleTest, ARemoteSwitchStopsOnlyItsOwnAds) {
+    Launch(GetParam().remote);
+    PlayLongEnoughForInterstitials();
+    EXPECT_EQ(AdManager::IsRewardedAvailable(PLACEMENT), GetParam().video);
+    AdManager::ShowInterstitial(PLACEMENT);
+    RunFor(1);
+    EXPECT_EQ(device::Journal::Calls("mediation", "showInterstitial").size(), GetParam().interstitial);
+    EXPECT_EQ(device::Journal::Calls("mediation", "loadBanner").size(), GetParam().banner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AdRuleTest,
+                         testing::Values(AdRule{"video_active: 'false'", false, true, true},
+                                         AdRule{"INTERSTITIALS_ACTIVE: 'false'", true, false, true},
+                                         AdRule{"interstitials_disabled_bonus: 'true'", true, false, true},
+                                         AdRule{"INTERSTITIAL_AD_TIME_INTERVAL: '61'", true, false, true},
+                                         AdRule{"INTERSTITIAL_AD_FREQUENCY_INTERVAL: '2'", true, false, true},
+                                         AdRule{"INTERSTITIAL_AD_INTERVAL_DEPENDENCY: '2'", true, false, true},
+                                         AdRule{"BANNERS_ACTIVE: 'false'", true, true, false},
+                                         AdRule{"REVIEW_MODE: '0.0'", false, false, false},
+                                         AdRule{"REVIEW_MODE: '99.0'", true, true, true}));
+
+}  // namespace
+}  // namespace QAL
