@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/outline.h"
+#include "holegame/flow/game_events.h"
 #include "holegame/hole/player_character.h"
 
 void FXManager::Describe(base::TypeBuilder<FXManager>& type) {
@@ -20,6 +21,15 @@ void FXManager::OnCreate() {
                          &customerSuccessEffect, &customerFailEffect}) {
         slot->Initialize();
     }
+    GameEvents::onReset.Add(this, &FXManager::ClearExplosions);
+}
+
+void FXManager::ClearExplosions() {
+    for (const auto& explosion : std::exchange(_explosions, {})) {
+        if (!explosion) continue;
+        explosion->SetActive(false);
+        explosion->Destroy();
+    }
 }
 
 void FXManager::MakeSizeUpEffect(base::Vec3 point) {
@@ -28,6 +38,7 @@ void FXManager::MakeSizeUpEffect(base::Vec3 point) {
     if (const auto explosion = instance->sizeUpExplosion.Play(point)) {
         explosion->SetParent(&PlayerCharacter::localPlayer->object());
         explosion->setLocalPosition(placeOnHole);
+        instance->_explosions.push_back(explosion);
     }
 }
 

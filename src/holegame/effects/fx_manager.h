@@ -33,6 +33,10 @@ private:
     static void PlayAbove(PositionEffect& effect, engine::SceneObject& customer);
 
     void OnCreate() override;
+    void ClearExplosions();
+
+    /// Those on the hole. One that a round's end has put away with it would start again in the next menu.
+    std::vector<base::Ref<engine::SceneObject>> _explosions;
 };
 
 /// A trigger that takes the highlight off whatever enters it.

@@ -7,9 +7,21 @@ void ABTestManager::OnFirstFrame() {
 }
 
 void ABTestManager::GetRemoteParameters() {
-    PollRemoteValue(this, "USE_EASY_MODE", false, USE_EASY_MODE);
-    PollRemoteValue(this, "MIN_RV_REVIVE_LEVEL", 1, firstReviveLevel);
-    PollRemoteValue(this, "UPGRADE_SPEED_MULTIPLER", 1.0f, speedMultipler);
-    PollRemoteValue(this, "UPGRADE_SIZE_MULTIPLER", 1.0f, sizeMultipler);
+    EasyMode();
+    SetReviveLevel();
+    SpeedMultiplerConfig();
+    SizeMultiplerConfig();
+    EarningsMultiplerConfig();
+}
+
+void ABTestManager::EasyMode() { PollRemoteValue(this, "USE_EASY_MODE", false, USE_EASY_MODE); }
+
+void ABTestManager::SetReviveLevel() { PollRemoteValue(this, "MIN_RV_REVIVE_LEVEL", 1, firstReviveLevel); }
+
+void ABTestManager::SpeedMultiplerConfig() { PollRemoteValue(this, "UPGRADE_SPEED_MULTIPLER", 1.0f, speedMultipler); }
+
+void ABTestManager::SizeMultiplerConfig() { PollRemoteValue(this, "UPGRADE_SIZE_MULTIPLER", 1.0f, sizeMultipler); }
+
+void ABTestManager::EarningsMultiplerConfig() {
     PollRemoteValue(this, "UPGRADE_EARNINGS_MULTIPLER", 1.0f, earningsMultipler);
 }

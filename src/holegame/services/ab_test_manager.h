@@ -6,6 +6,12 @@
 class ABTestManager : public engine::Component {
 public:
     void GetRemoteParameters();
+    // Each reads one value, and asks again every second while its key is missing.
+    void EasyMode();
+    void SetReviveLevel();
+    void SpeedMultiplerConfig();
+    void SizeMultiplerConfig();
+    void EarningsMultiplerConfig();
 
     static inline bool USE_EASY_MODE = false;
     static inline int firstReviveLevel = 1;  ///< Below this level index a time-out fails at once.

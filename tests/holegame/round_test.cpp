@@ -1,0 +1,141 @@
+#include "engine/physics/box_collider.h"
+#include "engine/ui/label.h"
+#include "holegame/boosters/ui_booster_screen.h"
+#include "holegame/flow/game_events.h"
+#include "holegame/flow/game_manager.h"
+#include "holegame/flow/ui_hud_timer.h"
+#include "holegame/game_test.h"
+#include "holegame/hole/player_character.h"
+#include "holegame/levels/generic_object_placer.h"
+#include "holegame/levels/level_database.h"
+#include "holegame/ui/ui_level_progress_bar.h"
+
+namespace {
+
+using engine::UiDriver;
+using State = GameEvents::State;
+
+class Round : public test::GameTest {
+protected:
+    Round() {
+        ui.Tap("Play");
+        LevelDatabase::setCurrentLevelIndex(3);  // Offers a revive, and has no tutorial.
+        GameEvents::ForceReset();
+        RunFor(1);
+    }
+
+    static const GenericObjectGroup& food() { return *GameManager::currentObjectGroupInstance; }
+    static std::string clock() { return UIHudTimer::instance->timer->text; }
+
+    /// Lays the level out anew with `count` of its smallest objects alone.
+    void LayOut(int count) {
+        auto& entries = GameManager::currentLevel()->objects;
+        entries.resize(1);
+        entries[0].number = count;
+        GameEvents::ForceReset();
+        Step();
+    }
+
+    /// Puts the first `count` remaining objects below the floor.
+    void Sink(int count) {
+        auto pieces = food().visibleObjects();
+        pieces.resize(count);
+        for (const auto& piece : pieces) piece->object().setPosition(piece->object().position() - base::UP * 5.0f);
+        RunFor(0.1);
+    }
+
+    void PlayUntilTheOffer() {
+        GameEvents::EnterGameplay();
+        ASSERT_TRUE(RunUntil([] { return UiDriver::CanTap("KeepPlaying"); }, 60));
+        RunFor(0.5);
+    }
+};
+
+TEST_F(Round, EachObjectCountsOnceAndAWinLeavesNothingBehind) {
+    LayOut(3);
+    const size_t partsOfTheHole = PlayerCharacter::localPlayer->object().children().size();
+    food().spawnedObjects[0]->object().AddComponent<engine::BoxCollider>();
+    GameEvents::EnterGameplay();
+    Sink(1);
+    EXPECT_EQ(PlayerCharacter::numPiecesCollected, 1);
+    Sink(2);
+    ASSERT_EQ(GameEvents::state, State::COMPLETE);
+    EXPECT_EQ(GameManager::currentLevel()->bestScore(), 0);
+
+    RunFor(2);
+    GameEvents::EnterReset(true);
+    Step();
+    EXPECT_EQ(PlayerCharacter::localPlayer->object().children().size(), partsOfTheHole);
+}
+
+TEST_F(Round, ALevelOfOneObjectFillsTheBar) {
+    LayOut(1);
+    GameEvents::EnterGameplay();
+    Sink(1);
+    EXPECT_EQ(Get<UILevelProgressBar>("Hud/Panel/Progress")->progressNumber->text, "99%");
+}
+
+TEST_F(Round, AWinDuringTheReviveVideoStands) {
+    LayOut(1);
+    PlayUntilTheOffer();
+    ui.Tap("KeepPlaying");
+    GameEvents::EnterConsumeBlock(&food().spawnedObjects[0]->object());
+    RunFor(8);
+    EXPECT_EQ(GameEvents::state, State::COMPLETE);
+    EXPECT_EQ(GameManager::currentLevel()->numAttempts(), 0);
+}
+
+TEST_F(Round, TheReviveOfferForgetsAnAbandonedBoosterAndIsDeclinedOnce) {
+    const std::string roundTime = clock();
+    GameEvents::EnterTimerRVWatched();
+    EXPECT_NE(clock(), roundTime);
+    GameEvents::EnterGameplay();
+    GameEvents::EnterReset(true);
+    PlayUntilTheOffer();
+    EXPECT_TRUE(UiDriver::Shows("+" + roundTime + " SECONDS"));
+
+    ui.Tap("Decline");
+    GameEvents::EnterReset(true);
+    RunFor(6);
+    EXPECT_EQ(GameEvents::state, State::MENU);
+    EXPECT_EQ(GameManager::currentLevel()->numAttempts(), 1);
+}
+
+TEST_F(Round, ABoosterVideoCostsNoTime) {
+    GameEvents::EnterGameplay();
+    RunFor(1.5);
+    const std::string before = clock();
+    UIBoosterScreen::watchingRVforBoosters = true;
+    RunFor(3);
+    UIBoosterScreen::watchingRVforBoosters = false;
+    Step();
+    EXPECT_EQ(clock(), before);
+}
+
+TEST_F(Round, ALevelWithoutRoomIsReportedAndCanStillBeWon) {
+    GameManager::currentLevel()->environmentObjectPlacer()->area->setSize({2, 1, 2});
+    LayOut(100);
+    EXPECT_EQ(log.TakeErrors("has no room"), 1);
+    ASSERT_GT(food().totalNumObjects(), 0);
+    ASSERT_LT(food().totalNumObjects(), 100);
+    GameEvents::EnterGameplay();
+    Sink(food().totalNumObjects());
+    EXPECT_EQ(GameEvents::state, State::COMPLETE);
+}
+
+TEST_F(Round, AGeneratedLayoutPlaysAsAManualLevel) {
+    const base::Ref<Level> level = GameManager::currentLevel();
+    const int count = food().totalNumObjects();
+    const base::Vec3 last = food().spawnedObjects.back()->object().position();
+    level->GenerateNewPlacementPoints();
+    level->placementMode = Level::ObjectPlacementMode::MANUAL;
+    GameEvents::ForceReset();
+    ASSERT_EQ(food().totalNumObjects(), count);
+    EXPECT_LT(glm::distance(food().spawnedObjects.back()->object().position(), last), 0.1f);
+
+    GameEvents::EnterGameplay();
+    Sink(count);
+    EXPECT_EQ(GameEvents::state, State::COMPLETE);
+}
+
+}  // namespace
