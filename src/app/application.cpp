@@ -1,7 +1,11 @@
 #include "app/application.h"
 
 #include "app/build_info.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/render/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/window/window.h"
 #include "framework/register_types.h"
 #include "gameplay/register_types.h"
 #include "holegame/hole_game.h"
@@ -11,6 +15,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view FIRST_SCENE = "scenes/main";
+constexpr int ICON_WIDTH = 128;
 
 device::DeviceOptions DeviceOptionsFor(const ApplicationOptions& options) {
     return {.dataFolder = options.dataFolder,
@@ -36,6 +41,10 @@ Application::Application(const ApplicationOptions& options)
     RegisterTypes();
     HoleGame::ConnectToFrameworks();
     UIDebugScreen::isReachable = options.showsDebugScreen;
+    if (options.display == engine::Display::Window) {
+        engine::Window::current().SetIcon(
+            engine::Assets::Load<engine::Sprite>("sprites/app_icon")->Rasterise(ICON_WIDTH));
+    }
     _engine.onFrameEnded.Add([this] { _device.EndFrame(); });
     engine::SceneLoader::Load(FIRST_SCENE);
 }

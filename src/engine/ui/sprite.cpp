@@ -1,5 +1,7 @@
 #include "engine/ui/sprite.h"
 
+#include <SDL_image.h>
+
 #include "base/reflection/type_builder.h"
 #include "base/text/number_text.h"
 #include "base/text/strings.h"
@@ -59,6 +61,15 @@ base::Shared<Sprite> Sprite::FromTexture(base::Shared<Texture> texture) {
 }
 
 base::Vec2 Sprite::size() const { return _texture ? base::Vec2(_texture->size()) : _svgSize; }
+
+Image Sprite::Rasterise(int width) const {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size())), SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSizedSVG_RW(stream.get(), width, 0),
+                                                                           SDL_FreeSurface);
+    if (!surface) throw base::Error("Cannot draw {}: {}", DebugName(), SDL_GetError());
+    return Image::FromSurface(*surface);
+}
 
 void Sprite::OnLoaded() {
     if (!_texture && _svg.empty()) throw base::Error("A sprite needs a texture");

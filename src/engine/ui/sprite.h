@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Image;
 class Texture;
 
 /// A picture for the UI: a drawing (SVG), which is rasterised at the size that it is shown at, or a texture.
@@ -25,6 +26,9 @@ public:
     const base::Shared<Texture>& texture() const { return _texture; }
     /// Empty for a texture.
     const std::string& svg() const { return _svg; }
+
+    /// The pixels of a drawing, at this width.
+    Image Rasterise(int width) const;
 
     void OnLoaded() override;
 

@@ -1,8 +1,5 @@
 #include "engine/ui/drawing/atlas.h"
 
-#include <SDL_image.h>
-
-#include "base/error.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text/font.h"
@@ -37,16 +34,6 @@ Image WithGutter(const Image& image) {
     return padded;
 }
 
-Image Rasterise(const Sprite& sprite, int width) {
-    const std::string& svg = sprite.svg();
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSizedSVG_RW(stream.get(), width, 0),
-                                                                           SDL_FreeSurface);
-    if (!surface) throw base::Error("Cannot draw {}: {}", sprite.DebugName(), SDL_GetError());
-    return Image::FromSurface(*surface);
-}
-
 }  // namespace
 
 Patch Atlas::White() {
@@ -67,7 +54,7 @@ Patch Atlas::PatchOf(const Sprite& sprite, float scale) {
     if (const auto known = _drawings.find(key); known != _drawings.end()) return known->second;
 
     // The image's size is rounded up, so the drawing may not reach its right and bottom edges.
-    const Image image = Rasterise(sprite, width);
+    const Image image = sprite.Rasterise(width);
     const Vec2 used = glm::min(size * (static_cast<float>(width) / size.x) / Vec2(image.size()), Vec2(1));
     return _drawings[key] = Add(image).Part({0, 1 - used.y}, {used.x, 1});
 }

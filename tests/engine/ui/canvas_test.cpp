@@ -1,0 +1,126 @@
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/typewriter.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/window/screen.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+using base::Vec2;
+
+class Ui : public test::EngineTest {
+protected:
+    Ui() : EngineTest({540, 960}) {}
+
+    /// `children` is the content of a map in one line.
+    void Show(std::string_view children) {
+        AddObjects(fmt::format(
+            "Events: {{EventSystem: {{}}, InputModule: {{}}}}\nScreen: {{Canvas: {{}}, children: {{{}}}}}", children));
+        Step(2);
+    }
+
+    UiDriver ui{[this] { Step(); }, test::FRAME_SECONDS};
+};
+
+TEST_F(Ui, AnAnchoredRectangleKeepsToItsCornerInAnyWindow) {
+    Show("Corner: {rect: {anchor: top-right, pivot: top-right, at: [-40, -40], size: 200}}");
+    for (const auto& [size, scale] :
+         {std::pair{base::Vec2i(540, 1200), 0.5f}, {{1080, 1920}, 1}, {{1280, 720}, 0.375f}}) {
+        Screen::Resize(size);
+        Step();
+        const base::Rect box = Get<RectTransform>("Corner")->worldRect();
+        EXPECT_LT(glm::distance(box.position, Vec2(size) - 240 * scale), 0.01f);
+        EXPECT_LT(glm::distance(box.size, Vec2(200 * scale)), 0.01f);
+    }
+}
+
+TEST_F(Ui, ARowSkipsWhatIsInactive) {
+    Show(
+        "Row: {rect: {size: [1000, 100]}, HorizontalLayout: {spacing: 20}, children: {A: {rect: {size: 100}}, B: "
+        "{active: false, rect: {size: 100}}, C: {rect: {size: 100}}}}");
+    EXPECT_FLOAT_EQ(Object("A")->localPosition().x, -60);
+    EXPECT_FLOAT_EQ(Object("C")->localPosition().x, 60);
+}
+
+TEST_F(Ui, ALabelWrapsOrShrinksAndHidesItsTags) {
+    Show(
+        "Long: {rect: {size: [300, 600]}, Label: {text: 'one <b>two</b> three four <five>'}}, Tight: {rect: {size: "
+        "[300, 80]}, Label: {text: CONGRATULATE, wrap: false}}");
+    EXPECT_EQ(Get<Label>("Long")->plainText(), "one two three four <five>");
+    EXPECT_GT(Get<Label>("Long")->lineCount(), 1);
+    EXPECT_LT(Get<Label>("Tight")->fittedSize(), 56);
+    EXPECT_LE(Get<Label>("Tight")->textSize().x, 300.5);
+}
+
+TEST_F(Ui, AButtonClicksOnlyWhenReleasedOnItUncoveredAndInteractable) {
+    Show("Go: {rect: {size: 200}, Button: {}}, Lid: {active: false, rect: {size: 400}, Image: {}}");
+    int clicks = 0;
+    Get<Button>("Go")->onClick.Add([&] { ++clicks; });
+    const Vec2 centre(270, 480);
+    ui.TapAt(centre);
+    EXPECT_EQ(clicks, 1);
+
+    ui.Drag(centre, {10, 10}, 0.2);
+    Object("Lid")->SetActive(true);
+    ui.TapAt(centre);
+    EXPECT_THROW(ui.Tap("Go"), base::Error);
+    Object("Lid")->SetActive(false);
+    Get<Button>("Go")->interactable = false;
+    ui.TapAt(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Ui, ASpotlightLetsPressesThroughOnlyWithinItsHole) {
+    Show(
+        "In: {rect: {size: 100}, Button: {}}, Out: {rect: {at: [0, 400], size: 100}, Button: {}}, Shade: {rect: "
+        "{anchor: stretch}, CutOutMask: {target: Spot}}, Spot: {rect: {size: 200}, CutOut: {}}");
+    EXPECT_TRUE(UiDriver::CanTap("In"));
+    EXPECT_FALSE(UiDriver::CanTap("Out"));
+}
+
+TEST_F(Ui, AScrollViewFollowsADragAndSpringsBackToItsEnd) {
+    Show(
+        "View: {rect: {size: [600, 800]}, ScrollView: {}, children: {Page: {rect: {anchor: top, pivot: top, size: "
+        "[600, 1200]}}}}");
+    ui.Drag({270, 320}, {270, 900}, 0.3);
+    RunFor(3);
+    EXPECT_NEAR(Get<RectTransform>("Page")->anchoredPosition().y, 400, 1);
+}
+
+TEST_F(Ui, ASliderTakesTheValueUnderThePointer) {
+    Show("Volume: {rect: {size: [800, 100]}, Slider: {maxValue: 8, wholeNumbers: true}}");
+    ui.Drag({270, 480}, {372, 480}, 0.2);
+    EXPECT_EQ(Get<Slider>("Volume")->value(), 6);
+}
+
+TEST_F(Ui, ATypewriterTypesAtItsPace) {
+    Show("Line: {Label: {}, Typewriter: {charactersPerSecond: 10}}");
+    Get<Typewriter>("Line")->ShowText("abcdefghij");
+    RunFor(0.55);
+    EXPECT_EQ(Get<Label>("Line")->visibleCharacters, 5);
+    RunFor(0.6);
+    EXPECT_FALSE(Get<Typewriter>("Line")->isTyping());
+}
+
+TEST_F(Ui, ThePointerIsHeldForAFrameHoweverShortThePressAndLetGoWithTheFocus) {
+    Input::SendPress({1, 1});
+    Input::SendRelease({1, 1});
+    Step();
+    EXPECT_TRUE(Input::isPointerHeld());
+    Step();
+    EXPECT_TRUE(Input::wasPointerReleased());
+
+    Input::SendPress({1, 1});
+    Step();
+    Engine::current().SetFocused(false);
+    Step();
+    EXPECT_FALSE(Input::isPointerHeld());
+}
+
+}  // namespace
