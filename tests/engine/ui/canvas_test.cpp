@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -48,6 +50,19 @@ TEST_F(Ui, ARowSkipsWhatIsInactive) {
     EXPECT_FLOAT_EQ(Object("C")->localPosition().x, 60);
 }
 
+TEST_F(Ui, AStretchedGridRewrapsItsCellsWithTheWindow) {
+    Show(
+        "Grid: {rect: {anchor: stretch, margin: [40, 0]}, GridLayout: {cellSize: 400, spacing: 20}, children: "
+        "{A: {rect: {size: 1}}, B: {rect: {size: 1}}, C: {rect: {size: 1}}}}");
+    const auto fromFirstToLast = [] { return Vec2(Object("C")->localPosition() - Object("A")->localPosition()); };
+    EXPECT_LT(glm::distance(fromFirstToLast(), Vec2(0, -420)), 0.01f);
+
+    Screen::Resize({1280, 720});
+    Step();
+    EXPECT_NEAR(Get<RectTransform>("Grid")->worldRect().size.x, 1280 - 80 * 0.375f, 0.01f);
+    EXPECT_LT(glm::distance(fromFirstToLast(), Vec2(840, 0)), 0.01f);
+}
+
 TEST_F(Ui, ALabelWrapsOrShrinksAndHidesItsTags) {
     Show(
         "Long: {rect: {size: [300, 600]}, Label: {text: 'one <b>two</b> three four <five>'}}, Tight: {rect: {size: "
@@ -76,6 +91,25 @@ TEST_F(Ui, AButtonClicksOnlyWhenReleasedOnItUncoveredAndInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Ui, PressesGoThroughWhatDoesNotBlockAndNeedTheInputModule) {
+    Show(
+        "Go: {rect: {size: 200}, Button: {}}, Glow: {rect: {size: 400}, Image: {blocksPointer: false}}, "
+        "Group: {CanvasGroup: {}, children: {Lid: {rect: {size: 400}, Image: {}}}}");
+    int clicks = 0;
+    Get<Button>("Go")->onClick.Add([&] { ++clicks; });
+    const Vec2 centre(270, 480);
+    ui.TapAt(centre);
+    EXPECT_EQ(clicks, 0);
+
+    Get<CanvasGroup>("Group")->blocksPointer = false;
+    ui.TapAt(centre);
+    EXPECT_EQ(clicks, 1);
+
+    Get<InputModule>("Events")->setEnabled(false);
+    ui.TapAt(centre);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Ui, ASpotlightLetsPressesThroughOnlyWithinItsHole) {
     Show(
         "In: {rect: {size: 100}, Button: {}}, Out: {rect: {at: [0, 400], size: 100}, Button: {}}, Shade: {rect: "
@@ -91,6 +125,28 @@ TEST_F(Ui, AScrollViewFollowsADragAndSpringsBackToItsEnd) {
     ui.Drag({270, 320}, {270, 900}, 0.3);
     RunFor(3);
     EXPECT_NEAR(Get<RectTransform>("Page")->anchoredPosition().y, 400, 1);
+}
+
+TEST_F(Ui, AScrollViewClipsTakesTheWheelAndCoastsWithoutClickingWhatWasDragged) {
+    Show(
+        "View: {rect: {size: [600, 800]}, ScrollView: {}, children: {Page: {rect: {anchor: top, pivot: top, size: "
+        "[600, 9000]}, children: {Near: {rect: {anchor: top, at: [0, -560], size: 200}, Button: {}}, "
+        "Far: {rect: {anchor: top, at: [0, -1200], size: 100}, Button: {}}}}}}");
+    int clicks = 0;
+    Get<Button>("Near")->onClick.Add([&] { ++clicks; });
+    const auto scrolled = [] { return Get<RectTransform>("Page")->anchoredPosition().y; };
+    EXPECT_FALSE(UiDriver::CanTap("Far"));
+
+    Input::SendMove({270, 480});
+    Input::SendWheel({0, -1});
+    RunFor(3);
+    EXPECT_NEAR(scrolled(), Get<ScrollView>("View")->wheelStep, 10);
+
+    ui.Drag(UiDriver::Locate("Near"), {270, 600}, 0.1);
+    const float atRelease = scrolled();
+    RunFor(0.5);
+    EXPECT_GT(scrolled(), atRelease + 100);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(Ui, ASliderTakesTheValueUnderThePointer) {
@@ -121,6 +177,17 @@ TEST_F(Ui, ThePointerIsHeldForAFrameHoweverShortThePressAndLetGoWithTheFocus) {
     Engine::current().SetFocused(false);
     Step();
     EXPECT_FALSE(Input::isPointerHeld());
+}
+
+TEST_F(Ui, ASecondFingerIsListedButDoesNotMoveThePointer) {
+    Input::SendPress({10, 10}, 0);
+    Input::SendPress({50, 50}, 1);
+    Step();
+    Input::SendMove({80, 50}, 1);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::touches()[1].deltaPosition, Vec2(30, 0));
+    EXPECT_EQ(Input::pointerPosition(), Vec2(10, 10));
 }
 
 }  // namespace
