@@ -68,6 +68,14 @@ TEST_F(Characters, ASkillCountsOnlyWhileItIsActive) {
     EXPECT_TRUE(rage->isReady);
 }
 
+TEST_F(Characters, ASkillThatIsDroppedWhileActiveStopsCounting) {
+    for (const int slot : {0, 1}) player().skills->AddSkill("rage", slot);
+    for (const auto& held : player().skills->list) held.skill->Cast();
+    EXPECT_EQ(player().finalStats().GetStatValue("damage"), 10);
+    player().skills->RemoveSkill(0);
+    EXPECT_EQ(player().finalStats().GetStatValue("damage"), 5);
+}
+
 TEST_F(Characters, ASecondFireLengthensTheFirstBurn) {
     const auto burn = [&](double dps) {
         Damage fire{.fireDPS = dps, .fireTime = 2};

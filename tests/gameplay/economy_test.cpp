@@ -1,4 +1,6 @@
 #include "engine/assets/assets.h"
+#include "framework/services/ad_manager.h"
+#include "gameplay/boosters/timed_upgrade.h"
 #include "gameplay/economy/currency_util.h"
 #include "gameplay/gameplay_test.h"
 #include "gameplay/purchase/ui_purchaseable_button.h"
@@ -53,6 +55,31 @@ TEST_F(Economy, AButtonChargesThePriceThatItShowsAndThenOffersAVideo) {
     ui.Tap("Watch");
     EXPECT_TRUE(RunUntil([&] { return upgrade->level() == 4; }));
     EXPECT_EQ(money().amount(), 5);
+}
+
+TEST_F(Economy, ABoosterPausesForAnAdAndSurvivesARestart) {
+    const auto addBooster = [this] {
+        AddObjects("Boosters: {TimedUpgradeManager: {upgrades: [{id: rush}]}}");
+        Step(3);
+        return TimedUpgradeManager::Get("rush");
+    };
+    constexpr double ROUNDING = 2;  // The end is kept in whole seconds, and is written twice.
+    base::Ref<TimedUpgrade> rush = addBooster();
+    TimedUpgradeManager::instance()->Add("rush", 12);
+
+    Ads::AdManager::adStarted.Raise();
+    RunFor(8);
+    Ads::AdManager::adFinished.Raise();
+    EXPECT_NEAR(rush->GetSecondsLeft(), 12, ROUNDING);
+
+    RunFor(2);
+    const base::DateTime end = rush->GetEndTime();
+    Reenter();
+    rush = addBooster();
+    EXPECT_TRUE(rush->isActive);
+    EXPECT_EQ(rush->GetEndTime(), end);
+    RunFor(12);
+    EXPECT_FALSE(rush->isActive);
 }
 
 }  // namespace

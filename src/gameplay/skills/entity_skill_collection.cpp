@@ -50,19 +50,23 @@ void EntitySkillCollection::Hold(Shared<Skill> skill, int slotID) {
 }
 
 void EntitySkillCollection::RemoveSkill(int slotID) {
-    std::erase_if(list, [slotID](const SavedSkill& each) { return each.slotID == slotID; });
-    Changed();
+    Drop([slotID](const SavedSkill& each) { return each.slotID == slotID; });
 }
 
 void EntitySkillCollection::RemoveSkill(const Shared<Skill>& skill) {
-    std::erase_if(list, [skill](const SavedSkill& each) { return each.skill == skill; });
+    Drop([skill](const SavedSkill& each) { return each.skill == skill; });
+}
+
+void EntitySkillCollection::Drop(const std::function<bool(const SavedSkill&)>& matches) {
+    const bool dropsActive =
+        std::ranges::any_of(list, [&](const SavedSkill& each) { return matches(each) && each.skill->isActive; });
+    std::erase_if(list, matches);
+    // A skill that is dropped while it is active may never report its end.
+    if (dropsActive) UpdateStats();
     Changed();
 }
 
 void EntitySkillCollection::Changed() {
-    // A skill that is dropped while it is active may never report its end.
-    if (stats.Count() > 0 && std::ranges::none_of(list, [](const SavedSkill& each) { return each.skill->isActive; }))
-        UpdateStats();
     onCollectionChanged.Raise();
     owner()->Save();
 }

@@ -45,6 +45,7 @@ public:
 
 private:
     void Hold(base::Shared<Skill> skill, int slotID);
+    void Drop(const std::function<bool(const SavedSkill&)>& matches);
     void Changed();
 };
 
