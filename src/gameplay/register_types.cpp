@@ -40,6 +40,7 @@
 namespace QAL {
 
 void RegisterGameplayTypes() {
+    using namespace Components;
     base::Register<Entity, EntityModule, BaseHealthEntity, GameCharacter, BaseJoystickControlledPlayerCharacter>();
     base::Register<AICharacter, EnemyCharacter, EnemySpawner, Damageable, UIHealthBar>();
     base::Register<EntityLevelXP, CosmeticItem, CosmeticItemDatabase, CharacterCosmetics>();
@@ -61,7 +62,7 @@ void RegisterGameplayTypes() {
     base::Register<OnboardingHelperCollectResources, OnboardingHelperDepositResources, OnboardingHelperMoveToTarget>();
     base::Register<ManualProgressQuest, DynamicProgressQuest, QuestReward, QuestDialogInteraction>();
     base::Register<QuestCollectItem, QuestHelperCollectItems, QuestHelperCollectResources>();
-    base::Register<UIQuest, UIQuestList, UIReward, UIQuestRewardScreen>();
+    base::Register<UI::UIQuest, UI::UIQuestList, UIReward, UIQuestRewardScreen>();
     base::Register<MissionData, MissionDatabase, MissionManager, UIMission, UIMissionList, UIMissionButton,
                    UIMissionScreen>();
 

@@ -38,6 +38,20 @@ TEST_F(Pickups, AResourceGivesWhatFitsAndStaysWithTheRest) {
     EXPECT_FALSE(pile);
 }
 
+TEST_F(Pickups, OneThatNobodyTouchesExpiresInItsOwnWay) {
+    using enum Pickup::ExpiryMode;
+    const auto drop = [&](int amount, Pickup::ExpiryMode mode) {
+        return PickupManager::SpawnResourcePickup({9, 0, 0}, wood, amount, false, {1, mode});
+    };
+    const auto lost = drop(1, DESTROY);
+    const auto given = drop(2, GIVE_TO_PLAYER);
+    const auto left = drop(4, DO_NOTHING);
+    RunFor(4);
+    EXPECT_EQ(backpack().GetAmount(wood), 2);
+    EXPECT_FALSE(lost || given);
+    EXPECT_TRUE(left);
+}
+
 TEST_F(Pickups, AnItemStaysWhileThereIsNoRoom) {
     player().itemInventory->maxSlots = 0;
     const auto pickup = PickupManager::SpawnItemPickup({}, ItemSystem::ItemDatabase::CreateInstance("sword"));

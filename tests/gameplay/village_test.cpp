@@ -7,6 +7,7 @@
 #include "gameplay/points/conversion_point.h"
 #include "gameplay/points/deposit_point.h"
 #include "gameplay/progression/offline_earnings.h"
+#include "gameplay/quests/quest_reward.h"
 #include "gameplay/spawning/resource_spawner.h"
 #include "holegame/hole_game.h"
 
@@ -95,10 +96,28 @@ TEST_F(Village, AQuestIsTakenInterruptedHandedInAndPaidOnce) {
     WalkTo(16);
     EXPECT_EQ(money().amount(), 30);
     EXPECT_FALSE(player().isFrozen);
-    EXPECT_FALSE(Get<Quest>("Quest")->TryToComplete());
+    EXPECT_FALSE(Get<Components::Quest>("Quest")->TryToComplete());
 
     Return();
-    EXPECT_TRUE(Get<Quest>("Quest")->completed());
+    EXPECT_TRUE(Get<Components::Quest>("Quest")->completed());
+    EXPECT_EQ(money().amount(), 30);
+}
+
+TEST_F(Village, AQuestIsListedAndItsRewardScreenHoldsThePlayerUntilTheyCollect) {
+    const auto quest = Get<Components::ManualProgressQuest>("Quest");
+    quest->reward()->rewardMode = Components::QuestReward::RewardType::UI_QUEST_REWARD_SCREEN;
+    quest->SetActive();
+    quest->AddProgress(2);
+    Step();
+    EXPECT_TRUE(UiDriver::Shows("2 / 2 Bones"));
+
+    WalkTo(16);
+    RunFor(1);
+    EXPECT_FALSE(UiDriver::Shows("2 / 2 Bones"));
+    EXPECT_TRUE(player().isFrozen);
+    EXPECT_EQ(money().amount(), 0);
+    ui.Tap("Collect");
+    EXPECT_FALSE(player().isFrozen);
     EXPECT_EQ(money().amount(), 30);
 }
 

@@ -9,6 +9,8 @@ namespace QAL {
 
 using base::Ref;
 using base::Shared;
+using Components::ManualProgressQuest;
+using Components::QuestReward;
 using engine::SceneObject;
 
 void MissionData::Describe(base::TypeBuilder<MissionData>& type) {

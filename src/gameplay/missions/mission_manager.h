@@ -38,7 +38,7 @@ public:
         double goal = 0;
         RewardType rewardType = RewardType::CURRENCY_MONEY;
         BaseReward::Size rewardSize = BaseReward::Size::SMALL;
-        base::Ref<ManualProgressQuest> quest;
+        base::Ref<Components::ManualProgressQuest> quest;
     };
 
     std::vector<Mission> activeMissions() const;

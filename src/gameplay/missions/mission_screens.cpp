@@ -9,6 +9,7 @@
 namespace QAL {
 
 using base::Shared;
+using Components::Quest;
 
 void UIMission::Describe(base::TypeBuilder<UIMission>& type) {
     type.Field("icon", &UIMission::icon).Field("title", &UIMission::title).Field("progress", &UIMission::progress);

@@ -5,7 +5,7 @@
 #include "framework/persistence/database.h"
 #include "gameplay/quests/quest_reward.h"
 
-namespace QAL {
+namespace QAL::Components {
 
 using base::Json;
 using base::Ref;
@@ -99,4 +99,4 @@ void ManualProgressQuest::DeserializeJSON(const Json& data) {
     progressValue = data.value("progress", progressValue);
 }
 
-}  // namespace QAL
+}  // namespace QAL::Components

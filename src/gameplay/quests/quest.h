@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "framework/persistence/save_interfaces.h"
 
-namespace QAL {
+namespace QAL::Components {
 
 class QuestReward;
 
@@ -88,4 +88,4 @@ public:
     std::function<double()> GetProgress;
 };
 
-}  // namespace QAL
+}  // namespace QAL::Components

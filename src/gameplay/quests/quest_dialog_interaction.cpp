@@ -7,7 +7,7 @@
 #include "gameplay/presentation/character_dialog.h"
 #include "gameplay/quests/quest_reward.h"
 
-namespace QAL {
+namespace QAL::Components {
 
 using base::Ref;
 
@@ -96,4 +96,4 @@ const QuestDialogInteraction::Lines* QuestDialogInteraction::thoughts() const {
     return quest->active() ? &randomThoughtsWhileAssigned : &randomThoughtsBeforeAssigned;
 }
 
-}  // namespace QAL
+}  // namespace QAL::Components

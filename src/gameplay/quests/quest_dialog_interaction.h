@@ -4,8 +4,10 @@
 #include "gameplay/quests/quest.h"
 
 namespace QAL {
-
 class CharacterDialog;
+}
+
+namespace QAL::Components {
 
 /// A quest-giver: assigns its quest in a dialog, comments on it, and takes it back. The player stands still while the
 /// quest is given, and from its completion until the giver has thanked them.
@@ -45,4 +47,4 @@ private:
     bool _hasReleasedPlayer = false;
 };
 
-}  // namespace QAL
+}  // namespace QAL::Components

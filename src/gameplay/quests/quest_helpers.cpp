@@ -8,7 +8,7 @@
 #include "framework/persistence/database.h"
 #include "gameplay/character/base_player_character.h"
 
-namespace QAL {
+namespace QAL::Components {
 
 using base::Json;
 using base::Ref;
@@ -103,4 +103,4 @@ void QuestHelperCollectResources::OnFirstFrame() {
     });
 }
 
-}  // namespace QAL
+}  // namespace QAL::Components

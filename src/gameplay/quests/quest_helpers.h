@@ -4,7 +4,7 @@
 #include "gameplay/economy/resource.h"
 #include "gameplay/quests/quest.h"
 
-namespace QAL {
+namespace QAL::Components {
 
 class QuestHelperCollectItems;
 
@@ -68,4 +68,4 @@ private:
     base::Ref<ManualProgressQuest> quest;
 };
 
-}  // namespace QAL
+}  // namespace QAL::Components

@@ -5,7 +5,7 @@
 #include "gameplay/quests/quest.h"
 #include "gameplay/quests/quest_screens.h"
 
-namespace QAL {
+namespace QAL::Components {
 
 using base::Ref;
 
@@ -39,4 +39,4 @@ void QuestReward::GiveReward() {
     }
 }
 
-}  // namespace QAL
+}  // namespace QAL::Components

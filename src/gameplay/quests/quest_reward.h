@@ -2,7 +2,7 @@
 
 #include "gameplay/economy/base_reward.h"
 
-namespace QAL {
+namespace QAL::Components {
 
 class Quest;
 
@@ -25,4 +25,4 @@ protected:
     void OnCreate() override;
 };
 
-}  // namespace QAL
+}  // namespace QAL::Components

@@ -6,10 +6,10 @@
 #include "engine/ui/ui_image.h"
 #include "gameplay/economy/currency_util.h"
 
-namespace QAL {
+namespace QAL::UI {
 
 using base::Ref;
-using base::Shared;
+using Components::Quest;
 
 void UIQuest::Describe(base::TypeBuilder<UIQuest>& type) {
     type.Field("title", &UIQuest::title).Field("progress", &UIQuest::progress);
@@ -44,6 +44,12 @@ void UIQuestList::BuildList() {
     ClearList();
     for (const Ref<Quest>& quest : Quest::activeQuests) AddItem(quest);
 }
+
+}  // namespace QAL::UI
+
+namespace QAL {
+
+using base::Shared;
 
 void UIReward::Describe(base::TypeBuilder<UIReward>& type) {
     type.Field("moneyIcon", &UIReward::moneyIcon).Field("lootIcon", &UIReward::lootIcon);

@@ -10,13 +10,13 @@ class Label;
 class UiImage;
 }  // namespace engine
 
-namespace QAL {
+namespace QAL::UI {
 
-class UIQuest : public UI::BaseUIListItem<base::Ref<Quest>> {
+class UIQuest : public BaseUIListItem<base::Ref<Components::Quest>> {
 public:
     static void Describe(base::TypeBuilder<UIQuest>& type);
 
-    void OnAdded(base::Ref<Quest> quest) override;
+    void OnAdded(base::Ref<Components::Quest> quest) override;
     void OnRemoved() override;
     void Refresh() override;
 
@@ -30,13 +30,17 @@ public:
 };
 
 /// The active quests.
-class UIQuestList : public UI::BaseUIList<UIQuest, base::Ref<Quest>> {
+class UIQuestList : public BaseUIList<UIQuest, base::Ref<Components::Quest>> {
 public:
     void BuildList() override;
 
 private:
     void OnCreate() override;
 };
+
+}  // namespace QAL::UI
+
+namespace QAL {
 
 class UIReward : public engine::Component {
 public:

@@ -10,7 +10,7 @@ using base::Shared;
 namespace {
 
 Shared<Skill> CopyOf(std::string_view id) {
-    Shared<Skill> skill = SkillDatabase::CreateInstance(id);
+    Shared<Skill> skill = Components::SkillDatabase::CreateInstance(id);
     if (!skill) base::LogError("The skill '{}' is not in the catalogue", id);
     return skill;
 }

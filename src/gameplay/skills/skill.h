@@ -87,12 +87,16 @@ public:
     base::Shared<PurchasableItemScriptable> purchasable;
 };
 
+namespace Components {
+
 class SkillDatabase : public BaseScriptableTypeDatabase<Skill> {};
+
+}  // namespace Components
 
 struct SkillReference : BaseScriptableTypeReference<Skill> {
     using BaseTypeReference::BaseTypeReference;
 
-    base::Shared<Skill> CreateInstance() const { return SkillDatabase::CreateInstance(type); }
+    base::Shared<Skill> CreateInstance() const { return Components::SkillDatabase::CreateInstance(type); }
 };
 
 }  // namespace QAL

@@ -29,7 +29,7 @@ void StatValue::Describe(base::TypeBuilder<StatValue>& type) {
 
 std::string Stat::GetAffectString(double value) const { return prefix + NumberText(value) + suffix; }
 
-std::vector<base::Shared<Stat>> StatDatabase::GetRandomStats(int count) {
+std::vector<base::Shared<Stat>> Components::StatDatabase::GetRandomStats(int count) {
     std::vector<base::Shared<Stat>> left = instance()->list;
     std::vector<base::Shared<Stat>> drawn;
     while (std::ssize(drawn) < count && !left.empty()) {

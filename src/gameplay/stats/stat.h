@@ -52,11 +52,15 @@ struct StatValue {
     double value = 0;
 };
 
+namespace Components {
+
 class StatDatabase : public BaseScriptableTypeDatabase<Stat> {
 public:
     /// Distinct ones in the order drawn; all of them when there are no more.
     static std::vector<base::Shared<Stat>> GetRandomStats(int count);
 };
+
+}  // namespace Components
 
 using StatReference = BaseScriptableTypeReference<Stat>;
 

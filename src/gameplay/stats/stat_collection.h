@@ -15,7 +15,7 @@ public:
     virtual std::vector<std::string> statIDs() const = 0;
     virtual int Count() const = 0;
 
-    static base::Shared<Stat> GetStat(std::string_view id) { return StatDatabase::Get(id); }
+    static base::Shared<Stat> GetStat(std::string_view id) { return Components::StatDatabase::Get(id); }
     /// 25 gives 0.25.
     double GetStatValueAsPercentage(std::string_view id) const { return GetStatValue(id) / 100; }
     /// 25 gives 1.25.
