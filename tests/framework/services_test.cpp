@@ -5,6 +5,7 @@
 #include "framework/services/ad_manager.h"
 #include "framework/services/remote_config_manager.h"
 #include "framework/services/sdk_manager.h"
+#include "service_layer/config/config_tools.h"
 
 namespace QAL {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(GameServicesTest, AnInterstitialAnswersOnceAndRestartsTheInterval) {
     RunFor(10);
     EXPECT_EQ(answered, 2);
     EXPECT_LT(AdManager::timeFromLastInterstitial(), 10);
+}
+
+TEST_F(GameServicesTest, AnAnswerMayAskForTheNextVideo) {
+    Launch();
+    AdManager::ShowRewarded(PLACEMENT, [&](bool) { AdManager::ShowRewarded(PLACEMENT, Note("next")); });
+    RunFor(30);
+    EXPECT_THAT(answers, ElementsAre(testing::StartsWith("next")));
+}
+
+TEST_F(GameServicesTest, StartsAlsoWhenTheServicesWaitForTheRemoteValues) {
+    StartServices();
+    Tessel::ConfigTools::ApplyPatch(R"({"servicesFacade": {"waitForRemoteConfig": true}})", true);
+    Relaunch("{consent: accept, remoteConfig: {fetch: {delay: 1}}, remote: {speed: '2'}}");
+    AddManager();
+    EXPECT_EQ(FirstLoads(), 1);
+    EXPECT_EQ(RemoteConfigManager::GetParameter("speed", 1).value, 2);
+    EXPECT_EQ(device::Journal::Calls("mediation", "loadBanner").size(), 1u);
 }
 
 struct AdRule {

@@ -26,7 +26,7 @@ void GenericAnimation::PlayAnimation(std::string_view type, float speed, bool ov
     if (!overrideCurrentForce && forcePlaying) return;
     AnimationPreset::AnimationData* animation = FindAnimation(type);
     if (!animation) return;
-    if (currentAnimData) OnAnimationFinished();
+    MakeWay();
 
     _onAnimationHit = onAnimationHit;
     _onAnimationFinished = onAnimationComplete;
@@ -80,6 +80,17 @@ void GenericAnimation::OnAnimationFinished() {
     const base::Event<> listeners = std::exchange(onAnimationEventFinished, {});
     base::RunOnce(_onAnimationFinished);
     listeners.Raise();
+}
+
+void GenericAnimation::MakeWay() {
+    const auto finishStartsAnother = [this] {
+        const int play = _playCount;
+        if (currentAnimData) OnAnimationFinished();
+        return play != _playCount;
+    };
+    // What a callback starts is finished in its turn, but only once: an animation may restart itself for ever.
+    if (!finishStartsAnother()) return;
+    if (finishStartsAnother()) CancelCurrentAnimation();
 }
 
 AnimationPreset::AnimationData* GenericAnimation::FindAnimation(std::string_view type) const {

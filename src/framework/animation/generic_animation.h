@@ -48,6 +48,8 @@ protected:
     bool forcePlaying = false;
 
 private:
+    /// Finishes the current animation, ahead of a new one.
+    void MakeWay();
     AnimationPreset::AnimationData* FindAnimation(std::string_view type) const;
     void Begin(AnimationPreset::AnimationData& animation, float speed, float normalizedTime);
 
