@@ -24,8 +24,10 @@ void MainQueue::Post(std::function<void()> work) {
     queue.push_back(std::move(work));
 }
 
-void MainQueue::Drain() {
-    for (const auto& work : TakeAll()) Guarded("queued work", nullptr, work);
+void MainQueue::Drain(const std::function<void()>& first) {
+    const auto due = TakeAll();
+    if (first) first();
+    for (const auto& work : due) Guarded("queued work", nullptr, work);
 }
 
 void MainQueue::Clear() { TakeAll(); }

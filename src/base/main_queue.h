@@ -10,7 +10,8 @@ public:
     /// Queues `work` for the start of the next frame. Safe on any thread.
     static void Post(std::function<void()> work);
     /// Runs what was queued before this call, in order. An exception ends only the entry that raised it.
-    static void Drain();
+    /// `first` runs ahead of them, and what it queues waits for the next call.
+    static void Drain(const std::function<void()>& first = nullptr);
     /// Drops what is queued.
     static void Clear();
 };

@@ -93,8 +93,8 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::RunFrame() {
-    RunPhase(&System::ReadInput);
-    base::MainQueue::Drain();
+    // What a click asks for is answered in a later frame, like anything else.
+    base::MainQueue::Drain([this] { RunPhase(&System::ReadInput); });
     onFrameBegan.Raise();
     _scene->RunFirstFrames();
     RunPhysicsSteps();

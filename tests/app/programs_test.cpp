@@ -34,12 +34,22 @@ TEST(Playtest, FailsWithTheLineOfTheScript) {
     const test::TempFolder folder;
     for (const auto& [line, message] :
          {std::pair{"dance", "there is no command 'dance'"}, std::pair{"wait", "expected: wait SECONDS"},
+          std::pair{"tap Nothing", "There is no"}, std::pair{"expect \"Nothing\"", "no visible label"},
           std::pair{"wait -1", "expected a number of seconds"}}) {
         const auto script = folder.Write("script", fmt::format("# A comment\npause\nresume\n\n{}\n", line));
         const Outcome outcome = RunProgram("yumora-playtest", script.string());
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.output, testing::HasSubstr(fmt::format("script:5: {}", message)));
     }
+}
+
+TEST(Playtest, ListsLabelsAndTakesScreenshots) {
+    const test::TempFolder folder;
+    const auto picture = folder.path() / "shot.png";
+    const auto script =
+        folder.Write("script", fmt::format("until \"PRIVACY\" 5\nlabels\nscreenshot \"{}\"\n", picture.string()));
+    EXPECT_THAT(RunProgram("yumora-playtest", script.string()).output, testing::HasSubstr("Accept/Text: ACCEPT"));
+    EXPECT_GT(std::filesystem::file_size(picture), 10'000);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "playtest/session.h"
 
 #include "base/date_time.h"
+#include "device/http.h"
 
 namespace playtest {
 namespace {
+
+constexpr double NETWORK_PATIENCE = 1;  ///< Real seconds, in one frame.
 
 void ExpectNoException() {
     if (base::ReportedExceptionCount() > 0) throw base::Error("an exception reached the frame loop");
@@ -14,6 +17,8 @@ void ExpectNoException() {
 Session::Session(const app::ApplicationOptions& options) : _application(options) { Step(); }
 
 void Session::Step() {
+    // Simulated time waits for the real network, so that a run does not depend on the speed of the machine.
+    device::Http::WaitUntilIdle(NETWORK_PATIENCE);
     base::WallClock::Advance(base::TimeSpan::FromSeconds(FRAME_SECONDS));
     const auto step = [this] { engine().Step(FRAME_SECONDS); };
     meter ? meter->Measure(step) : step();

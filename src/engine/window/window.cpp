@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include "device/clipboard.h"
 #include "engine/engine.h"
 #include "engine/render/gl/handle.h"
 #include "engine/render/image.h"
@@ -60,6 +61,11 @@ void StartVideo(bool isHeadless) {
     }
 }
 
+std::string ReadClipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
 }  // namespace
 
 Window::Window(const EngineOptions& options)
@@ -111,9 +117,11 @@ void Window::Open() {
     SDL_SetWindowMinimumSize(_window, MIN_WINDOW_SIZE.x, MIN_WINDOW_SIZE.y);
     SDL_GL_SetSwapInterval(1);
     ReadSize();
+    device::Clipboard::Connect({ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
 }
 
 void Window::Close() {
+    if (!_isHeadless) device::Clipboard::Connect({});
     gl::Handle::ForgetAll();
     if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
     if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
