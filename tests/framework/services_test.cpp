@@ -107,6 +107,51 @@ TEST_F(GameServicesTest, StartsAlsoWhenTheServicesWaitForTheRemoteValues) {
     EXPECT_EQ(device::Journal::Calls("mediation", "loadBanner").size(), 1u);
 }
 
+TEST_F(GameServicesTest, AWatchedVideoPutsOffTheNextInterstitialOnlyWithBothSwitches) {
+    Launch("RESET_INTERSTITIAL_INTERVAL: 'true', RV_RESET_INT_QUEUE: 'false'");
+    for (const bool resetsTime : {false, true}) {
+        PlayLongEnoughForInterstitials();
+        AdManager::ShowRewarded(PLACEMENT, Note("video"));
+        RunFor(5);
+        EXPECT_EQ(AdManager::timeFromLastInterstitial() < 60, resetsTime);
+
+        Relaunch("{consent: accept, remote: {RESET_INTERSTITIAL_INTERVAL: 'true', RV_RESET_INT_QUEUE: 'true'}}");
+        AddManager();
+    }
+}
+
+TEST_F(GameServicesTest, AMissingVideoIsReportedOnceAndFetchedWhenItComes) {
+    StartServices("{consent: accept, ads: {fill: false}, remote: {check_no_fill_once_per_variant: 'true'}}");
+    AddManager();
+    const auto reports = [] { return device::Journal::Calls("analytics", "logEvent").size(); };
+    const size_t before = reports();
+    int fetches = 0;
+    for (int request = 0; request < 2; ++request) AdManager::FetchRV(Object("Services"), PLACEMENT, [&] { ++fetches; });
+    RunFor(3);
+    EXPECT_EQ(reports(), before + 1);
+    EXPECT_EQ(fetches, 0);
+
+    standIns->settings().ads.fill = true;
+    RunFor(20);
+    EXPECT_EQ(fetches, 1);
+}
+
+TEST_F(GameServicesTest, ACountdownComesBeforeItsInterstitial) {
+    StartServices();
+    AddObjects(
+        "Services: {SDKManager: {adUITimer: Break}, Canvas: {}, children: {Break: {template: screens/ad_countdown}}}");
+    RunFor(10);
+    PlayLongEnoughForInterstitials();
+    int answered = 0;
+    AdManager::ShowInterstitial(PLACEMENT, true, [&] { ++answered; });
+    RunFor(2);
+    EXPECT_TRUE(engine::UiDriver::Shows(":03"));
+    EXPECT_TRUE(device::Journal::Calls("mediation", "showInterstitial").empty());
+    RunFor(8);
+    EXPECT_EQ(device::Journal::Calls("mediation", "showInterstitial").size(), 1u);
+    EXPECT_EQ(answered, 1);
+}
+
 struct AdRule {
     std::string_view remote;
     bool video, interstitial, banner;

@@ -6,6 +6,7 @@
 #include "holegame/hole/ui_hole_size_progress.h"
 #include "holegame/levels/level_database.h"
 #include "holegame/services/ab_test_manager.h"
+#include "holegame/skins/ui_skin_unlock_screen.h"
 
 namespace {
 
@@ -60,6 +61,20 @@ TEST_F(Game, ResumesWhereItWasAndOffersTheRestOfAnInterruptedTutorial) {
     EXPECT_EQ(LevelDatabase::currentLevelIndex(), 2);
     EXPECT_TRUE(engine::UiDriver::Shows("TIME (29s)"));
     EXPECT_TRUE(engine::UiDriver::CanTap("Income/Offer"));
+}
+
+TEST_F(Game, ASkinThatWasClaimedForAVideoIsStillWornAfterARestart) {
+    ui.Tap("Play");
+    UISkinUnlockScreen::instance->Show(*HoleSkinDatabase::Get("sunset"));
+    RunFor(0.5);
+    ui.Tap("\"GET IT\"");
+    RunFor(5);
+
+    Relaunch();
+    Enter();
+    EXPECT_TRUE(Object("Game/Hole/Skins/sunset")->activeSelf());
+    EXPECT_FALSE(Object("Game/Hole/Skins/default")->activeSelf());
+    EXPECT_TRUE(engine::UiDriver::Shows("27")) << "it adds two seconds";
 }
 
 }  // namespace
