@@ -1,6 +1,7 @@
 #include "support/services_test.h"
 
 #include "base/text/culture.h"
+#include "device/http.h"
 #include "device/journal.h"
 #include "framework/services/ad_manager.h"
 #include "framework/services/remote_config_manager.h"
@@ -128,6 +129,9 @@ TEST_F(GameServicesTest, AMissingVideoIsReportedOnceAndFetchedWhenItComes) {
     int fetches = 0;
     for (int request = 0; request < 2; ++request) AdManager::FetchRV(Object("Services"), PLACEMENT, [&] { ++fetches; });
     RunFor(3);
+    // Each report waits for a real request that checks the connection.
+    ASSERT_TRUE(device::Http::WaitUntilIdle(30));
+    Step(2);
     EXPECT_EQ(reports(), before + 1);
     EXPECT_EQ(fetches, 0);
 
