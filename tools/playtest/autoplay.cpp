@@ -1,5 +1,6 @@
 #include "playtest/autoplay.h"
 
+#include "base/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -24,9 +25,11 @@ using engine::Input;
 using State = GameEvents::State;
 
 /// A person looks again a few times a second, not in every frame.
-constexpr float GLANCE_SECONDS = 0.15f;
+constexpr float FASTEST_GLANCE_SECONDS = 0.1f;
+constexpr float SLOWEST_GLANCE_SECONDS = 0.2f;
 /// How long they try one object before they leave it for later.
-constexpr float PATIENCE_SECONDS = 1.5f;
+constexpr float LEAST_PATIENCE_SECONDS = 1.2f;
+constexpr float MOST_PATIENCE_SECONDS = 1.8f;
 /// Distances that count against an object which looks too large, or which has been given up on.
 constexpr float TOO_LARGE_PENALTY = 60;
 constexpr float GIVEN_UP_PENALTY = 4;
@@ -36,10 +39,14 @@ constexpr float SUNK_HEIGHT = -0.3f;
 /// Decides where the hole should go: to the nearest object that looks as if it fits.
 class Pilot {
 public:
+    Pilot()
+        : _glanceSeconds(base::Random::Range(FASTEST_GLANCE_SECONDS, SLOWEST_GLANCE_SECONDS)),
+          _patienceSeconds(base::Random::Range(LEAST_PATIENCE_SECONDS, MOST_PATIENCE_SECONDS)) {}
+
     /// The tilt of the stick.
     Vec2 Steer() {
         const float now = engine::Time::time();
-        if (_target && now - _targetSince > PATIENCE_SECONDS + _walkSeconds) ++_timesGivenUp[_target.get()];
+        if (_target && now - _targetSince > _patienceSeconds + _walkSeconds) ++_timesGivenUp[_target.get()];
         if (now >= _nextGlance || !IsOnFloor(_target)) Glance(now);
         if (!_target) return {};
 
@@ -58,7 +65,7 @@ private:
     }
 
     void Glance(float now) {
-        _nextGlance = now + GLANCE_SECONDS;
+        _nextGlance = now + _glanceSeconds;
         Ref<GenericObject> best;
         float lowest = base::UNLIMITED;
         for (const Ref<GenericObject>& piece : GameManager::currentObjectGroupInstance->spawnedObjects) {
@@ -67,7 +74,7 @@ private:
                 best = piece;
             }
         }
-        if (best == _target && now - _targetSince <= PATIENCE_SECONDS + _walkSeconds) return;
+        if (best == _target && now - _targetSince <= _patienceSeconds + _walkSeconds) return;
         _target = best;
         _targetSince = now;
         _walkSeconds = best ? glm::distance(best->object().position(), hole().position()) : 0;
@@ -96,6 +103,8 @@ private:
         return wanted;
     }
 
+    float _glanceSeconds;
+    float _patienceSeconds;
     Ref<GenericObject> _target;
     std::map<const GenericObject*, int> _timesGivenUp;
     float _targetSince = 0;
@@ -115,13 +124,15 @@ RoundScore Autoplay(Session& session, int count) {
 
     const float fullTilt = QAL::SimpleUIJoystick::instance()->root->width() / 4;
     Pilot pilot;
+    const float start = engine::Time::time();
     while (GameEvents::state == State::PLAYING && PlayerCharacter::numPiecesCollected < count) {
         Input::SendMove(thumb + pilot.Steer() * fullTilt);
         session.Step();
     }
+    const float seconds = engine::Time::time() - start;
     Input::SendRelease(thumb);
     session.Step();
-    return {PlayerCharacter::numPiecesCollected, GameManager::currentObjectGroupInstance->totalNumObjects()};
+    return {PlayerCharacter::numPiecesCollected, GameManager::currentObjectGroupInstance->totalNumObjects(), seconds};
 }
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "gameplay/purchase/ui_purchaseable_button.h"
 #include "holegame/flow/game_events.h"
+#include "holegame/flow/ui_hud_timer.h"
 #include "holegame/levels/level_database.h"
 #include "holegame/serving/ui_end_screen.h"
 #include "holegame/tutorials/spotlight_tutorials.h"
@@ -78,14 +79,17 @@ void PlayCampaign(Session& session, int levels) {
     for (; levels > 0; --levels) {
         const int index = LevelDatabase::currentLevelIndex();
         int attempts = 0;
+        float secondsLeft = 0, roundSeconds = 0;
         while (LevelDatabase::currentLevelIndex() == index) {
             if (++attempts > MAX_ATTEMPTS) throw base::Error("level {} cannot be won", index + 1);
+            roundSeconds = UIHudTimer::instance->roundTime();
             const RoundScore score = Autoplay(session);
-            base::LogInfo("Level {}, attempt {}: swallowed {} of {}", index + 1, attempts, score.swallowed,
-                          score.total);
+            secondsLeft = roundSeconds - score.seconds;
+            base::LogInfo("Level {}, attempt {}: swallowed {} of {} in {:.1f} s", index + 1, attempts, score.swallowed,
+                          score.total, score.seconds);
             ClearTheWay(session);
         }
-        fmt::print("level {} attempts {}\n", index + 1, attempts);
+        fmt::print("level {} attempts {} left {:.1f} of {:.0f} s\n", index + 1, attempts, secondsLeft, roundSeconds);
     }
 }
 
