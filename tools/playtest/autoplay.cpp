@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
@@ -27,6 +28,8 @@ using State = GameEvents::State;
 /// A person looks again a few times a second, not in every frame.
 constexpr float FASTEST_GLANCE_SECONDS = 0.1f;
 constexpr float SLOWEST_GLANCE_SECONDS = 0.2f;
+/// An object that they were after is gone: they look for the next one within this time.
+constexpr float LONGEST_REACTION_SECONDS = 0.1f;
 /// How long they try one object before they leave it for later.
 constexpr float LEAST_PATIENCE_SECONDS = 1.2f;
 constexpr float MOST_PATIENCE_SECONDS = 1.8f;
@@ -39,21 +42,24 @@ constexpr float SUNK_HEIGHT = -0.3f;
 /// Decides where the hole should go: to the nearest object that looks as if it fits.
 class Pilot {
 public:
-    Pilot()
-        : _glanceSeconds(base::Random::Range(FASTEST_GLANCE_SECONDS, SLOWEST_GLANCE_SECONDS)),
-          _patienceSeconds(base::Random::Range(LEAST_PATIENCE_SECONDS, MOST_PATIENCE_SECONDS)) {}
+    Pilot() : _patienceSeconds(base::Random::Range(LEAST_PATIENCE_SECONDS, MOST_PATIENCE_SECONDS)) {}
 
     /// The tilt of the stick.
     Vec2 Steer() {
         const float now = engine::Time::time();
         if (_target && now - _targetSince > _patienceSeconds + _walkSeconds) ++_timesGivenUp[_target.get()];
-        if (now >= _nextGlance || !IsOnFloor(_target)) Glance(now);
-        if (!_target) return {};
+        if (_target && !IsOnFloor(_target)) {
+            // They see it go, and pick the next one a moment later. Meanwhile the thumb stays where it was.
+            _target = nullptr;
+            _nextGlance = std::min(_nextGlance, now + base::Random::Range(0.0f, LONGEST_REACTION_SECONDS));
+        }
+        if (now >= _nextGlance) Glance(now);
+        if (!IsOnFloor(_target)) return _tilt;
 
         const Vec3 way = base::Flat(_target->object().position() - hole().position());
         const Vec3 direction = AroundWalls(base::Normalized(way), glm::length(way));
         // Slowing down over the object gives it time to drop.
-        return Vec2(direction.x, direction.z) * base::Clamp01(2 * glm::length(way) / holeWidth());
+        return _tilt = Vec2(direction.x, direction.z) * base::Clamp01(2 * glm::length(way) / holeWidth());
     }
 
 private:
@@ -65,7 +71,7 @@ private:
     }
 
     void Glance(float now) {
-        _nextGlance = now + _glanceSeconds;
+        _nextGlance = now + base::Random::Range(FASTEST_GLANCE_SECONDS, SLOWEST_GLANCE_SECONDS);
         Ref<GenericObject> best;
         float lowest = base::UNLIMITED;
         for (const Ref<GenericObject>& piece : GameManager::currentObjectGroupInstance->spawnedObjects) {
@@ -90,7 +96,8 @@ private:
     /// The free direction nearest to `wanted`. It keeps to the side that it took, so that it gets round a wall's end.
     Vec3 AroundWalls(Vec3 wanted, float distance) {
         constexpr int STEP_DEGREES = 20;
-        const float radius = holeWidth() * 0.4f;
+        // A little narrower than the body that the walls stop, so that the cast does not start in a wall it touches.
+        const float radius = hole().GetComponent<engine::CharacterController>()->radius() * holeWidth() * 0.9f;
         const float reach = std::min(distance - radius, 2.0f);
         for (int degrees = 0; degrees < 180 && reach > 0; degrees += STEP_DEGREES) {
             const Vec3 direction = base::FromEuler({0, degrees * _side, 0}) * wanted;
@@ -103,8 +110,8 @@ private:
         return wanted;
     }
 
-    float _glanceSeconds;
     float _patienceSeconds;
+    Vec2 _tilt{};
     Ref<GenericObject> _target;
     std::map<const GenericObject*, int> _timesGivenUp;
     float _targetSince = 0;
