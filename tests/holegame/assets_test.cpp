@@ -134,7 +134,10 @@ public:
     }
 
 private:
-    Vec3 Centre(int cell) const { return _corner + Vec3(cell / _rows + 0.5f, 0, cell % _rows + 0.5f) * _step; }
+    Vec3 Centre(int cell) const {
+        const int column = cell / _rows, row = cell % _rows;
+        return _corner + Vec3(static_cast<float>(column) + 0.5f, 0, static_cast<float>(row) + 0.5f) * _step;
+    }
     int Nearest(Vec3 point) const {
         const Vec3 local = (point - _corner) / _step;
         return base::Clamp(base::FloorToInt(local.x), 0, _columns - 1) * _rows +
