@@ -15,6 +15,7 @@
 #include "holegame/serving/ui_end_screen.h"
 #include "playtest/autoplay.h"
 #include "playtest/campaign.h"
+#include "playtest/layout.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
 
@@ -124,6 +125,11 @@ void Serve(Session& session, Arguments) {
     }
 }
 
+void CheckLayout(Session&, Arguments arguments) {
+    const std::string_view name = arguments.empty() ? "layout" : std::string_view(arguments[0]);
+    for (const std::string& fault : FindLayoutFaults()) fmt::print("{}: {}\n", name, fault);
+}
+
 void PlayRound(Session& session, Arguments arguments) {
     const RoundScore score = Autoplay(session, arguments.empty() ? ALL_OBJECTS : base::Parse<int>(arguments[0]));
     fmt::print("swallowed {} of {}\n", score.swallowed, score.total);
@@ -148,6 +154,7 @@ constexpr Command COMMANDS[] = {
     {"screenshot", "FILE", Screenshot},
     {"overview", "SPAN FILE [HIDE]...", Overview},
     {"serve", "", Serve},
+    {"layout", "[NAME]", CheckLayout},
     {"autoplay", "[COUNT]", PlayRound},
     {"campaign", "LEVELS", PlayLevels},
     {"measure", "", MeasureRound},
