@@ -4,11 +4,18 @@
 #include "base/text/number_text.h"
 #include "base/text/strings.h"
 #include "device/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "holegame/camera/simple_camera_follow.h"
+#include "holegame/serving/ui_end_screen.h"
 #include "playtest/autoplay.h"
 #include "playtest/campaign.h"
+#include "playtest/layout.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
 
@@ -19,7 +26,8 @@ using Arguments = std::span<const std::string>;
 
 struct Command {
     std::string_view name;
-    std::string_view parameters;  ///< One word each; optional ones stand in square brackets.
+    std::string_view
+        parameters;  ///< One word each; optional ones stand in square brackets, repeated ones end in "...".
     void (*run)(Session& session, Arguments arguments);
 };
 
@@ -76,6 +84,52 @@ void Screenshot(Session&, Arguments arguments) {
     device::Files::Write(base::Trim(arguments[0], "\""), engine::Graphics::Screenshot().EncodePng());
 }
 
+/// Draws one frame from straight above the middle of the level, wide enough for `span` units of ground either way,
+/// with the named parts of the UI faded out, and then puts the camera and the UI back.
+void Overview(Session& session, Arguments arguments) {
+    const auto span = base::Parse<float>(arguments[0]);
+    if (!(span > 0)) throw base::Error("expected a width of ground, not '{}'", arguments[0]);
+    const base::Ref<SimpleCameraFollow> rig = SimpleCameraFollow::instance();
+    const base::Ref<engine::Camera> camera = rig ? rig->camera() : nullptr;
+    if (!camera) throw base::Error("there is no camera rig");
+
+    engine::SceneObject& object = camera->object();
+    const base::Vec3 position = object.position();
+    const base::Quat rotation = object.rotation();
+    const float fieldOfView = camera->fieldOfView;
+    const float halfHeight = std::tan(glm::radians(fieldOfView) / 2);
+    const float height = span / 2 / (halfHeight * std::min(1.0f, camera->aspect())) + 2;
+
+    std::vector<std::pair<base::Ref<engine::CanvasGroup>, float>> faded;
+    for (const std::string& path : arguments.subspan(2)) {
+        const base::Ref<engine::SceneObject> part = engine::Scene::Find(path);
+        if (!part) throw base::Error("there is no active object '{}'", path);
+        const auto group = part->GetOrAddComponent<engine::CanvasGroup>();
+        faded.emplace_back(group, std::exchange(group->alpha, 0.0f));
+    }
+
+    rig->setEnabled(false);
+    object.SetPositionAndRotation({0, height, 0}, base::LookRotation(-base::UP, base::FORWARD));
+    session.Step();
+    device::Files::Write(base::Trim(arguments[1], "\""), engine::Graphics::Screenshot().EncodePng());
+    object.SetPositionAndRotation(position, rotation);
+    rig->setEnabled(true);
+    for (const auto& [group, alpha] : faded) group->alpha = alpha;
+}
+
+/// Taps each ingredient of the serving screen that has something to deliver, first to last.
+void Serve(Session& session, Arguments) {
+    for (const base::Ref<engine::Button>& button : engine::UiDriver::LiveButtons()) {
+        const auto item = button->GetComponent<EndScreenItem>();
+        if (item && item->quantity() > 0) session.ui().TapAt(engine::UiDriver::Locate(button->object()));
+    }
+}
+
+void CheckLayout(Session&, Arguments arguments) {
+    const std::string_view name = arguments.empty() ? "layout" : std::string_view(arguments[0]);
+    for (const std::string& fault : FindLayoutFaults()) fmt::print("{}: {}\n", name, fault);
+}
+
 void PlayRound(Session& session, Arguments arguments) {
     const RoundScore score = Autoplay(session, arguments.empty() ? ALL_OBJECTS : base::Parse<int>(arguments[0]));
     fmt::print("swallowed {} of {}\n", score.swallowed, score.total);
@@ -98,6 +152,9 @@ constexpr Command COMMANDS[] = {
     {"until", "\"TEXT\" SECONDS", Until},
     {"labels", "", PrintLabels},
     {"screenshot", "FILE", Screenshot},
+    {"overview", "SPAN FILE [HIDE]...", Overview},
+    {"serve", "", Serve},
+    {"layout", "[NAME]", CheckLayout},
     {"autoplay", "[COUNT]", PlayRound},
     {"campaign", "LEVELS", PlayLevels},
     {"measure", "", MeasureRound},
@@ -133,9 +190,11 @@ void RunLine(Session& session, std::string_view line) {
     if (command == std::end(COMMANDS)) throw base::Error("there is no command '{}'", words[0]);
 
     const Arguments arguments = Arguments(words).subspan(1);
+    // A last parameter that ends in "..." may be given any number of times.
+    const bool repeats = command->parameters.ends_with("...");
     const size_t most = SplitWords(command->parameters).size();
     const size_t least = most - std::ranges::count(command->parameters, '[');
-    if (arguments.size() < least || arguments.size() > most) {
+    if (arguments.size() < least || (arguments.size() > most && !repeats)) {
         throw base::Error("expected: {} {}", command->name, command->parameters);
     }
     command->run(session, arguments);
