@@ -12,7 +12,6 @@ void AudioSource::Describe(base::TypeBuilder<AudioSource>& type) {
 void AudioSource::PlayOneShot(const base::Shared<AudioClip>& clip, float volumeScale) {
     if (mute || !isActiveAndEnabled()) return;
     Mixer::current().Play(clip, volume * volumeScale);
-    onPlayed.Raise(*clip);
 }
 
 }  // namespace engine

@@ -15,7 +15,6 @@ public:
 
     float volume = 1;
     bool mute = false;
-    base::Event<const AudioClip&> onPlayed;
 };
 
 }  // namespace engine
