@@ -13,8 +13,9 @@ struct RoundScore {
     int total = 0;
 };
 
-/// Starts a round, or goes on with the one that runs, and steers with the pointer until it ends or `count` objects have
-/// been swallowed. Throws when no round can be started.
-RoundScore Autoplay(Session& session, int count = ALL_OBJECTS);
+/// Starts a round, or goes on with the one that runs, and steers with the pointer until it ends, `count` objects have
+/// been swallowed or `seconds` of play have passed. Throws when no round can be started.
+RoundScore Autoplay(Session& session, int count = ALL_OBJECTS,
+                    double seconds = std::numeric_limits<double>::infinity());
 
 }  // namespace playtest
