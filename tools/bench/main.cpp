@@ -253,16 +253,23 @@ void Play(const Options& options) {
 
 /// From the start of the process, which the caller notes on the wall clock, to the first drawn frame of the menu.
 void Start(const Options& options) {
+    const auto sinceStart = [&] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return Milliseconds(now - std::chrono::nanoseconds(options.startedAtNanoseconds));
+    };
+    const double inMain = sinceStart();
     Session session(options.app);
+    const double made = sinceStart();
     session.meter.emplace();  // Every frame is drawn, as in a window.
     if (!session.RunUntil([] { return engine::UiDriver::Shows(MENU_TEXT); }, MAX_MENU_SECONDS)) {
         throw base::Error("the menu does not show");
     }
     if (session.meter->wholeTimes().empty()) engine::Graphics::DrawAndWait();
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const double elapsed =
-        std::chrono::duration<double, std::milli>(now - std::chrono::nanoseconds(options.startedAtNanoseconds)).count();
-    fmt::print("{:.0f} ms in {} frames\n", elapsed, session.meter->wholeTimes().size());
+    const double drawn = sinceStart();
+    fmt::print(
+        "{:.0f} ms: {:.0f} ms to main, {:.0f} ms to make the game and run its first frame, {:.0f} ms for {} drawn "
+        "frames\n",
+        drawn, inMain, made - inMain, drawn - made, session.meter->wholeTimes().size());
     session.Quit();
 }
 
