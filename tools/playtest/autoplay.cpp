@@ -122,7 +122,7 @@ private:
 
 }  // namespace
 
-RoundScore Autoplay(Session& session, int count) {
+RoundScore Autoplay(Session& session, int count, double limit) {
     const Vec2 thumb = Vec2(engine::Screen::size()) / 2.0f;
     Input::SendPress(thumb);
     if (!session.RunUntil([] { return GameEvents::state == State::PLAYING; }, 0.5)) {
@@ -132,7 +132,9 @@ RoundScore Autoplay(Session& session, int count) {
     const float fullTilt = QAL::SimpleUIJoystick::instance()->root->width() / 4;
     Pilot pilot;
     const float start = engine::Time::time();
-    while (GameEvents::state == State::PLAYING && PlayerCharacter::numPiecesCollected < count) {
+    for (double played = 0;
+         GameEvents::state == State::PLAYING && PlayerCharacter::numPiecesCollected < count && played < limit;
+         played += FRAME_SECONDS) {
         Input::SendMove(thumb + pilot.Steer() * fullTilt);
         session.Step();
     }

@@ -11,24 +11,38 @@
 namespace playtest {
 namespace {
 
-std::string Summary(std::vector<double> times) {
+std::string Summary(const std::vector<double>& times) {
     if (times.empty()) return "no frames";
-    std::ranges::sort(times);
-    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-    return fmt::format("mean {:.2f} ms, median {:.2f} ms, p99 {:.2f} ms", mean, times[times.size() / 2],
-                       times[times.size() * 99 / 100]);
+    const Spread spread = Spread::Of(times);
+    return fmt::format("mean {:.2f} ms, median {:.2f} ms, p99 {:.2f} ms", spread.mean, spread.median, spread.p99);
 }
 
 }  // namespace
 
+Spread Spread::Of(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::ranges::sort(values);
+    return {.mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size()),
+            .median = values[values.size() / 2],
+            .p99 = values[values.size() * 99 / 100],
+            .max = values.back()};
+}
+
 void FrameMeter::Measure(const std::function<void()>& step) {
     using Clock = std::chrono::steady_clock;
+    const int64_t before = counter ? counter() : 0;
     const Clock::time_point start = Clock::now();
     const auto elapsed = [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     step();
-    _undrawn.push_back(elapsed());
-    engine::Graphics::DrawAndWait();
-    _whole.push_back(elapsed());
+    const double undrawn = elapsed();
+    if (draws) engine::Graphics::DrawAndWait();
+    const double whole = elapsed();
+    const int64_t after = counter ? counter() : 0;
+
+    _undrawn.push_back(undrawn);
+    _whole.push_back(whole);
+    if (counter && std::ssize(_whole) > uncountedFrames) _counts.push_back(static_cast<double>(after - before));
+    if (!draws) return;
     _mostDrawCalls = std::max(_mostDrawCalls, engine::Graphics::stats().drawCalls);
     _mostTriangles = std::max(_mostTriangles, engine::Graphics::stats().triangles);
 }

@@ -20,8 +20,10 @@ void Session::Step() {
     // Simulated time waits for the real network, so that a run does not depend on the speed of the machine.
     device::Http::WaitUntilIdle(NETWORK_PATIENCE);
     base::WallClock::Advance(base::TimeSpan::FromSeconds(FRAME_SECONDS));
+    if (beforeFrame) beforeFrame();
     const auto step = [this] { engine().Step(FRAME_SECONDS); };
     meter ? meter->Measure(step) : step();
+    if (afterFrame) afterFrame();
     ExpectNoException();
 }
 

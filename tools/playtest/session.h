@@ -29,6 +29,9 @@ public:
 
     /// While there is one, every frame is drawn and timed.
     std::optional<FrameMeter> meter;
+    /// When set, run before and after each frame: a cheat, or a probe.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
 private:
     std::optional<app::Application> _application;

@@ -78,10 +78,16 @@ void Overlap(Vec3 center, float radius, Filter filter, Take take) {
     world.tree().ForEachIn(Volume::FromCR(ToBullet(center), radius), [&](const ColliderProxy& proxy) {
         if (filter.Passes(proxy)) candidates.emplace_back(proxy.pose().getOrigin().distance(ToBullet(center)), &proxy);
     });
-    std::ranges::sort(candidates, {}, [](const auto& entry) { return std::pair(entry.first, entry.second->serial()); });
+    // Most callers want the nearest few of many: a heap puts only those in order.
+    const auto isFarther = [](const auto& a, const auto& b) {
+        return std::pair(a.first, a.second->serial()) > std::pair(b.first, b.second->serial());
+    };
+    std::ranges::make_heap(candidates, isFarther);
 
     const btSphereShape sphere(radius);
-    for (const auto& [distance, proxy] : candidates) {
+    for (auto end = candidates.end(); end != candidates.begin(); --end) {
+        std::ranges::pop_heap(candidates.begin(), end, isFarther);
+        const auto [distance, proxy] = *(end - 1);
         const bool holdsItsCenter = distance <= radius && proxy->shape().convex();
         const bool touches = holdsItsCenter || proxy->DistanceTo({sphere, Translation(ToBullet(center))}, 0);
         if (touches && !take(proxy->collider())) return;

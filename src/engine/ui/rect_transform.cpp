@@ -30,7 +30,7 @@ void RectTransform::Describe(base::TypeBuilder<RectTransform>& type) {
 }
 
 Rect RectTransform::RectOf(const SceneObject& object) {
-    const auto own = object.GetComponent<RectTransform>();
+    const RectTransform* own = WidgetOn<RectTransform>(object);
     if (!own) return ParentRect(object);
     const Vec2 size = own->size();
     return {-size * own->pivot(), size};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <typeinfo>
 
 #include "base/math/geometry.h"
 #include "engine/scene/component.h"
@@ -29,11 +30,26 @@ public:
     virtual void Draw(Painter& /*painter*/) {}
 };
 
+/// The widget that `component` is, or null. Unlike a `dynamic_cast`, which compares type names when it fails, it costs
+/// little for the many components that are not widgets, as the interface is walked in every frame.
+Widget* AsWidget(Component* component);
+
+/// `object.GetComponent<T>()` for a final kind of widget, by way of `AsWidget`.
+template <std::derived_from<Widget> T>
+    requires std::is_final_v<T>
+T* WidgetOn(const SceneObject& object) {
+    for (int index = 0; index < object.componentCount(); ++index) {
+        Widget* widget = AsWidget(object.ComponentAt(index).get());
+        if (widget && typeid(*widget) == typeid(T)) return static_cast<T*>(widget);
+    }
+    return nullptr;
+}
+
 /// Calls `visit` for each enabled widget on one object.
 template <class Visit>
 void ForEachWidget(const SceneObject& object, Visit&& visit) {
     for (int index = 0; index < object.componentCount(); ++index) {
-        auto* widget = dynamic_cast<Widget*>(object.ComponentAt(index).get());
+        Widget* widget = AsWidget(object.ComponentAt(index).get());
         if (widget && widget->enabled()) visit(*widget);
     }
 }

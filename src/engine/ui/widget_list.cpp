@@ -99,7 +99,7 @@ void WidgetList::Flatten() {
 }
 
 void WidgetList::Add(const SceneObject& object, WidgetContext context, const UiProjection& projection) {
-    if (const auto canvas = object.GetComponent<Canvas>()) {
+    if (const Canvas* canvas = WidgetOn<Canvas>(object)) {
         if (!canvas->enabled()) return;
         canvas->Govern(context);
     }

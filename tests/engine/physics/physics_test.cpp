@@ -78,6 +78,29 @@ Rod: {layer: Collect, position: [-6, 5, 0], CapsuleCollider: {axis: X, height: 3
     EXPECT_EQ(nearest[0]->name(), "Ball");
 }
 
+// Of many in reach, a short list takes the nearest, equal distances in the order of creation, and skips those whose
+// box is in reach but whose shape is not.
+TEST_F(PhysicsTest, AShortOverlapListHoldsTheNearestInAFixedOrder) {
+    Physics::setAutoSimulation(false);
+    AddObjects(R"(
+Far: {position: [0, 5, 2.6], SphereCollider: {radius: 0.5}}
+East: {position: [2, 5, 0], SphereCollider: {radius: 0.5}}
+Corner: {position: [2.2, 5, 2.2], SphereCollider: {radius: 0.2}}
+West: {position: [-2, 5, 0], SphereCollider: {radius: 0.5}}
+Near: {position: [0, 5, -1], SphereCollider: {radius: 0.5}}
+North: {position: [0, 5, 2], SphereCollider: {radius: 0.5}}
+)");
+    const auto namesOf = [](std::span<const Ref<Collider>> colliders) {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : colliders) names.push_back(collider->name());
+        return names;
+    };
+    std::array<Ref<Collider>, 4> nearest;
+    const int count = Physics::OverlapSphere({0, 5, 0}, 2.2f, nearest);
+    EXPECT_THAT(namesOf(std::span(nearest).first(count)), ElementsAre("Near", "East", "West", "North"));
+    EXPECT_THAT(namesOf(Physics::OverlapSphere({0, 5, 0}, 2.2f)), ElementsAre("Near", "East", "West", "North", "Far"));
+}
+
 TEST_F(PhysicsTest, BodiesLandParkAndWake) {
     AddObjects(R"(
 Low: {position: [0, 1, 0], BoxCollider: {}, RigidBody: {}}

@@ -1,0 +1,306 @@
+// Measures the game's speed and memory, each figure beside its target. Run by scripts/bench on a release build.
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "allocation_counter.h"
+#include "base/date_time.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "device/scratch_folder.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/ui_driver.h"
+#include "holegame/flow/game_events.h"
+#include "holegame/flow/game_manager.h"
+#include "holegame/hole/player_character.h"
+#include "holegame/levels/level.h"
+#include "holegame/levels/level_database.h"
+#include "holegame/serving/end_game_scene.h"
+#include "playtest/autoplay.h"
+#include "playtest/campaign.h"
+#include "playtest/session.h"
+
+namespace {
+
+using playtest::Session;
+using playtest::Spread;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view MENU_TEXT = "DRAG TO PLAY";
+constexpr double MAX_MENU_SECONDS = 10;
+/// Frames at the start of a round whose allocations are not counted.
+constexpr int WARM_UP_FRAMES = 60;
+constexpr double MENU_SECONDS = 0.5;
+constexpr int LAYOUT_RUNS = 7;
+constexpr double SECONDS_PER_SHORT_ROUND = 4;
+constexpr double SECONDS_PER_PHYSICS_RUN = 10;
+constexpr double SECONDS_OF_NOTED_ALLOCATIONS = 10;
+constexpr int SMALL_LEVEL_OBJECTS = 250;
+constexpr int LARGE_LEVEL_OBJECTS = 2000;
+constexpr size_t KEPT_LARGEST_KINDS = 2;
+constexpr size_t SHOWN_ALLOCATORS = 12;
+/// The campaign is played up to it, unless the saved data have come so far, so that the player has the upgrades of
+/// real play.
+constexpr int LARGEST_LEVEL_INDEX = 19;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+/// Kibibytes, the largest that the process has held.
+long PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+/// Kibibytes, what the process holds now.
+long CurrentMemory() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void Row(std::string_view what, const std::string& measured, std::string_view target) {
+    fmt::print("| {} | {} | {} |\n", what, measured, target);
+    std::fflush(stdout);
+}
+
+std::string Mebibytes(long kibibytes) { return fmt::format("{:.0f} MB", kibibytes / 1024.0); }
+
+/// The level with the most objects.
+int LargestLevel() {
+    int largest = 0;
+    int mostObjects = -1;
+    const auto& levels = LevelDatabase::instance()->list;
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        int objects = 0;
+        for (const Level::ObjectSpawn& entry : levels[index]->objects) objects += std::max(entry.number, 0);
+        if (objects > mostObjects) std::tie(largest, mostObjects) = std::pair(index, objects);
+    }
+    return largest;
+}
+
+/// Back to the menu of the given level, laid out anew.
+void ResetTo(Session& session, int level) {
+    LevelDatabase::setCurrentLevelIndex(level);
+    GameEvents::ForceReset();
+    session.RunFor(playtest::FRAME_SECONDS * 2);
+}
+
+int ObjectCount() { return GameManager::currentObjectGroupInstance->totalNumObjects(); }
+
+void MeasureRound(Session& session, int level) {
+    // As in real play, the menu is drawn before the round, and with it the shaders that the level needs.
+    session.meter.emplace();
+    session.RunFor(MENU_SECONDS);
+    session.meter.emplace();
+    session.meter->counter = bench::AllocationCount;
+    session.meter->uncountedFrames = WARM_UP_FRAMES;
+    float narrowest = base::UNLIMITED;
+    float widest = 0;
+    session.beforeFrame = [&] {
+        const float width = PlayerCharacter::localPlayer->object().localScale().x;
+        narrowest = std::min(narrowest, width);
+        widest = std::max(widest, width);
+    };
+    const playtest::RoundScore score = playtest::Autoplay(session);
+    session.beforeFrame = nullptr;
+    const playtest::FrameMeter meter = *std::exchange(session.meter, std::nullopt);
+
+    const Spread whole = Spread::Of(meter.wholeTimes());
+    const Spread undrawn = Spread::Of(meter.undrawnTimes());
+    const Spread allocations = Spread::Of(meter.counts());
+    fmt::print("The round of level {}: {} of {} swallowed in {} frames; the hole was {:.2f} to {:.2f} wide.\n",
+               level + 1, score.swallowed, score.total, meter.wholeTimes().size(), narrowest, widest);
+    Row("Whole frame", fmt::format("median {:.2f} ms, p99 {:.2f} ms", whole.median, whole.p99),
+        "median 10 ms, p99 16.7 ms");
+    Row("Without drawing", fmt::format("mean {:.2f} ms, p99 {:.2f} ms", undrawn.mean, undrawn.p99),
+        "mean 0.5 ms, p99 2 ms");
+    Row("Draw calls in a round", fmt::format("at most {} ({} triangles)", meter.mostDrawCalls(), meter.mostTriangles()),
+        "at most 60");
+    Row("Allocations in a frame of play",
+        fmt::format("median {:.0f}, max {:.0f} (mean {:.1f})", allocations.median, allocations.max, allocations.mean),
+        "median 0");
+}
+
+void NameAllocators(Session& session, int level) {
+    ResetTo(session, level);
+    bench::AllocationSites sites;
+    // Only what the frames allocate, after the first of the round; not what the pilot does between them.
+    int frames = 0;
+    session.beforeFrame = [&] { sites.setNoting(++frames > WARM_UP_FRAMES); };
+    session.afterFrame = [&] { sites.setNoting(false); };
+    playtest::Autoplay(session, playtest::ALL_OBJECTS, SECONDS_OF_NOTED_ALLOCATIONS);
+    session.beforeFrame = session.afterFrame = nullptr;
+    const auto owners = sites.Owners();
+    fmt::print("Who allocates in {} frames of play, by the innermost functions of ours ({} allocations):\n",
+               frames - WARM_UP_FRAMES, sites.noted());
+    for (size_t index = 0; index < std::min(owners.size(), SHOWN_ALLOCATORS); ++index) {
+        fmt::print("  {:6}  {}\n", owners[index].second, owners[index].first);
+    }
+}
+
+void MeasureLayout(Session& session, int level) {
+    std::vector<double> times;
+    for (int run = 0; run < LAYOUT_RUNS; ++run) {
+        EndGameScene::DeleteModel();
+        const Clock::time_point start = Clock::now();
+        LevelDatabase::currentLevel()->SpawnObjectsInEnvironment();
+        times.push_back(Milliseconds(Clock::now() - start));
+        session.Step();
+    }
+    Row("Laying out the largest level",
+        fmt::format("median {:.1f} ms of {} ({} objects)", Spread::Of(times).median, LAYOUT_RUNS, ObjectCount()),
+        "30 ms");
+    ResetTo(session, level);
+}
+
+void MeasureMemory(Session& session, int level, int rounds) {
+    const long peak = PeakMemory();
+    for (int round = 0; round < rounds; ++round) {
+        ResetTo(session, level);
+        playtest::Autoplay(session, playtest::ALL_OBJECTS, SECONDS_PER_SHORT_ROUND);
+    }
+    ResetTo(session, level);
+    const long after = CurrentMemory();
+    Row("Peak memory", fmt::format("{} (max RSS)", Mebibytes(peak)), "200 MB");
+    Row(fmt::format("Memory after {} more rounds", rounds),
+        fmt::format("{} ({:+.1f}% of the peak; max RSS now {})", Mebibytes(after), 100.0 * (after - peak) / peak,
+                    Mebibytes(PeakMemory())),
+        "within 5% of the peak");
+}
+
+struct PhysicsRun {
+    double meanFrame = 0;  ///< Milliseconds, without drawing.
+    int frames = 0;
+    int swallowed = 0;
+};
+
+/// A stretch of play, the hole held at `width`.
+PhysicsRun PlayWithHoleOf(Session& session, int level, float width) {
+    ResetTo(session, level);
+    session.beforeFrame = [width] {
+        if (PlayerCharacter::localPlayer) PlayerCharacter::localPlayer->object().setLocalScale(base::Vec3(width));
+    };
+    session.meter.emplace();
+    session.meter->draws = false;
+    const playtest::RoundScore score = playtest::Autoplay(session, playtest::ALL_OBJECTS, SECONDS_PER_PHYSICS_RUN);
+    session.beforeFrame = nullptr;
+    const std::vector<double> times = std::exchange(session.meter, std::nullopt)->undrawnTimes();
+    return {Spread::Of(times).mean, static_cast<int>(times.size()), score.swallowed};
+}
+
+/// A level of `total` objects: the largest kinds as many as the level has, and the smaller ones in equal shares of the
+/// rest, so that all of them find room.
+void SetObjectCount(std::vector<Level::ObjectSpawn>& objects, const std::vector<Level::ObjectSpawn>& original,
+                    int total) {
+    const size_t kept = std::min<size_t>(KEPT_LARGEST_KINDS, objects.size() - 1);
+    const size_t grown = objects.size() - kept;
+    int rest = total;
+    for (size_t index = grown; index < objects.size(); ++index) rest -= objects[index].number = original[index].number;
+    for (size_t index = 0; index < grown; ++index) {
+        objects[index].number = rest / static_cast<int>(grown) + (index < rest % grown ? 1 : 0);
+    }
+}
+
+void MeasurePhysicsGrowth(Session& session, int level, const std::vector<float>& widths) {
+    Level& shown = *LevelDatabase::currentLevel();
+    const std::vector<Level::ObjectSpawn> original = shown.objects;
+    for (const float width : widths) {
+        SetObjectCount(shown.objects, original, SMALL_LEVEL_OBJECTS);
+        const PhysicsRun small = PlayWithHoleOf(session, level, width);
+        const int smallCount = ObjectCount();
+        SetObjectCount(shown.objects, original, LARGE_LEVEL_OBJECTS);
+        const PhysicsRun large = PlayWithHoleOf(session, level, width);
+        Row(fmt::format("{} against {} objects, hole {:.1f} wide", ObjectCount(), smallCount, width),
+            fmt::format("{:.2f} times the mean ({:.3f} ms against {:.3f} ms; {} and {} swallowed in {} frames)",
+                        large.meanFrame / small.meanFrame, large.meanFrame, small.meanFrame, large.swallowed,
+                        small.swallowed, large.frames),
+            "at most 2.5 times");
+    }
+    shown.objects = original;
+    ResetTo(session, level);
+}
+
+struct Options {
+    app::ApplicationOptions app;
+    std::vector<std::string> stages{"round", "allocators", "layout", "memory", "physics"};
+    int rounds = 200;
+    /// The hole at the start of the level, as wide as its largest objects, and at its largest.
+    std::vector<float> holeWidths{0.7f, 2.0f, 2.9f};
+    int64_t startedAtNanoseconds = 0;
+};
+
+void Play(const Options& options) {
+    const auto runs = [&](std::string_view stage) { return std::ranges::count(options.stages, stage) > 0; };
+    Session session(options.app);
+    playtest::PlayCampaign(session, std::max(LARGEST_LEVEL_INDEX - LevelDatabase::currentLevelIndex(), 0));
+    const int level = LargestLevel();
+    ResetTo(session, level);
+    if (runs("round")) MeasureRound(session, level);
+    if (runs("allocators")) NameAllocators(session, level);
+    if (runs("layout")) MeasureLayout(session, level);
+    if (runs("memory")) MeasureMemory(session, level, options.rounds);
+    if (runs("physics")) MeasurePhysicsGrowth(session, level, options.holeWidths);
+    session.Quit();
+}
+
+/// From the start of the process, which the caller notes on the wall clock, to the first drawn frame of the menu.
+void Start(const Options& options) {
+    const auto sinceStart = [&] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return Milliseconds(now - std::chrono::nanoseconds(options.startedAtNanoseconds));
+    };
+    const double inMain = sinceStart();
+    Session session(options.app);
+    const double made = sinceStart();
+    session.meter.emplace();  // Every frame is drawn, as in a window.
+    if (!session.RunUntil([] { return engine::UiDriver::Shows(MENU_TEXT); }, MAX_MENU_SECONDS)) {
+        throw base::Error("the menu does not show");
+    }
+    if (session.meter->wholeTimes().empty()) engine::Graphics::DrawAndWait();
+    const double drawn = sinceStart();
+    fmt::print(
+        "{:.0f} ms: {:.0f} ms to main, {:.0f} ms to make the game and run its first frame, {:.0f} ms for {} drawn "
+        "frames\n",
+        drawn, inMain, made - inMain, drawn - made, session.meter->wholeTimes().size());
+    session.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App commandLine("Measures the speed and memory of Yumora, without a window.", "yumora-bench");
+    commandLine.require_subcommand(1);
+    commandLine.add_option("--data-dir", options.app.dataFolder, "Saved data (default: a new folder)")
+        ->option_text("DIR");
+    CLI::App* play = commandLine.add_subcommand("play", "Plays the largest level, and measures its frames and memory");
+    play->add_option("--rounds", options.rounds, "Rounds after which memory is measured again")->option_text("N");
+    play->add_option("--stages", options.stages, "What to measure (default: all)")
+        ->check(CLI::IsMember({"round", "allocators", "layout", "memory", "physics"}))
+        ->option_text("STAGE ...");
+    play->add_option("--hole-widths", options.holeWidths, "Hole widths of the physics comparison")->option_text("W");
+    CLI::App* start = commandLine.add_subcommand("start", "Prints the time from the process start to the first menu");
+    start->add_option("--since", options.startedAtNanoseconds, "When the process was started, in ns of the wall clock")
+        ->required()
+        ->option_text("NS");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const device::ScratchFolder scratch;
+    if (options.app.dataFolder.empty()) options.app.dataFolder = scratch.path();
+    options.app.screenSize = {540, 960};
+    base::Random::Seed(1);
+    base::WallClock::Fix(base::DateTime::UtcNow());
+    *start ? Start(options) : Play(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    base::LogError("{}", error.what());
+    return EXIT_FAILURE;
+}
