@@ -34,6 +34,7 @@
 #include "gameplay/skills/entity_skill_collection.h"
 #include "gameplay/skills/skill_displays.h"
 #include "gameplay/spawning/enemy_spawner.h"
+#include "gameplay/spawning/resource_spawner_deparent_stacker.h"
 #include "gameplay/spawning/resource_spawner_interaction.h"
 #include "gameplay/spawning/resource_spawner_parenter.h"
 
