@@ -233,7 +233,6 @@ DateTime DateTime::ToUtc() const {
 }
 
 int64_t DateTime::unixSeconds() const { return (_ticks - UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_SECOND; }
-int64_t DateTime::unixMilliseconds() const { return (_ticks - UNIX_EPOCH_TICKS) / TimeSpan::TICKS_PER_MILLISECOND; }
 int DateTime::year() const { return static_cast<int>(CalendarDay(_ticks).year()); }
 int DateTime::month() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(_ticks).month())); }
 int DateTime::day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(_ticks).day())); }

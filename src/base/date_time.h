@@ -37,7 +37,6 @@ public:
     /// Ticks of 100 ns since the earliest date.
     int64_t ticks() const { return _ticks; }
     int64_t unixSeconds() const;
-    int64_t unixMilliseconds() const;
     int year() const;
     int month() const;
     int day() const;

@@ -12,8 +12,6 @@ void EventBase::RemoveAll(const Object* owner) {
     if (_handlers) std::erase_if(Writable(), [&](const Handler& handler) { return handler.owner == owner; });
 }
 
-bool EventBase::hasHandlers() const { return _handlers && !std::ranges::all_of(*_handlers, &Handler::isOrphaned); }
-
 Subscription EventBase::Append(const Object* owner, CallableKey key, std::shared_ptr<void> callback) {
     static uint64_t lastSubscription = 0;
     std::vector<Handler>& handlers = Writable();

@@ -41,8 +41,6 @@ public:
     /// Removes every handler of `owner`.
     void RemoveAll(const Object* owner);
     void Clear() { _handlers.reset(); }
-    /// True when raising the event would reach somebody.
-    bool hasHandlers() const;
 
 protected:
     /// The bits of a pointer to a function or method, which is how a handler is found again without its token.

@@ -37,8 +37,6 @@ int Random::Range(int min, int max) {
 
 float Random::Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
 
-Vec2 Random::InsideUnitCircle() { return InsideUnitBall<Vec2>(); }
-
 Vec3 Random::InsideUnitSphere() { return InsideUnitBall<Vec3>(); }
 
 Vec3 Random::OnUnitSphere() {

@@ -17,7 +17,6 @@ public:
     /// From `min` up to, but without, `max`; `min` when they are equal.
     static int Range(int min, int max);
     static float Range(float min, float max);
-    static Vec2 InsideUnitCircle();
     static Vec3 InsideUnitSphere();
     static Vec3 OnUnitSphere();
     static Quat Rotation();

@@ -21,7 +21,6 @@ public:
     constexpr explicit TimeSpan(int64_t ticks) : _ticks(ticks) {}
 
     // These round to the nearest tick and stop at the longest span; what is not a number gives zero.
-    static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromHours(double hours);
@@ -35,11 +34,8 @@ public:
     int minutes() const { return static_cast<int>(_ticks / TICKS_PER_MINUTE % 60); }
     int seconds() const { return static_cast<int>(_ticks / TICKS_PER_SECOND % 60); }
 
-    double totalDays() const { return static_cast<double>(_ticks) / TICKS_PER_DAY; }
     double totalHours() const { return static_cast<double>(_ticks) / TICKS_PER_HOUR; }
-    double totalMinutes() const { return static_cast<double>(_ticks) / TICKS_PER_MINUTE; }
     double totalSeconds() const { return static_cast<double>(_ticks) / TICKS_PER_SECOND; }
-    double totalMilliseconds() const { return static_cast<double>(_ticks) / TICKS_PER_MILLISECOND; }
 
     /// The constant form, [-][d.]hh:mm:ss[.fffffff].
     std::string ToString() const;

@@ -4,7 +4,7 @@
 #include "gameplay/boosters/timed_upgrade.h"
 #include "holegame/boosters/ui_boost_offer_screen.h"
 #include "holegame/camera/idle_camera.h"
-#include "holegame/components/authoring_tools.h"
+#include "holegame/components/imposter_baker.h"
 #include "holegame/components/object_mount_spawner.h"
 #include "holegame/flow/game_manager.h"
 #include "holegame/game_test.h"

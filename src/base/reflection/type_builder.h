@@ -113,12 +113,6 @@ public:
         return *this;
     }
 
-    /// Replaces the full name that the namespaces give.
-    TypeBuilder& FullName(std::string_view fullName) {
-        _info.fullName = fullName;
-        return *this;
-    }
-
     TypeBuilder& FormerName(std::string_view formerName) {
         _info.formerNames.emplace_back(formerName);
         return *this;

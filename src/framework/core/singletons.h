@@ -22,7 +22,6 @@ public:
         for (const base::Ref<T>& found : engine::Scene::FindComponents<T>()) carriers.emplace_back(&found->object());
         return _instance = detail::AdoptOrCreateManagerObject(typeid(T), carriers)->template GetOrAddComponent<T>();
     }
-    static void setInstance(base::Ref<T> instance) { _instance = instance; }
 
 private:
     static inline base::Ref<T> _instance;

@@ -61,19 +61,3 @@ base::Ref<engine::SceneObject> CameraManager::activeView() const {
     return activeConfig < cameras.size() && cameras[activeConfig].camera ? &cameras[activeConfig].camera->object()
                                                                          : nullptr;
 }
-
-void CopyCameraFOV::Describe(base::TypeBuilder<CopyCameraFOV>& type) {
-    type.Field("camera", &CopyCameraFOV::camera).Field("cameraToCopy", &CopyCameraFOV::cameraToCopy);
-}
-
-void CopyCameraFOV::Tick() { camera->fieldOfView = cameraToCopy->fieldOfView; }
-
-void OrthographicCameraWidth::Describe(base::TypeBuilder<OrthographicCameraWidth>& type) {
-    type.Field("aspect", &OrthographicCameraWidth::aspect);
-}
-
-void OrthographicCameraWidth::Tick() {
-    constexpr float HALF_WIDTH = 20;
-    if (!cam) cam = GetComponent<engine::Camera>();
-    cam->orthographicSize = aspect / cam->aspect() * HALF_WIDTH;
-}

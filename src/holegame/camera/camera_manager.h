@@ -37,28 +37,3 @@ private:
     size_t activeConfig = 0;
     bool transitioning = false;
 };
-
-/// Keeps one camera's field of view that of another.
-class CopyCameraFOV : public engine::Component {
-public:
-    static void Describe(base::TypeBuilder<CopyCameraFOV>& type);
-
-    base::Ref<engine::Camera> camera;
-    base::Ref<engine::Camera> cameraToCopy;
-
-private:
-    void Tick() override;
-};
-
-/// Keeps the width that the orthographic camera on its object sees the same on every screen.
-class OrthographicCameraWidth : public engine::Component {
-public:
-    static void Describe(base::TypeBuilder<OrthographicCameraWidth>& type);
-
-    float aspect = 1;  ///< The width, in units of 40.
-
-private:
-    void Tick() override;
-
-    base::Ref<engine::Camera> cam;
-};

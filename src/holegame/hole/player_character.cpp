@@ -146,13 +146,3 @@ void PlayerCharacter::ShowSkin(const HoleSkin& shown) {
     UIHudTimer::instance->SetRoundTime();
     ShowSkin(HoleSkinReference(shown.type));
 }
-
-void GenericObjectConsumer::OnZoneEnter(Ref<engine::Collider> other) {
-    if (other->object().layer() != GenericObject::Layer()) return;
-    // Only an active one is found, so an object with several colliders counts once.
-    const auto piece = other->GetComponentInParent<GenericObject>();
-    if (!piece) return;
-    // Switched off first: a win turns the swallowed objects into the visible ones.
-    piece->object().SetActive(false);
-    GameEvents::EnterConsumeBlock(&piece->object());
-}

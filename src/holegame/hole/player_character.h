@@ -64,9 +64,3 @@ private:
     float scaleDt = 1;
     std::array<base::Ref<engine::Collider>, 32> magnetHits;
 };
-
-/// On the trigger below the floor: whatever food sinks into it has been swallowed.
-class GenericObjectConsumer : public engine::Component {
-public:
-    void OnZoneEnter(base::Ref<engine::Collider> other) override;
-};

@@ -48,12 +48,6 @@ base::Shared<AssetBundle> AssetBundle::FindLoaded(std::string_view name) {
     return nullptr;
 }
 
-std::vector<std::string> AssetBundle::fileNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, bytes] : _files) names.push_back(name);
-    return names;
-}
-
 const std::string* AssetBundle::Find(std::string_view fileName) const {
     const auto file = _files.find(fileName);
     return file == _files.end() ? nullptr : &file->second;

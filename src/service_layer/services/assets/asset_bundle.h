@@ -18,8 +18,6 @@ public:
     static base::Shared<AssetBundle> FindLoaded(std::string_view name);
 
     const std::string& name() const { return _name; }
-    /// Relative to the bundle's folder, sorted.
-    std::vector<std::string> fileNames() const;
     /// The file's bytes, or null.
     const std::string* Find(std::string_view fileName) const;
     /// Frees the files. What was made from them stays.

@@ -1,4 +1,4 @@
-#include "gameplay/quests/quest_helpers.h"
+#include "gameplay/quests/quest_helper_collect_items.h"
 
 #include "base/reflection/type_builder.h"
 #include "engine/physics/rigid_body.h"
@@ -91,16 +91,6 @@ void QuestHelperCollectItems::DeserializeJSON(const Json& data) {
     if (!data.is_array()) return;
     for (size_t index = 0; index < std::min(data.size(), items.size()); ++index)
         items[index]->SetActive(!data[index].value("collected", false));
-}
-
-void QuestHelperCollectResources::Describe(base::TypeBuilder<QuestHelperCollectResources>& type) {
-    type.Field("resource", &QuestHelperCollectResources::resource);
-}
-
-void QuestHelperCollectResources::OnFirstFrame() {
-    BasePlayerCharacter::localPlayer->resourceInventory->onItemAdded.Add(this, [this](const ResourceQuantity& added) {
-        if (added.reference == resource) quest->AddProgress(base::TruncateToInt(added.amount()));
-    });
 }
 
 }  // namespace QAL::Components

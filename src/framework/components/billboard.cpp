@@ -1,4 +1,4 @@
-#include "framework/components/followers.h"
+#include "framework/components/billboard.h"
 
 #include "base/reflection/type_builder.h"
 #include "framework/util/camera_utility.h"
@@ -18,20 +18,6 @@ void Billboard::FindCam() {
 void Billboard::LateTick() {
     if (!cam) FindCam();
     if (cam) object().setRotation(base::LookRotation(cam->forward()));
-}
-
-void HoverAbove::Describe(base::TypeBuilder<HoverAbove>& type) {
-    type.Field("hoverTransform", &HoverAbove::hoverTransform).Field("keepOrientation", &HoverAbove::keepOrientation);
-}
-
-void HoverAbove::OnFirstFrame() {
-    positionOffset = object().position() - hoverTransform->position();
-    orientation = object().rotation();
-}
-
-void HoverAbove::LateTick() {
-    if (hoverTransform) object().setPosition(hoverTransform->position() + positionOffset);
-    if (keepOrientation) object().setRotation(orientation);
 }
 
 }  // namespace QAL

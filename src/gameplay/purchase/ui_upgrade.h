@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameplay/purchase/stat_upgrade.h"
 #include "gameplay/purchase/ui_purchaseable_button.h"
+#include "gameplay/purchase/upgrade.h"
 
 namespace engine {
 class Animator;
@@ -40,41 +40,6 @@ protected:
     void OnActivate() override { Refresh(); }
 
     base::Shared<Upgrade> upgrade;
-};
-
-/// Beside a buy button: names the next level, and shows arrows while a tap would get it.
-class DisableOnInActive : public engine::Component {
-public:
-    static void Describe(base::TypeBuilder<DisableOnInActive>& type);
-
-    bool ShouldHideArrow() const;
-
-    base::Ref<engine::Label> upgradeButtonText;
-    std::vector<base::Ref<engine::UiImage>> arrows;
-    std::string upgradeButtonPrefix;
-
-private:
-    void OnCreate() override { self = GetComponent<UIPurchaseableButton>(); }
-    void LateTick() override;
-
-    base::Ref<UIPurchaseableButton> self;
-};
-
-/// Lists the effects of a stat upgrade.
-class UIStatUpgradeDisplay : public engine::Component {
-public:
-    static void Describe(base::TypeBuilder<UIStatUpgradeDisplay>& type);
-
-    /// Its levels are followed from the next activation on.
-    void SetUpgrade(base::Shared<StatUpgradeScriptable> shown);
-    void Refresh();
-
-    base::Shared<StatUpgradeScriptable> upgrade;
-    base::Ref<engine::Label> affect;
-
-private:
-    void OnActivate() override;
-    void OnDeactivate() override;
 };
 
 }  // namespace QAL

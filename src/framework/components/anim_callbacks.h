@@ -4,17 +4,6 @@
 
 namespace QAL {
 
-/// Shows one of its items, drawn anew at each activation.
-class ActivateRandomItem : public engine::Component {
-public:
-    static void Describe(base::TypeBuilder<ActivateRandomItem>& type);
-
-    std::vector<base::Ref<engine::SceneObject>> items;
-
-private:
-    void OnActivate() override;
-};
-
 /// Gives animation events an object to switch or destroy.
 class AnimCallbacks : public engine::Component {
 public:

@@ -1,7 +1,6 @@
-#include "gameplay/purchase/upgrade_cards.h"
+#include "gameplay/purchase/ui_upgrade.h"
 
 #include "engine/animation/animator.h"
-#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_particles.h"
@@ -53,46 +52,6 @@ void UIUpgrade::CompletePurchase() {
     if (useAnimations) animator->SetTrigger("Buy");
     if (particle) particle->Play();
     Refresh();
-}
-
-void DisableOnInActive::Describe(base::TypeBuilder<DisableOnInActive>& type) {
-    type.Field("upgradeButtonText", &DisableOnInActive::upgradeButtonText).Field("arrows", &DisableOnInActive::arrows);
-    type.Field("upgradeButtonPrefix", &DisableOnInActive::upgradeButtonPrefix);
-}
-
-bool DisableOnInActive::ShouldHideArrow() const {
-    if (UIPurchaseableButton::IsAffordable(*self->purchasable())) return false;
-    return !self->rvSetup.button || !self->rvSetup.button->object().activeSelf();
-}
-
-void DisableOnInActive::LateTick() {
-    if (!self->isInitialized()) return;
-    std::string& text = upgradeButtonText->text;
-    text.clear();
-    fmt::format_to(std::back_inserter(text), "{} LVL. {}", upgradeButtonPrefix,
-                   int64_t{self->purchasable()->currentLevel()} + 1);
-    for (const base::Ref<engine::UiImage>& arrow : arrows) arrow->setEnabled(!ShouldHideArrow());
-}
-
-void UIStatUpgradeDisplay::Describe(base::TypeBuilder<UIStatUpgradeDisplay>& type) {
-    type.Field("upgrade", &UIStatUpgradeDisplay::upgrade).Field("affect", &UIStatUpgradeDisplay::affect);
-}
-
-void UIStatUpgradeDisplay::SetUpgrade(base::Shared<StatUpgradeScriptable> shown) {
-    upgrade = std::move(shown);
-    Refresh();
-}
-
-void UIStatUpgradeDisplay::Refresh() { affect->text = upgrade ? upgrade->stats().GetCompleteAffectString() : ""; }
-
-void UIStatUpgradeDisplay::OnActivate() {
-    if (!upgrade) return;
-    upgrade->onLevelChanged.Add(this, &UIStatUpgradeDisplay::Refresh);
-    Refresh();
-}
-
-void UIStatUpgradeDisplay::OnDeactivate() {
-    if (upgrade) upgrade->onLevelChanged.RemoveAll(this);
 }
 
 }  // namespace QAL
