@@ -1,6 +1,7 @@
 #include "service_layer/ads/ad_parameters.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <plist/plist.h>
@@ -23,9 +24,16 @@ Value Read(void (*getter)(plist_t, Value*), plist_t node) {
     return value;
 }
 
+/// Up to its first zero byte. (The library's copying getter aborts the program on a string that holds one.)
+std::string StringOf(plist_t node) {
+    uint64_t length = 0;
+    const char* text = plist_get_string_ptr(node, &length);
+    return text ? std::string(text, strnlen(text, length)) : "";
+}
+
 std::string TextOf(plist_t node) {
     switch (plist_get_node_type(node)) {
-        case PLIST_STRING: return Adopt(Read(plist_get_string_val, node));
+        case PLIST_STRING: return StringOf(node);
         case PLIST_BOOLEAN: return base::BoolText(Read(plist_get_bool_val, node) != 0);
         case PLIST_UINT: return std::to_string(static_cast<int64_t>(Read(plist_get_uint_val, node)));
         case PLIST_REAL: return base::ShortestText(Read(plist_get_real_val, node));
