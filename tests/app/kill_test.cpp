@@ -85,13 +85,13 @@ int PlayAndKill(const std::filesystem::path& dataFolder, const std::filesystem::
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-void ExpectNothingLostOrPaidTwice(const Progress& before, const Progress& after, int kill) {
-    EXPECT_GE(after.level, before.level) << "kill " << kill;
-    EXPECT_GE(after.plays, before.plays) << "kill " << kill;
+void ExpectNothingLostOrPaidTwice(const Progress& before, const Progress& after, int run) {
+    EXPECT_GE(after.level, before.level) << "run " << run;
+    EXPECT_GE(after.plays, before.plays) << "run " << run;
     // A campaign earns gems by winning alone, and spends none.
-    EXPECT_EQ(after.gems, after.level) << "kill " << kill;
+    EXPECT_EQ(after.gems, after.level) << "run " << run;
     for (const auto& [skin, plays] : before.skinPlays) {
-        EXPECT_GE(after.skinPlays.contains(skin) ? after.skinPlays.at(skin) : 0, plays) << skin << ", kill " << kill;
+        EXPECT_GE(after.skinPlays.contains(skin) ? after.skinPlays.at(skin) : 0, plays) << skin << ", run " << run;
     }
 }
 
@@ -104,14 +104,19 @@ TEST(Kills, ACampaignKilledAtRandomMomentsNeverLosesProgressOrPaysTwice) {
     std::uniform_int_distribution<int> delay(10, 700);
 
     Progress last;
-    for (int kill = 1; kill <= KillCount(); ++kill) {
-        const int status = PlayAndKill(data, script, kill, std::chrono::milliseconds(delay(random)));
-        ASSERT_TRUE(status == 0 || status == 128 + SIGKILL) << "run " << kill << " failed with status " << status;
+    int kills = 0;
+    int run = 1;
+    // A run that ends before its kill does not count.
+    for (; kills < KillCount(); ++run) {
+        const int status = PlayAndKill(data, script, run, std::chrono::milliseconds(delay(random)));
+        ASSERT_TRUE(status == 0 || status == 128 + SIGKILL) << "run " << run << " failed with status " << status;
+        kills += status == 0 ? 0 : 1;
         if (!std::filesystem::exists(data / "preferences.db")) continue;
         const Progress progress = ReadProgress(data);
-        ExpectNothingLostOrPaidTwice(last, progress, kill);
+        ExpectNothingLostOrPaidTwice(last, progress, run);
         last = progress;
     }
+    fmt::print("{} kills in {} runs, up to level {}\n", kills, run - 1, last.level);
     // After all that, the next start plays on.
     ASSERT_EQ(PlayAndKill(data, script, 0, 60s), 0);
     const Progress final = ReadProgress(data);

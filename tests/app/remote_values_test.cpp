@@ -94,7 +94,7 @@ TEST(RemoteValues, AbsurdOnesNeitherStopTheGameNorReachTheSave) {
         for (const std::string_view key : REMOTE_KEYS) sandbox += fmt::format("  {}: '{}'\n", key, value);
         const auto sandboxFile = folder.Write("sandbox.yaml", sandbox);
         // A won level and a lost one, with what comes between them.
-        const auto script = folder.Write("script", "campaign 1\nautoplay 1\nwait 30\n");
+        const auto script = folder.Write("script", "campaign 1\nautoplay 1\n");
 
         const Outcome outcome = Play(folder.path() / "data", sandboxFile, script);
         EXPECT_EQ(outcome.status, 0) << value << "\n" << outcome.output;
