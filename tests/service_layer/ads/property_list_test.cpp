@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-TEST(PropertyList, ReadsEachKindAsTextAndAStringWithAZeroByteUpToIt) {
+TEST(PropertyList, ReadsEachKindAsTextAndATextWithAZeroByteUpToIt) {
     constexpr std::string_view XML = R"(<plist version="1.0"><dict><key>appKey</key><string>k1</string>
         <key>on</key><true/><key>n</key><integer>42</integer><key>r</key><real>2.5</real>
         <key>list</key><array/></dict></plist>)";
@@ -21,6 +21,13 @@ TEST(PropertyList, ReadsEachKindAsTextAndAStringWithAZeroByteUpToIt) {
         "\x00\x00\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
         "\x00\x00\x00\x00\x00\x1c";
     EXPECT_THAT(ReadPropertyList({BINARY, sizeof(BINARY) - 1}), ElementsAre(Pair("appKey", "a"), Pair("on", "True")));
+    // Binary, {"k\0x": "1", "on": true}.
+    constexpr char ZERO_IN_KEY[] =
+        "bplist00\xd2\x01\x02\x03\x04\x53\x6b\x00\x78\x52\x6f\x6e\x51\x31\x09\x08\x0d\x11\x14\x16\x00\x00\x00\x00"
+        "\x00\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x17";
+    EXPECT_THAT(ReadPropertyList({ZERO_IN_KEY, sizeof(ZERO_IN_KEY) - 1}),
+                ElementsAre(Pair("k", "1"), Pair("on", "True")));
 
     EXPECT_THAT(ReadPropertyList("<plist><array/></plist>"), testing::IsEmpty());
     EXPECT_THAT(ReadPropertyList("bplist00 cut off"), testing::IsEmpty());
