@@ -22,6 +22,8 @@ TEST_F(Serializer, ReadsLenientlyAndWritesPlainValuesFirst) {
         {R"({"c":[true,null],"d":{},"a":"1","b":2})", R"({"a":"1","b":2,"c":[true,null],"d":{}})"},
         {R"({"a":-0.5E-3,"b":01,"c":1e+,"d":word,} ignored)", R"({"a":-0.5E-3,"b":"01","c":"1e+","d":"word"})"},
         {R"(["\ud83d\ude00\/\u2028\u0001\t"])", "[\"\U0001F600/\\u2028\\u0001\\t\"]"},
+        // Bytes that are not UTF-8 stay as they are, so that two such keys stay two.
+        {"{\"m\xe4\":-,\"m\xca\":0}", "{\"m\xe4\":\"-\",\"m\xca\":0}"},
         {" [ ] ", "[]"},
         {"", "{}"},
     };

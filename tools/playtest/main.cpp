@@ -25,7 +25,9 @@ bool RunScript(const app::ApplicationOptions& options, std::istream& script, std
         session.Quit();
         return true;
     } catch (const std::exception& error) {
-        base::LogError("{}:{}: {}", scriptName, lineNumber, error.what());
+        // Line 0 is the start of the game, before the script.
+        lineNumber > 0 ? base::LogError("{}:{}: {}", scriptName, lineNumber, error.what())
+                       : base::LogError("The game could not start: {}", error.what());
         return false;
     }
 }

@@ -4,7 +4,8 @@ namespace playtest {
 
 class Session;
 
-/// Taps, drags, pauses and moves the clock at random, while the ads come and go. Throws when a balance turns negative.
+/// Taps, mostly on live buttons and some twice, drags, pauses and moves the clock at random, while the stand-ins fail
+/// at random. Throws when a balance turns negative or is no number.
 void PlayAtRandom(Session& session, double seconds);
 
 }  // namespace playtest

@@ -55,8 +55,15 @@ private:
 
     template <class T>
     static T Decode(const std::string& text) {
-        if constexpr (IS_JSON<T>) {
-            return base::Json::parse(text).get<T>();
+        if constexpr (std::same_as<T, base::Json>) {
+            return base::Json::parse(text);
+        } else if constexpr (IS_JSON<T>) {
+            base::Json json = base::Json::parse(text);
+            constexpr bool isObject = std::same_as<T, base::Json::object_t>;
+            if (isObject ? !json.is_object() : !json.is_array()) {
+                throw base::FormatError("expected a JSON {}, not {}", isObject ? "object" : "array", json.type_name());
+            }
+            return std::move(json.get_ref<T&>());
         } else if constexpr (std::is_arithmetic_v<T>) {
             return base::Parse<T>(text, base::Culture::Current());
         } else if constexpr (std::convertible_to<std::string, T>) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include "framework/services/remote_config_manager.h"
 #include "framework/timing/invoker.h"
 
@@ -11,11 +12,17 @@ inline void WhenRemoteConfigIsReady(const base::Object* owner, const base::Actio
 }
 
 /// Stores a remote value, or `fallback`, in `value`, and again every second until the key is there or `owner` is gone.
+/// A value that `isSensible` refuses counts as the fallback.
 template <class T>
-void PollRemoteValue(const base::Object* owner, const std::string& key, T fallback, T& value) {
+void PollRemoteValue(const base::Object* owner, const std::string& key, T fallback, T& value,
+                     bool (*isSensible)(T) = nullptr) {
     const auto answer = QALRemoteConfig::RemoteConfigManager::GetParameter(key, fallback);
     value = answer.value;
+    if (isSensible && !isSensible(value)) {
+        base::LogWarning("The remote value {} of {} is out of bounds; {} is used", value, key, fallback);
+        value = fallback;
+    }
     if (answer.found) return;
-    QAL::CInvoker::InvokeDelayed(base::WhileAlive(owner, [=, &value] { PollRemoteValue(owner, key, fallback, value); }),
-                                 1);
+    QAL::CInvoker::InvokeDelayed(
+        base::WhileAlive(owner, [=, &value] { PollRemoteValue(owner, key, fallback, value, isSensible); }), 1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/reflection/record_json.h"
 #include "base/text/strings.h"
@@ -45,6 +46,18 @@ bool SkipDigits(std::string_view& text) {
     return count > 0;
 }
 
+/// Cuts off the first character of UTF-8 text; none, and nothing cut, when the text does not start with one.
+std::optional<char32_t> TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    if (length == 0 || length > text.size()) return std::nullopt;
+    const std::u32string decoded = base::DecodeUtf8(text.substr(0, length));
+    constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
+    if (decoded.size() != 1 || (decoded[0] == U'\uFFFD' && text.substr(0, length) != REPLACEMENT)) return std::nullopt;
+    text.remove_prefix(length);
+    return decoded[0];
+}
+
 bool IsSerializable(const base::FieldInfo& field) {
     if (field.attributes.Has<DontSerializeToJsonAttribute>()) return false;
     return !field.attributes.Has<base::NotSerialized>() || field.attributes.Has<SerializeToJsonAttribute>();
@@ -72,7 +85,15 @@ std::optional<JsonObjectType> JsonTools::LiteralTypeOf(std::string_view text) {
 
 std::string JsonTools::Escape(std::string_view text) {
     std::string escaped;
-    for (const char32_t code : base::DecodeUtf8(text)) {
+    while (!text.empty()) {
+        const std::optional<char32_t> next = TakeCharacter(text);
+        // A byte that is not UTF-8 is copied: made U+FFFD, two different keys could come back as one.
+        if (!next) {
+            escaped += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        const char32_t code = *next;
         switch (code) {
             case '"': escaped += "\\\""; break;
             case '\\': escaped += "\\\\"; break;

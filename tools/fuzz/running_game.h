@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace fuzz {
+
+/// The text of a fuzz input.
+inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+/// The whole game without a window, on a simulated clock, started at the first call and kept for the process, on saved
+/// data of its own.
+class RunningGame {
+public:
+    static void Start();
+    /// Runs frames; aborts when an exception reaches the frame loop.
+    static void Step(int frames = 1);
+};
+
+/// Ends the process with a message, as a failed check of a fuzz target.
+[[noreturn]] void Fail(std::string_view message);
+
+}  // namespace fuzz
