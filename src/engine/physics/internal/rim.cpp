@@ -134,8 +134,16 @@ void Rim::FindContacts(std::span<const Piece> pieces, float travel, bool isCaugh
     for (const Piece& piece : pieces) {
         const float rounding = piece.shape->radius();
         const std::span placed(corners, piece.shape->core().corners.size());
-        for (const btVector3& corner : placed) TouchCorner(corner, rounding, travel, isCaught, feature++);
+        _facesWall.clear();
+        for (const btVector3& corner : placed) {
+            TouchCorner(corner, rounding, travel, isCaught, feature++);
+            _facesWall.push_back(FacesWall(corner, rounding));
+        }
         for (const auto [from, to] : piece.shape->core().edges) {
+            if (_facesWall[from] == _facesWall[to]) {
+                ++feature;
+                continue;
+            }
             TouchEdge(placed[from], placed[to], rounding, travel, feature++);
         }
         corners += placed.size();
@@ -168,19 +176,23 @@ void Rim::TouchCorner(const btVector3& corner, float rounding, float travel, boo
     if (gap - rounding < SKIN + travel) AddContact(corner, facesWall ? Inward(corner) : UPWARD, gap, rounding, feature);
 }
 
-/// An edge can touch only the lip, about where it passes from being nearer to the top to being nearer to the wall.
+bool Rim::FacesWall(const btVector3& point, float rounding) const {
+    return _radius - FlatLength(point) > point.y() - rounding;
+}
+
+/// An edge can touch only the lip, about where it passes from being nearer to the top to being nearer to the wall,
+/// and so only one whose ends face different ways.
 void Rim::TouchEdge(const btVector3& from, const btVector3& to, float rounding, float travel, int feature) {
     constexpr int HALVINGS = 10;
     constexpr float TOLERANCE = 0.05f;
-    const auto facesWall = [&](const btVector3& point) { return _radius - FlatLength(point) > point.y() - rounding; };
     if (std::min(from.y(), to.y()) - rounding > SKIN + travel) return;
-    const bool startsAtWall = facesWall(from);
-    if (startsAtWall == facesWall(to)) return;
+    const bool startsAtWall = FacesWall(from, rounding);
 
     const btVector3 edge = to - from;
     float share = 0.5f;
-    for (int round = 0; round < HALVINGS; ++round) {
-        share += std::ldexp(facesWall(from + edge * share) == startsAtWall ? 0.25f : -0.25f, -round);
+    float step = 0.25f;
+    for (int round = 0; round < HALVINGS; ++round, step /= 2) {
+        share += FacesWall(from + edge * share, rounding) == startsAtWall ? step : -step;
     }
     const btVector3 inward = Inward(from + edge * share);
     const btVector3 lip = -inward * _radius;
