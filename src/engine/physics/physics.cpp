@@ -94,7 +94,7 @@ void Overlap(Vec3 center, float radius, Filter filter, Take take) {
     });
     // Most callers want the nearest few of many: a heap puts only those in order.
     const auto isFarther = [](const auto& a, const auto& b) {
-        return std::pair(a.first, a.second->serial()) > std::pair(b.first, b.second->serial());
+        return a.first != b.first ? a.first > b.first : a.second->serial() > b.second->serial();
     };
     std::ranges::make_heap(candidates, isFarther);
 
