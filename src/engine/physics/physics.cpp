@@ -13,6 +13,17 @@ using base::Vec3;
 
 /// Stands in for an unlimited distance.
 constexpr float FARTHEST = 1e5f;
+/// A collider whose bounds are this much further from a sphere than its radius cannot touch it, whatever the error of
+/// the exact test.
+constexpr float SURELY_APART = 0.01f;
+
+/// The distance from a point to the nearest point of the box.
+float DistanceTo(const Volume& volume, const btVector3& point) {
+    btVector3 nearest = point;
+    nearest.setMax(volume.Mins());
+    nearest.setMin(volume.Maxs());
+    return nearest.distance(point);
+}
 
 struct Filter {
     LayerMask layers;
@@ -75,12 +86,15 @@ void Overlap(Vec3 center, float radius, Filter filter, Take take) {
 
     auto& candidates = world.scratchProxies();
     candidates.clear();
-    world.tree().ForEachIn(Volume::FromCR(ToBullet(center), radius), [&](const ColliderProxy& proxy) {
-        if (filter.Passes(proxy)) candidates.emplace_back(proxy.pose().getOrigin().distance(ToBullet(center)), &proxy);
+    const btVector3 middle = ToBullet(center);
+    world.tree().ForEachIn(Volume::FromCR(middle, radius), [&](const ColliderProxy& proxy) {
+        // Those in the corners of the searched box would only cost an exact test each.
+        if (!filter.Passes(proxy) || DistanceTo(proxy.volume(), middle) > radius + SURELY_APART) return;
+        candidates.emplace_back(proxy.pose().getOrigin().distance(middle), &proxy);
     });
     // Most callers want the nearest few of many: a heap puts only those in order.
     const auto isFarther = [](const auto& a, const auto& b) {
-        return std::pair(a.first, a.second->serial()) > std::pair(b.first, b.second->serial());
+        return a.first != b.first ? a.first > b.first : a.second->serial() > b.second->serial();
     };
     std::ranges::make_heap(candidates, isFarther);
 
@@ -89,7 +103,7 @@ void Overlap(Vec3 center, float radius, Filter filter, Take take) {
         std::ranges::pop_heap(candidates.begin(), end, isFarther);
         const auto [distance, proxy] = *(end - 1);
         const bool holdsItsCenter = distance <= radius && proxy->shape().convex();
-        const bool touches = holdsItsCenter || proxy->DistanceTo({sphere, Translation(ToBullet(center))}, 0);
+        const bool touches = holdsItsCenter || proxy->DistanceTo({sphere, Translation(middle)}, 0);
         if (touches && !take(proxy->collider())) return;
     }
 }

@@ -39,6 +39,11 @@ std::optional<Vec2> UiProjection::ToPixels(const Mat4& localToWorld, Vec2 local)
 }
 
 std::optional<Vec2> UiProjection::ToLocal(const Mat4& localToWorld, Vec2 pixel) const {
+    const std::optional<glm::mat3> inverse = PictureToPlane(localToWorld);
+    return inverse ? ToLocal(*inverse, pixel) : std::nullopt;
+}
+
+std::optional<glm::mat3> UiProjection::PictureToPlane(const Mat4& localToWorld) const {
     // Without the depths on either side, what is left maps one plane onto another and can be inverted.
     const auto column = [&](int index) {
         const Vec4 clip = worldToClip * localToWorld[index];
@@ -46,8 +51,11 @@ std::optional<Vec2> UiProjection::ToLocal(const Mat4& localToWorld, Vec2 pixel) 
     };
     const glm::mat3 planeToPicture(column(0), column(1), column(3));
     if (!std::isnormal(glm::determinant(planeToPicture))) return std::nullopt;
+    return glm::inverse(planeToPicture);
+}
 
-    const Vec3 local = glm::inverse(planeToPicture) * Vec3(pixel / pictureSize * 2.0f - 1.0f, 1);
+std::optional<Vec2> UiProjection::ToLocal(const glm::mat3& pictureToPlane, Vec2 pixel) const {
+    const Vec3 local = pictureToPlane * Vec3(pixel / pictureSize * 2.0f - 1.0f, 1);
     return local.z > 0 ? std::optional(Vec2(local) / local.z) : std::nullopt;
 }
 

@@ -21,6 +21,11 @@ struct UiProjection {
     std::optional<base::Vec2> ToPixels(const base::Mat4& localToWorld, base::Vec2 local) const;
     /// Nothing when the object's plane is not seen at that pixel.
     std::optional<base::Vec2> ToLocal(const base::Mat4& localToWorld, base::Vec2 pixel) const;
+    /// What `ToLocal` inverts, from normalised picture coordinates to the object's plane; nothing when the plane is
+    /// seen edge on.
+    std::optional<glm::mat3> PictureToPlane(const base::Mat4& localToWorld) const;
+    /// `ToLocal`, with the result of `PictureToPlane`.
+    std::optional<base::Vec2> ToLocal(const glm::mat3& pictureToPlane, base::Vec2 pixel) const;
 
     base::Mat4 worldToClip;
     base::Vec2 pictureSize;

@@ -23,4 +23,13 @@ Widget* AsWidget(Component* component) {
 
 base::Rect Widget::rect() const { return RectTransform::RectOf(object()); }
 
+std::optional<base::Vec2> Widget::PixelToLocal(const UiProjection& projection, base::Vec2 pixel) const {
+    const base::Mat4& localToWorld = object().localToWorld();
+    if (!_pixelMapping || _pixelMapping->localToWorld != localToWorld ||
+        _pixelMapping->worldToClip != projection.worldToClip) {
+        _pixelMapping = {localToWorld, projection.worldToClip, projection.PictureToPlane(localToWorld)};
+    }
+    return _pixelMapping->pictureToPlane ? projection.ToLocal(*_pixelMapping->pictureToPlane, pixel) : std::nullopt;
+}
+
 }  // namespace engine

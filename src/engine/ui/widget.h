@@ -5,6 +5,7 @@
 
 #include "base/math/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_projection.h"
 
 namespace engine {
 
@@ -28,6 +29,18 @@ public:
     virtual bool Catches(base::Vec2 /*point*/) const { return false; }
     virtual bool isDrawn() const { return false; }
     virtual void Draw(Painter& /*painter*/) {}
+
+    /// `projection.ToLocal` for this object. The inverse that it takes is kept for as long as neither the object nor
+    /// the view moves, which for most widgets is from one frame to the next.
+    std::optional<base::Vec2> PixelToLocal(const UiProjection& projection, base::Vec2 pixel) const;
+
+private:
+    struct PixelMapping {
+        base::Mat4 localToWorld;
+        base::Mat4 worldToClip;
+        std::optional<glm::mat3> pictureToPlane;
+    };
+    mutable std::optional<PixelMapping> _pixelMapping;
 };
 
 /// The widget that `component` is, or null. Unlike a `dynamic_cast`, which compares type names when it fails, it costs

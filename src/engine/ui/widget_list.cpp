@@ -18,7 +18,7 @@ bool IsShowingRoot(const base::Ref<Canvas>& canvas, Canvas::Space space) {
 
 /// Where the pixel lies in the widget's space, if that is within its rectangle.
 std::optional<Vec2> PointWithin(const Widget& widget, const UiProjection& projection, Vec2 pixel) {
-    const std::optional<Vec2> local = projection.ToLocal(widget.object().localToWorld(), pixel);
+    const std::optional<Vec2> local = widget.PixelToLocal(projection, pixel);
     return local && widget.rect().Contains(*local) ? local : std::nullopt;
 }
 

@@ -1,3 +1,5 @@
+#include "engine/ui/canvas.h"
+
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -89,6 +91,33 @@ TEST_F(Ui, AButtonClicksOnlyWhenReleasedOnItUncoveredAndInteractable) {
     Get<Button>("Go")->interactable = false;
     ui.TapAt(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Ui, PressesFollowAButtonThatMovesOrShrinksAndAWindowThatChanges) {
+    Show("Go: {rect: {size: 100}, Button: {}}");
+    int clicks = 0;
+    Get<Button>("Go")->onClick.Add([&] { ++clicks; });
+    const auto tapsAt = [&](Vec2 offset) {
+        const int before = clicks;
+        ui.TapAt(Vec2(Screen::size()) / 2.0f + offset * Get<Canvas>("Screen")->scaleFactor());
+        return clicks > before;
+    };
+    ASSERT_TRUE(tapsAt({0, 0}));
+
+    Get<RectTransform>("Go")->setAnchoredPosition({200, 0});
+    Step();
+    EXPECT_FALSE(tapsAt({0, 0}));
+    EXPECT_TRUE(tapsAt({200, 0}));
+
+    Object("Go")->setLocalScale({0.1f, 1, 1});
+    Step();
+    EXPECT_FALSE(tapsAt({170, 0}));
+    EXPECT_TRUE(tapsAt({200, 0}));
+
+    Screen::Resize({1280, 720});
+    Step(2);
+    EXPECT_TRUE(tapsAt({200, 0}));
+    EXPECT_FALSE(tapsAt({170, 0}));
 }
 
 TEST_F(Ui, PressesGoThroughWhatDoesNotBlockAndNeedTheInputModule) {

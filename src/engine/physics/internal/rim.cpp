@@ -72,13 +72,14 @@ Rim::Encounter Rim::Meet(std::span<const Piece> pieces, const btVector3& centerO
     float bottom = base::UNLIMITED;
     float top = -base::UNLIMITED;
     float widthAbove = 0;  // Of what has yet to pass the lip, about the centre of mass.
+    PlaceCorners(pieces, {0, 0, 0});
+    const btVector3* corner = _corners.data();
     for (const Piece& piece : pieces) {
-        PlaceCorners(piece, {0, 0, 0});
         const float rounding = piece.shape->radius();
-        for (const btVector3& corner : _corners) {
-            bottom = std::min(bottom, corner.y() - rounding);
-            top = std::max(top, corner.y() + rounding);
-            if (corner.y() + rounding > 0) widthAbove = std::max(widthAbove, FlatLength(corner - middle) + rounding);
+        for (const btVector3* end = corner + piece.shape->core().corners.size(); corner != end; ++corner) {
+            bottom = std::min(bottom, corner->y() - rounding);
+            top = std::max(top, corner->y() + rounding);
+            if (corner->y() + rounding > 0) widthAbove = std::max(widthAbove, FlatLength(*corner - middle) + rounding);
         }
     }
     const bool isOver = FlatLength(middle) < _radius;
@@ -88,10 +89,13 @@ Rim::Encounter Rim::Meet(std::span<const Piece> pieces, const btVector3& centerO
     const bool isCaught = fits && (isOver || wasOver) && -bottom > CAUGHT_SHARE * (top - bottom);
 
     Encounter encounter{.isSinking = fits && (isOver || isCaught) && bottom < SKIN && top > 0};
-    FindContacts(pieces, encounter.shift, travel, isCaught);
+    FindContacts(pieces, travel, isCaught);
     encounter.shift = isCaught ? Carry() : UPWARD * Lift(-bottom, seconds);
     encounter.isLifted = encounter.shift.y() > 0;
-    if (!encounter.shift.isZero()) FindContacts(pieces, encounter.shift, travel, isCaught);
+    if (!encounter.shift.isZero()) {
+        PlaceCorners(pieces, encounter.shift);
+        FindContacts(pieces, travel, isCaught);
+    }
     for (GroundContact& contact : _contacts) {
         contact.distance = std::max(contact.distance, isCaught ? -CAUGHT_OVERLAP : -RESTING_OVERLAP);
     }
@@ -123,23 +127,35 @@ float Rim::Lift(float sunk, float seconds) const {
     return base::Clamp(std::min(needed, sunk), 0, LIFT_SPEED * seconds);
 }
 
-void Rim::FindContacts(std::span<const Piece> pieces, const btVector3& shift, float travel, bool isCaught) {
+void Rim::FindContacts(std::span<const Piece> pieces, float travel, bool isCaught) {
     _contacts.clear();
     int feature = 0;
+    const btVector3* corners = _corners.data();
     for (const Piece& piece : pieces) {
-        PlaceCorners(piece, shift);
         const float rounding = piece.shape->radius();
-        for (const btVector3& corner : _corners) TouchCorner(corner, rounding, travel, isCaught, feature++);
-        for (const auto [from, to] : piece.shape->core().edges) {
-            TouchEdge(_corners[from], _corners[to], rounding, travel, feature++);
+        const std::span placed(corners, piece.shape->core().corners.size());
+        _facesWall.clear();
+        for (const btVector3& corner : placed) {
+            TouchCorner(corner, rounding, travel, isCaught, feature++);
+            _facesWall.push_back(FacesWall(corner, rounding));
         }
+        for (const auto [from, to] : piece.shape->core().edges) {
+            if (_facesWall[from] == _facesWall[to]) {
+                ++feature;
+                continue;
+            }
+            TouchEdge(placed[from], placed[to], rounding, travel, feature++);
+        }
+        corners += placed.size();
     }
 }
 
-void Rim::PlaceCorners(const Piece& piece, const btVector3& shift) {
-    const btTransform scaled = Translation(shift - _center) * piece.coreToWorld();
+void Rim::PlaceCorners(std::span<const Piece> pieces, const btVector3& shift) {
     _corners.clear();
-    for (const btVector3& corner : piece.shape->core().corners) _corners.push_back(scaled(corner));
+    for (const Piece& piece : pieces) {
+        const btTransform scaled = Translation(shift - _center) * piece.coreToWorld();
+        for (const btVector3& corner : piece.shape->core().corners) _corners.push_back(scaled(corner));
+    }
 }
 
 // In a cut through the shaft's axis the floor is a quadrant: a point is `height` above its top and `clearance` inside
@@ -160,19 +176,23 @@ void Rim::TouchCorner(const btVector3& corner, float rounding, float travel, boo
     if (gap - rounding < SKIN + travel) AddContact(corner, facesWall ? Inward(corner) : UPWARD, gap, rounding, feature);
 }
 
-/// An edge can touch only the lip, about where it passes from being nearer to the top to being nearer to the wall.
+bool Rim::FacesWall(const btVector3& point, float rounding) const {
+    return _radius - FlatLength(point) > point.y() - rounding;
+}
+
+/// An edge can touch only the lip, about where it passes from being nearer to the top to being nearer to the wall,
+/// and so only one whose ends face different ways.
 void Rim::TouchEdge(const btVector3& from, const btVector3& to, float rounding, float travel, int feature) {
     constexpr int HALVINGS = 10;
     constexpr float TOLERANCE = 0.05f;
-    const auto facesWall = [&](const btVector3& point) { return _radius - FlatLength(point) > point.y() - rounding; };
     if (std::min(from.y(), to.y()) - rounding > SKIN + travel) return;
-    const bool startsAtWall = facesWall(from);
-    if (startsAtWall == facesWall(to)) return;
+    const bool startsAtWall = FacesWall(from, rounding);
 
     const btVector3 edge = to - from;
     float share = 0.5f;
-    for (int round = 0; round < HALVINGS; ++round) {
-        share += std::ldexp(facesWall(from + edge * share) == startsAtWall ? 0.25f : -0.25f, -round);
+    float step = 0.25f;
+    for (int round = 0; round < HALVINGS; ++round, step /= 2) {
+        share += FacesWall(from + edge * share, rounding) == startsAtWall ? step : -step;
     }
     const btVector3 inward = Inward(from + edge * share);
     const btVector3 lip = -inward * _radius;

@@ -41,9 +41,13 @@ public:
     Encounter Meet(std::span<const Piece> pieces, const btVector3& centerOfMass, float travel, float seconds);
 
 private:
-    void FindContacts(std::span<const Piece> pieces, const btVector3& shift, float travel, bool isCaught);
-    void PlaceCorners(const Piece& piece, const btVector3& shift);
+    /// Of the pieces at the corners placed last.
+    void FindContacts(std::span<const Piece> pieces, float travel, bool isCaught);
+    /// Those of all the pieces, one after another, moved by `shift`.
+    void PlaceCorners(std::span<const Piece> pieces, const btVector3& shift);
     void TouchCorner(const btVector3& corner, float rounding, float travel, bool isCaught, int feature);
+    /// Whether a corner is nearer to the shaft's wall than to the top of the floor.
+    bool FacesWall(const btVector3& point, float rounding) const;
     void TouchEdge(const btVector3& from, const btVector3& to, float rounding, float travel, int feature);
     void AddContact(const btVector3& point, const btVector3& normal, float gap, float rounding, int feature);
     btVector3 Carry() const;
@@ -57,8 +61,9 @@ private:
     float _depth = 0;
     float _pull = 0;
 
-    std::vector<btVector3> _corners;  ///< Relative to the centre.
+    std::vector<btVector3> _corners;  ///< Of all the pieces, relative to the centre.
     std::vector<GroundContact> _contacts;
+    std::vector<char> _facesWall;  ///< Of the corners of one piece, as `FacesWall` finds.
 };
 
 }  // namespace engine
