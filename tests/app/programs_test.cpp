@@ -1,30 +1,19 @@
-#include <array>
-#include <cstdio>
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/paths.h"
+#include "support/shell.h"
 
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string output;
-};
+using test::Outcome;
 
 /// `prefix` goes before the program, as an environment or a command that runs it.
 Outcome RunProgram(std::string_view program, std::string_view arguments, std::string_view prefix = "") {
     const std::string command =
         fmt::format("{} '{}' {} 2>&1", prefix, (test::BuildFolder() / program).string(), arguments);
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome outcome;
-    for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), pipe);) outcome.output += line.data();
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return outcome;
+    return test::RunShell(command);
 }
 
 TEST(CommandLine, GivesTheVersionAndRefusesAMissingSandboxFile) {

@@ -1,14 +1,13 @@
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <regex>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "device/preference_file.h"
 #include "support/paths.h"
+#include "support/shell.h"
 
 namespace {
 
@@ -50,22 +49,12 @@ constexpr std::array REMOTE_KEYS{"CORE_CONFIG_DIFF",
                                  "BannerRefreshTime",
                                  "WnelBannerInterval"};
 
-struct Outcome {
-    int status = 0;
-    std::string output;
-};
-
-Outcome Play(const std::filesystem::path& dataFolder, const std::filesystem::path& sandbox,
-             const std::filesystem::path& script) {
+test::Outcome Play(const std::filesystem::path& dataFolder, const std::filesystem::path& sandbox,
+                   const std::filesystem::path& script) {
     const std::string command = fmt::format("timeout --kill-after=10 300 '{}' --data-dir '{}' --sandbox '{}' '{}' 2>&1",
                                             (test::BuildFolder() / "yumora-playtest").string(), dataFolder.string(),
                                             sandbox.string(), script.string());
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome outcome;
-    for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), pipe);) outcome.output += line.data();
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return outcome;
+    return test::RunShell(command);
 }
 
 /// The saved entries that hold something other than a number where a number was meant.
@@ -96,7 +85,7 @@ TEST(RemoteValues, AbsurdOnesNeitherStopTheGameNorReachTheSave) {
         // A won level and a lost one, with what comes between them.
         const auto script = folder.Write("script", "campaign 1\nautoplay 1\n");
 
-        const Outcome outcome = Play(folder.path() / "data", sandboxFile, script);
+        const test::Outcome outcome = Play(folder.path() / "data", sandboxFile, script);
         EXPECT_EQ(outcome.status, 0) << value << "\n" << outcome.output;
         EXPECT_THAT(SavedNonNumbers(folder.path() / "data"), testing::IsEmpty()) << value;
     }
