@@ -1,5 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "engine/render/gl/gl.h"
 
 namespace engine {
@@ -8,6 +12,40 @@ namespace {
 Pixel Premultiplied(Pixel pixel) {
     const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+/// The next smaller level of a mipmap: each pixel the mean of the two by two below it. An odd last row or column
+/// is counted twice with its neighbour, so that no level shifts.
+std::vector<Pixel> Halved(std::span<const Pixel> pixels, base::Vec2i size, base::Vec2i half) {
+    std::vector<Pixel> result(static_cast<size_t>(half.x) * half.y);
+    const auto at = [&](int x, int y) -> const Pixel& {
+        return pixels[static_cast<size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)];
+    };
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const Pixel* corners[] = {&at(2 * x, 2 * y), &at(2 * x + 1, 2 * y), &at(2 * x, 2 * y + 1),
+                                      &at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                int sum = 2;
+                for (const Pixel* corner : corners) sum += corner->*channel;
+                return static_cast<uint8_t>(sum / 4);
+            };
+            result[static_cast<size_t>(y) * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b),
+                                                           mean(&Pixel::a)};
+        }
+    }
+    return result;
+}
+
+/// Sends the smaller levels of a trilinear texture, made here from the whole of level 0. The driver's own mipmap
+/// generation would compile a shader for it, which costs more than the work at these sizes.
+void UploadMipmaps(std::vector<Pixel> level, base::Vec2i size) {
+    for (int index = 1; size.x > 1 || size.y > 1; ++index) {
+        const base::Vec2i half = glm::max(size / 2, base::Vec2i(1));
+        level = Halved(level, size, half);
+        size = half;
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 }  // namespace
@@ -77,6 +115,11 @@ void Texture::CreateGlTexture() {
 }
 
 void Texture::UploadStaleRows() {
+    // Every smaller level of a mipmap depends on the whole of level 0.
+    if (filter == TextureFilter::Trilinear) {
+        _staleBegin = 0;
+        _staleEnd = _image.size().y;
+    }
     const size_t rowLength = _image.size().x;
     const int rowCount = _staleEnd - _staleBegin;
     const std::span<const Pixel> stale = _image.pixels().subspan(_staleBegin * rowLength, rowCount * rowLength);
@@ -84,7 +127,7 @@ void Texture::UploadStaleRows() {
     std::ranges::transform(stale, rows.begin(), Premultiplied);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _image.size().x, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.data());
-    if (filter == TextureFilter::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
+    if (filter == TextureFilter::Trilinear) UploadMipmaps(std::move(rows), _image.size());
     _staleBegin = _staleEnd = 0;
 }
 
