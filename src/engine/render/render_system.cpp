@@ -18,6 +18,7 @@ RenderSystem* currentSystem = nullptr;
 /// All that needs a GL context.
 struct RenderSystem::Device {
     gl::MeshPainter painter;
+    gl::Resolver resolver;
     std::optional<gl::RenderTarget> screen;
 };
 
@@ -68,7 +69,7 @@ Image RenderSystem::Capture(base::Vec2i size, base::Color background, DrawScene 
     gl::RenderTarget target(size);
     target.BeginScene(background);
     drawScene();
-    target.EndScene();
+    target.EndScene(_device->resolver);
     return target.ReadPixels();
 }
 
@@ -104,7 +105,7 @@ void RenderSystem::DrawScreen() {
         DrawCamera(*camera, size);
         hasScene = true;
     }
-    if (hasScene) screen->EndScene();
+    if (hasScene) screen->EndScene(_device->resolver);
 
     screen->BeginOverlay(hasScene ? std::nullopt : std::optional(base::BLACK));
     onOverlayPass.Raise(size);

@@ -92,7 +92,7 @@ void Window::Open() {
     StartVideo(_isHeadless);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
@@ -107,7 +107,7 @@ void Window::Open() {
         const std::string reason = SDL_GetError();
         Close();
         throw base::Error(
-            "Drawing needs OpenGL ES 3.0, which is not available ({}). Install a graphics driver; on Debian the "
+            "Drawing needs OpenGL ES 3.1, which is not available ({}). Install a graphics driver; on Debian the "
             "packages libgles2, libegl1 and libgl1-mesa-dri also work without a graphics card.",
             reason);
     }

@@ -12,7 +12,7 @@ namespace {
 using InfoLog = std::array<char, 2048>;
 
 void AttachShader(GLuint program, GLenum stage, std::string_view body) {
-    const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
+    const std::string source = "#version 310 es\nprecision highp float;\n" + std::string(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include "base/math/vector.h"
 #include "engine/render/gl/handle.h"
@@ -14,7 +14,7 @@ namespace engine::gl {
 
 class Program {
 public:
-    /// The sources are GLSL ES 3.00 without the version and precision lines. Throws with the compiler's message.
+    /// The sources are GLSL ES 3.10 without the version and precision lines. Throws with the compiler's message.
     Program(std::string_view vertexSource, std::string_view fragmentSource);
 
     void Use() const { glUseProgram(_handle.name()); }

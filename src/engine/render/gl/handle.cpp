@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 namespace engine::gl {
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/render_target.h"
 
+#include <string_view>
+
 #include "base/error.h"
 #include "engine/render/gl/state.h"
 
@@ -8,6 +10,25 @@ namespace {
 
 constexpr int SCENE_SAMPLES = 4;
 constexpr GLuint WINDOW_FRAMEBUFFER = 0;
+
+/// Counts 0, 1, 2 into the corners of a triangle that covers the picture.
+constexpr std::string_view COVERING_VERTEX = R"(
+void main() {
+    gl_Position = vec4(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Needs `SAMPLES`.
+constexpr std::string_view RESOLVING_FRAGMENT = R"(
+uniform highp sampler2DMS scene;
+out vec4 color;
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 sum = vec4(0.0);
+    for (int index = 0; index < SAMPLES; ++index) sum += texelFetch(scene, pixel, index);
+    color = sum / float(SAMPLES);
+}
+)";
 
 void Attach(const Handle& renderbuffer, GLenum attachment, GLenum format, base::Vec2i size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.name());
@@ -24,9 +45,34 @@ void Unpremultiply(Pixel& pixel) {
 
 }  // namespace
 
-RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples) {
+Resolver::Resolver()
+    : _program(COVERING_VERTEX, fmt::format("const int SAMPLES = {};\n{}", SCENE_SAMPLES, RESOLVING_FRAGMENT)),
+      _scene(_program.Uniform("scene")) {}
+
+void Resolver::Resolve(const Handle& multisampledTexture) const {
+    ResetState();
+    glDisable(GL_BLEND);
+    _program.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, multisampledTexture.name());
+    glUniform1i(_scene, 0);
+    _noVertices.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    glEnable(GL_BLEND);
+}
+
+RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples)
+    : color(samples > 0 ? Handle::Kind::Texture : Handle::Kind::Renderbuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, handle.name());
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    if (samples > 0) {
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, color.name());
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, size.x, size.y, GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, color.name(), 0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    } else {
+        Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    }
     Attach(depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw base::Error("The graphics driver cannot draw a picture of {} x {} pixels", size.x, size.y);
@@ -37,7 +83,11 @@ RenderTarget::RenderTarget(base::Vec2i size) : _size(size), _scene(size, SCENE_S
 
 void RenderTarget::BeginScene(std::optional<base::Color> background) { Begin(_scene, background); }
 
-void RenderTarget::EndScene() { Copy(_scene.handle.name(), _result.handle.name()); }
+void RenderTarget::EndScene(const Resolver& resolver) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _result.handle.name());
+    glViewport(0, 0, _size.x, _size.y);
+    resolver.Resolve(_scene.color);
+}
 
 void RenderTarget::BeginOverlay(std::optional<base::Color> background) { Begin(_result, background); }
 

@@ -6,6 +6,21 @@
 
 namespace engine::gl {
 
+/// Averages the samples of a multisampled scene into a plain picture, by drawing one triangle over it. GL's own
+/// blit does the same, but a software driver compiles a shader for that at each start, which it does not keep.
+class Resolver {
+public:
+    Resolver();
+
+    /// Into the framebuffer that is bound for drawing, of the same size.
+    void Resolve(const Handle& multisampledTexture) const;
+
+private:
+    Program _program;
+    VertexArray _noVertices;
+    GLint _scene;
+};
+
 /// Where a picture is drawn: first the 3D scene, with multisampling, and then flat things over the resolved result.
 class RenderTarget {
 public:
@@ -16,7 +31,7 @@ public:
     /// Directs drawing at the multisampled buffers and clears them; without a background their colours stay.
     void BeginScene(std::optional<base::Color> background);
     /// Resolves the scene into the result.
-    void EndScene();
+    void EndScene(const Resolver& resolver);
     /// Directs drawing at the result and clears its stencil buffer, and with a background its colours too.
     void BeginOverlay(std::optional<base::Color> background);
 
@@ -28,7 +43,8 @@ private:
         Framebuffer(base::Vec2i size, int samples);
 
         Handle handle{Handle::Kind::Framebuffer};
-        Handle color{Handle::Kind::Renderbuffer};
+        /// A texture where multisampled, so that a shader can read its samples.
+        Handle color;
         Handle depthAndStencil{Handle::Kind::Renderbuffer};
     };
 
