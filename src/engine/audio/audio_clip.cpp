@@ -69,10 +69,15 @@ private:
     std::minstd_rand _noise;  // NOLINT(cert-msc51-cpp): a recipe always gives the same sound.
 };
 
-void AddNote(std::vector<float>& samples, const Voice& voice, Pitch pitch, float start) {
+float StartOfNote(const Voice& voice, size_t index) { return voice.start + voice.step * static_cast<float>(index); }
+
+void CheckNote(const Voice& voice, float start) {
     if (!(start >= 0 && voice.length > 0 && start + voice.length <= MAX_SECONDS)) {
         throw base::Error("expected notes that have a length and lie within {} seconds", MAX_SECONDS);
     }
+}
+
+void AddNote(std::vector<float>& samples, const Voice& voice, Pitch pitch, float start) {
     const auto first = static_cast<size_t>(start * AudioClip::SAMPLE_RATE);
     const auto count = static_cast<size_t>(voice.length * AudioClip::SAMPLE_RATE);
     samples.resize(std::max(samples.size(), first + count));
@@ -87,6 +92,19 @@ void AddNote(std::vector<float>& samples, const Voice& voice, Pitch pitch, float
         const float loudness = voice.volume * edges * std::pow(1 - progress, std::max(voice.decay, 0.0f));
         samples[first + index] += oscillator.Next(Transposed(pitch.hertz, bend), 1 - progress) * loudness;
     }
+}
+
+std::vector<float> Synthesise(const std::vector<Voice>& voices) {
+    std::vector<float> samples;
+    for (const Voice& voice : voices) {
+        for (size_t index = 0; index < voice.notes.size(); ++index) {
+            AddNote(samples, voice, voice.notes[index], StartOfNote(voice, index));
+        }
+    }
+    float peak = LOUDEST_SAMPLE;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    for (float& sample : samples) sample *= LOUDEST_SAMPLE / peak;
+    return samples;
 }
 
 }  // namespace
@@ -109,15 +127,16 @@ void Voice::Describe(base::TypeBuilder<Voice>& type) {
 void AudioClip::Describe(base::TypeBuilder<AudioClip>& type) { type.Field("voices", &AudioClip::voices); }
 
 void AudioClip::OnLoaded() {
-    _samples.clear();
     for (const Voice& voice : voices) {
-        for (size_t index = 0; index < voice.notes.size(); ++index) {
-            AddNote(_samples, voice, voice.notes[index], voice.start + voice.step * static_cast<float>(index));
-        }
+        for (size_t index = 0; index < voice.notes.size(); ++index) CheckNote(voice, StartOfNote(voice, index));
     }
-    float peak = LOUDEST_SAMPLE;
-    for (const float sample : _samples) peak = std::max(peak, std::abs(sample));
-    for (float& sample : _samples) sample *= LOUDEST_SAMPLE / peak;
+    _samples.clear();
+    _synthesis = std::async(std::launch::async, Synthesise, voices);
+}
+
+std::span<const float> AudioClip::samples() const {
+    if (_synthesis.valid()) _samples = _synthesis.get();
+    return _samples;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <span>
 #include <vector>
 
@@ -32,23 +33,25 @@ struct Voice {
     float volume = 0.5f;
 };
 
-/// A sound, synthesised from its voices when it is loaded.
+/// A sound, synthesised from its voices on a thread of its own once it is loaded, so that loading goes on meanwhile.
 class AudioClip : public Asset {
 public:
     static void Describe(base::TypeBuilder<AudioClip>& type);
 
     static constexpr int SAMPLE_RATE = 44100;
 
-    /// Mono, between -1 and 1.
-    std::span<const float> samples() const { return _samples; }
-    float length() const { return static_cast<float>(_samples.size()) / SAMPLE_RATE; }
+    /// Mono, between -1 and 1. Waits for the synthesis if it is not done yet.
+    std::span<const float> samples() const;
+    float length() const { return static_cast<float>(samples().size()) / SAMPLE_RATE; }
 
+    /// Throws for a recipe that cannot be played, before anything is synthesised.
     void OnLoaded() override;
 
     std::vector<Voice> voices;
 
 private:
-    std::vector<float> _samples;
+    mutable std::future<std::vector<float>> _synthesis;
+    mutable std::vector<float> _samples;
 };
 
 }  // namespace engine
