@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/render/flat_shapes.h"
 
@@ -99,28 +100,63 @@ void DrawList::Add(State state, const Mat4& matrix, base::Color tint, float dist
     if (state.mesh->triangleCount() == 0) return;
     state.isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
     const Mat4 rows = glm::transpose(matrix);
-    _items.push_back({state, distance, static_cast<uint32_t>(_instances.size())});
+    _items.push_back({.state = state, .distance = distance, .instance = static_cast<uint32_t>(_instances.size())});
     _instances.push_back({{rows[0], rows[1], rows[2]}, tint});
 }
 
 void DrawList::Finish() {
+    for (Item& item : _items) {
+        if (item.distance != OPAQUE) continue;
+        const std::array<base::Vec4, 3>& rows = _instances[item.instance].rows;
+        const Vec3 offset = Vec3(rows[0].w, rows[1].w, rows[2].w) - _view.position;
+        item.nearness = glm::dot(offset, offset);
+    }
     std::ranges::sort(_items, [](const Item& a, const Item& b) {
         if (a.state.queue != b.state.queue) return a.state.queue < b.state.queue;
         const bool isBlended = a.distance != OPAQUE;
         if (isBlended != (b.distance != OPAQUE)) return !isBlended;
         if (a.distance != b.distance) return a.distance > b.distance;
         if (!isBlended && a.state != b.state) return a.state < b.state;
+        if (a.nearness != b.nearness) return a.nearness < b.nearness;
         return a.instance < b.instance;
     });
 
     _batches.clear();
     _sortedInstances.clear();
+    _batchOrder.clear();
     for (const Item& item : _items) {
-        if (_batches.empty() || _batches.back().state != item.state)
+        if (_batches.empty() || _batches.back().state != item.state) {
             _batches.push_back({item.state, _sortedInstances.size()});
+            _batchOrder.push_back({item.distance == OPAQUE, item.nearness});
+        }
         ++_batches.back().instanceCount;
         _sortedInstances.push_back(_instances[item.instance]);
     }
+    OrderOpaqueBatches();
+}
+
+// Batches of one queue and pass may go in any order: the one with the nearest copy goes first.
+void DrawList::OrderOpaqueBatches() {
+    _order.resize(_batches.size());
+    std::iota(_order.begin(), _order.end(), 0);
+    const auto sameRun = [&](uint32_t a, uint32_t b) {
+        return _batchOrder[a].isOpaque && _batchOrder[b].isOpaque &&
+               _batches[a].state.queue == _batches[b].state.queue && _batches[a].state.pass == _batches[b].state.pass;
+    };
+    const auto nearerFirst = [&](uint32_t a, uint32_t b) {
+        return _batchOrder[a].nearness != _batchOrder[b].nearness ? _batchOrder[a].nearness < _batchOrder[b].nearness
+                                                                  : a < b;
+    };
+    for (size_t first = 0; first < _order.size();) {
+        size_t end = first + 1;
+        while (end < _order.size() && sameRun(_order[first], _order[end])) ++end;
+        std::sort(_order.begin() + static_cast<ptrdiff_t>(first), _order.begin() + static_cast<ptrdiff_t>(end),
+                  nearerFirst);
+        first = end;
+    }
+    _orderedBatches.clear();
+    for (const uint32_t index : _order) _orderedBatches.push_back(_batches[index]);
+    std::swap(_batches, _orderedBatches);
 }
 
 }  // namespace engine

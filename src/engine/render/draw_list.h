@@ -57,7 +57,8 @@ public:
     void AddBlobShadow(const Mesh& mesh, const base::Mat4& matrix, const base::Bounds& worldBounds, float ground);
     void AddCastShadow(const Mesh& mesh, const base::Mat4& matrix, const base::Bounds& worldBounds, float ground);
 
-    /// Puts everything in drawing order and fills `batches` and `instances`.
+    /// Puts everything in drawing order and fills `batches` and `instances`. Opaque copies go from near to far, within
+    /// a batch and from batch to batch, so that less of what lies behind is shaded only to be covered.
     void Finish();
     std::span<const Batch> batches() const { return _batches; }
     std::span<const Instance> instances() const { return _sortedInstances; }
@@ -72,10 +73,12 @@ private:
     struct Item {
         State state;
         float distance = OPAQUE;
+        float nearness = 0;  ///< For opaque items: the square of the distance, which sorts the same.
         uint32_t instance = 0;
     };
 
     void Add(State state, const base::Mat4& matrix, base::Color tint, float distance = OPAQUE);
+    void OrderOpaqueBatches();
 
     CameraView _view;
     Light _light;
@@ -85,6 +88,13 @@ private:
     std::vector<Instance> _instances;
     std::vector<Instance> _sortedInstances;
     std::vector<Batch> _batches;
+    struct BatchOrder {
+        bool isOpaque = false;
+        float nearness = 0;  ///< Of its nearest copy.
+    };
+    std::vector<BatchOrder> _batchOrder;
+    std::vector<uint32_t> _order;
+    std::vector<Batch> _orderedBatches;
 };
 
 }  // namespace engine
