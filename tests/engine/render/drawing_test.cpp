@@ -148,6 +148,28 @@ TEST_F(Drawing, ARenderTextureReadsBackUprightAndCanBeShownOnAMesh) {
     EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
 }
 
+TEST_F(Drawing, ATrilinearTextureSeenSmallShowsTheMeanOfItsPixelsAlsoAfterAnUpdate) {
+    // A checker of red and green, of odd sizes so that the smaller levels round down.
+    Image checker({65, 33});
+    for (int y = 0; y < 33; ++y) {
+        for (int x = 0; x < 65; ++x) checker.at(x, y) = (x + y) % 2 ? Pixel{255, 0, 0, 255} : Pixel{0, 255, 0, 255};
+    }
+    const auto texture = base::MakeShared<Texture>(checker);
+    texture->filter = TextureFilter::Trilinear;
+    AddObjects("Sign: {scale: 0.15, MeshRenderer: {mesh: cube, material: red}}");
+    const auto shown = Get<MeshRenderer>("Sign");
+    shown->mesh = base::MakeShared<Mesh>(MeshData{.vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
+                                                  .triangles = {0, 1, 2, 0, 2, 3},
+                                                  .uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}}});
+    shown->material()->color = base::WHITE;
+    shown->material()->mainTexture = texture;
+    EXPECT_THAT(Seen({0, 0, 0}), Near(Vec3(0.5f, 0.5f, 0), 0.06f));
+
+    texture->Update(Image({65, 3}, {0, 0, 255, 255}), {0, 15});
+    texture->Update(Image({65, 33}, {0, 0, 255, 255}), {0, 0});
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(BLUE));
+}
+
 TEST_F(Drawing, AModelsPictureIsDrawnAtItsFirstUseWithoutDisturbingTheFrame) {
     WriteAsset("icon.yaml", "ModelPicture: {model: {Model: [{sphere: 3, color: '#0f0'}]}, resolution: 32}");
     AddObjects(R"(
