@@ -90,10 +90,11 @@ TEST(BadStart, AReadOnlyDataFolderIsPlayedWithoutSaving) {
 
 TEST(BadStart, ABrokenSandboxFileIsNamedWithItsLine) {
     const test::TempFolder folder;
-    for (const auto& [content, message] : {std::pair{"ads:\n  fill: [true\n", "sandbox.yaml:3: end of sequence"},
-                                           std::pair{"ads:\n  fill: maybe\n", "sandbox.yaml:2"},
-                                           std::pair{"consent: accept\nnoSuchService: {}\n", "sandbox.yaml:2"},
-                                           std::pair{"remote: 7\n", "sandbox.yaml:1"}}) {
+    for (const auto& [content, message] :
+         {std::pair{"ads:\n  fill: [true\n", "sandbox.yaml:3: did not find expected ',' or ']'"},
+          std::pair{"ads:\n  fill: maybe\n", "sandbox.yaml:2"},
+          std::pair{"consent: accept\nnoSuchService: {}\n", "sandbox.yaml:2"},
+          std::pair{"remote: 7\n", "sandbox.yaml:1"}}) {
         const auto sandbox = folder.Write("sandbox.yaml", content);
         for (const std::string_view program : {"yumora-playtest", "yumora"}) {
             const std::string arguments =

@@ -60,8 +60,7 @@ void* AllocateAligned(size_t size, std::align_val_t alignment) {
 
 /// Libraries', and the standard library's inside ours.
 bool IsHelper(const std::string& function) {
-    for (const char* prefix :
-         {"std::", "__gnu_cxx::", "operator new", "fmt::", "nlohmann::", "YAML::", "bt", "__", "?"}) {
+    for (const char* prefix : {"std::", "__gnu_cxx::", "operator new", "fmt::", "nlohmann::", "bt", "__", "?"}) {
         if (function.starts_with(prefix)) return true;
     }
     return false;

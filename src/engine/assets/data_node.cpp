@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
 #include "device/files.h"
 
@@ -12,40 +12,200 @@ namespace {
 /// An alias inside its own anchor would nest for ever.
 constexpr int MAX_DEPTH = 100;
 
-DataNode Convert(const YAML::Node& source, const std::shared_ptr<const std::string>& file, int depth) {
-    DataNode node;
-    node.file = file;
-    node.line = std::max(source.Mark().line, 0) + 1;
-    if (depth > MAX_DEPTH) node.Fail("the data is nested too deeply");
+int LineOf(const yaml_mark_t& mark) { return static_cast<int>(mark.line) + 1; }
 
-    if (source.IsScalar()) {
-        node.kind = DataNode::Kind::Scalar;
-        node.text = source.Scalar();
-    } else if (source.IsSequence()) {
-        node.kind = DataNode::Kind::List;
-        for (const YAML::Node& item : source) node.children.push_back(Convert(item, file, depth + 1));
-    } else if (source.IsMap()) {
-        node.kind = DataNode::Kind::Map;
-        for (const auto& pair : source) {
-            DataNode entry = Convert(pair.second, file, depth + 1);
-            entry.key = pair.first.Scalar();
-            entry.line = pair.first.Mark().line + 1;
-            if (node.Find(entry.key)) entry.Fail(fmt::format("the key '{}' stands twice", entry.key));
-            node.children.push_back(std::move(entry));
+std::string_view View(const yaml_char_t* text, size_t length) { return {reinterpret_cast<const char*>(text), length}; }
+
+std::string_view View(const yaml_char_t* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+
+/// A plain, untagged value that stands for nothing.
+bool IsNull(const yaml_event_t& event) {
+    const auto& scalar = event.data.scalar;
+    if (scalar.style != YAML_PLAIN_SCALAR_STYLE || scalar.tag) return false;
+    const std::string_view text = View(scalar.value, scalar.length);
+    return text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL";
+}
+
+/// The first node, in the order of the text, that lies deeper than the limit when `node` is at `depth`.
+const DataNode* TooDeep(const DataNode& node, int depth) {
+    if (depth > MAX_DEPTH) return &node;
+    for (const DataNode& child : node.children) {
+        if (const DataNode* found = TooDeep(child, depth + 1)) return found;
+    }
+    return nullptr;
+}
+
+struct Event {
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    ~Event() { yaml_event_delete(&event); }
+
+    yaml_event_t event{};
+};
+
+/// Builds the tree of the first document straight from the parser's events.
+class TreeBuilder {
+public:
+    TreeBuilder(std::string_view yaml, std::shared_ptr<const std::string> file) : yaml_(yaml), file_(std::move(file)) {
+        if (!yaml_parser_initialize(&parser_)) throw std::bad_alloc();
+        yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(yaml.data()), yaml.size());
+    }
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+    ~TreeBuilder() { yaml_parser_delete(&parser_); }
+
+    DataNode Build() {
+        for (;;) {
+            Event next;
+            if (!yaml_parser_parse(&parser_, &next.event)) FailToParse();
+            const yaml_event_t& event = next.event;
+            switch (event.type) {
+                case YAML_SCALAR_EVENT: OnScalar(event); break;
+                case YAML_ALIAS_EVENT: OnAlias(event); break;
+                case YAML_SEQUENCE_START_EVENT:
+                    Open(DataNode::Kind::List, event, View(event.data.sequence_start.anchor));
+                    break;
+                case YAML_MAPPING_START_EVENT:
+                    Open(DataNode::Kind::Map, event, View(event.data.mapping_start.anchor));
+                    break;
+                case YAML_SEQUENCE_END_EVENT:
+                case YAML_MAPPING_END_EVENT: Close(); break;
+                // Only the first document counts; the rest of the text is not read.
+                case YAML_DOCUMENT_END_EVENT:
+                case YAML_STREAM_END_EVENT: return Finish();
+                default: break;
+            }
         }
     }
-    return node;
-}
+
+private:
+    struct Frame {
+        DataNode node;
+        std::string anchor;
+        bool hasKey = false;  ///< Of a map: the next node is the value of `key`.
+        std::string key;
+        int keyLine = 0;
+    };
+
+    DataNode Make(DataNode::Kind kind, int line) const {
+        DataNode node;
+        node.kind = kind;
+        node.file = file_;
+        node.line = line;
+        return node;
+    }
+
+    [[noreturn]] void FailAt(int line, std::string_view problem) const {
+        throw DataError("{}:{}: {}", *file_, line, problem);
+    }
+
+    int depth() const { return static_cast<int>(open_.size()); }
+    bool takesKey() const { return !open_.empty() && open_.back().node.isMap() && !open_.back().hasKey; }
+
+    void OnScalar(const yaml_event_t& event) {
+        const auto& scalar = event.data.scalar;
+        const int line = LineOf(event.start_mark);
+        const bool isNull = IsNull(event);
+        DataNode node = Make(isNull ? DataNode::Kind::Null : DataNode::Kind::Scalar, line);
+        if (!isNull) node.text.assign(View(scalar.value, scalar.length));
+        if (scalar.anchor) anchors_.insert_or_assign(std::string(View(scalar.anchor)), node);
+        if (takesKey()) {
+            if (isNull) node.Fail("expected one value as a key");
+            TakeKey(std::move(node.text), line);
+            return;
+        }
+        if (depth() > MAX_DEPTH) node.Fail("the data is nested too deeply");
+        Place(std::move(node));
+    }
+
+    void OnAlias(const yaml_event_t& event) {
+        const std::string_view name = View(event.data.alias.anchor);
+        const int line = LineOf(event.start_mark);
+        const auto found = anchors_.find(name);
+        if (found == anchors_.end()) FailAt(line, fmt::format("there is no anchor '{}'", name));
+        const std::optional<DataNode>& target = found->second;
+        if (takesKey()) {
+            if (!target || !target->isScalar()) FailAt(line, "expected one value as a key");
+            TakeKey(target->text, line);
+            return;
+        }
+        if (!target) FailAt(line, "the data is nested too deeply");
+        if (const DataNode* deep = TooDeep(*target, depth())) deep->Fail("the data is nested too deeply");
+        Place(DataNode(*target));
+    }
+
+    void Open(DataNode::Kind kind, const yaml_event_t& event, std::string_view anchor) {
+        DataNode node = Make(kind, LineOf(event.start_mark));
+        if (takesKey()) node.Fail("expected one value as a key");
+        if (depth() > MAX_DEPTH) node.Fail("the data is nested too deeply");
+        // Until it is closed, an alias of it would be inside it.
+        if (!anchor.empty()) anchors_.insert_or_assign(std::string(anchor), std::nullopt);
+        open_.push_back({.node = std::move(node), .anchor = std::string(anchor)});
+    }
+
+    void Close() {
+        Frame closed = std::move(open_.back());
+        open_.pop_back();
+        if (!closed.anchor.empty()) anchors_.insert_or_assign(std::move(closed.anchor), closed.node);
+        Place(std::move(closed.node));
+    }
+
+    void TakeKey(std::string key, int line) {
+        Frame& map = open_.back();
+        map.hasKey = true;
+        map.key = std::move(key);
+        map.keyLine = line;
+    }
+
+    void Place(DataNode node) {
+        if (open_.empty()) {
+            root_ = std::move(node);
+            return;
+        }
+        Frame& parent = open_.back();
+        if (parent.node.isMap()) {
+            node.key = std::move(parent.key);
+            node.line = parent.keyLine;
+            parent.hasKey = false;
+            if (parent.node.Find(node.key)) node.Fail(fmt::format("the key '{}' stands twice", node.key));
+        }
+        parent.node.children.push_back(std::move(node));
+    }
+
+    DataNode Finish() {
+        if (!root_) return Make(DataNode::Kind::Null, 1);
+        if (root_->isNull()) root_->line = std::min(root_->line, LastLine());
+        return std::move(*root_);
+    }
+
+    /// The parser ends the text with a line break of its own, and counts the line after it.
+    int LastLine() const { return 1 + static_cast<int>(std::ranges::count(yaml_, '\n')); }
+
+    [[noreturn]] void FailToParse() const {
+        if (parser_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+        int line = std::min(LineOf(parser_.problem_mark), LastLine());
+        if (parser_.error == YAML_READER_ERROR) {
+            // The reader counts bytes, not lines.
+            const std::string_view read = yaml_.substr(0, std::min(parser_.problem_offset, yaml_.size()));
+            line = 1 + static_cast<int>(std::ranges::count(read, '\n'));
+        }
+        FailAt(line, parser_.problem ? parser_.problem : "the text cannot be read");
+    }
+
+    yaml_parser_t parser_{};
+    std::string_view yaml_;
+    std::shared_ptr<const std::string> file_;
+    std::vector<Frame> open_;
+    /// Each name's latest node; none while that node is still open.
+    std::map<std::string, std::optional<DataNode>, std::less<>> anchors_;
+    std::optional<DataNode> root_;
+};
 
 }  // namespace
 
 DataNode DataNode::Parse(std::string_view yaml, std::string fileName) {
-    const auto file = std::make_shared<const std::string>(std::move(fileName));
-    try {
-        return Convert(YAML::Load(std::string(yaml)), file, 0);
-    } catch (const YAML::Exception& error) {
-        throw DataError("{}:{}: {}", *file, error.mark.line + 1, error.msg);
-    }
+    return TreeBuilder(yaml, std::make_shared<const std::string>(std::move(fileName))).Build();
 }
 
 DataNode DataNode::ParseFile(const std::filesystem::path& file) {
