@@ -1,6 +1,9 @@
 #include "engine/assets/data_node.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 
 #include <yaml.h>
 
@@ -47,18 +50,18 @@ struct Event {
 /// Builds the tree of the first document straight from the parser's events.
 class TreeBuilder {
 public:
-    TreeBuilder(std::string_view yaml, std::shared_ptr<const std::string> file) : yaml_(yaml), file_(std::move(file)) {
-        if (!yaml_parser_initialize(&parser_)) throw std::bad_alloc();
-        yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(yaml.data()), yaml.size());
+    TreeBuilder(std::string_view yaml, std::shared_ptr<const std::string> file) : _yaml(yaml), _file(std::move(file)) {
+        if (!yaml_parser_initialize(&_parser)) throw std::bad_alloc();
+        yaml_parser_set_input_string(&_parser, reinterpret_cast<const unsigned char*>(yaml.data()), yaml.size());
     }
     TreeBuilder(const TreeBuilder&) = delete;
     TreeBuilder& operator=(const TreeBuilder&) = delete;
-    ~TreeBuilder() { yaml_parser_delete(&parser_); }
+    ~TreeBuilder() { yaml_parser_delete(&_parser); }
 
     DataNode Build() {
         for (;;) {
             Event next;
-            if (!yaml_parser_parse(&parser_, &next.event)) FailToParse();
+            if (!yaml_parser_parse(&_parser, &next.event)) FailToParse();
             const yaml_event_t& event = next.event;
             switch (event.type) {
                 case YAML_SCALAR_EVENT: OnScalar(event); break;
@@ -91,17 +94,17 @@ private:
     DataNode Make(DataNode::Kind kind, int line) const {
         DataNode node;
         node.kind = kind;
-        node.file = file_;
+        node.file = _file;
         node.line = line;
         return node;
     }
 
     [[noreturn]] void FailAt(int line, std::string_view problem) const {
-        throw DataError("{}:{}: {}", *file_, line, problem);
+        throw DataError("{}:{}: {}", *_file, line, problem);
     }
 
-    int depth() const { return static_cast<int>(open_.size()); }
-    bool takesKey() const { return !open_.empty() && open_.back().node.isMap() && !open_.back().hasKey; }
+    int depth() const { return static_cast<int>(_open.size()); }
+    bool takesKey() const { return !_open.empty() && _open.back().node.isMap() && !_open.back().hasKey; }
 
     void OnScalar(const yaml_event_t& event) {
         const auto& scalar = event.data.scalar;
@@ -109,7 +112,7 @@ private:
         const bool isNull = IsNull(event);
         DataNode node = Make(isNull ? DataNode::Kind::Null : DataNode::Kind::Scalar, line);
         if (!isNull) node.text.assign(View(scalar.value, scalar.length));
-        if (scalar.anchor) anchors_.insert_or_assign(std::string(View(scalar.anchor)), node);
+        if (scalar.anchor) _anchors.insert_or_assign(std::string(View(scalar.anchor)), node);
         if (takesKey()) {
             if (isNull) node.Fail("expected one value as a key");
             TakeKey(std::move(node.text), line);
@@ -122,8 +125,8 @@ private:
     void OnAlias(const yaml_event_t& event) {
         const std::string_view name = View(event.data.alias.anchor);
         const int line = LineOf(event.start_mark);
-        const auto found = anchors_.find(name);
-        if (found == anchors_.end()) FailAt(line, fmt::format("there is no anchor '{}'", name));
+        const auto found = _anchors.find(name);
+        if (found == _anchors.end()) FailAt(line, fmt::format("there is no anchor '{}'", name));
         const std::optional<DataNode>& target = found->second;
         if (takesKey()) {
             if (!target || !target->isScalar()) FailAt(line, "expected one value as a key");
@@ -140,30 +143,30 @@ private:
         if (takesKey()) node.Fail("expected one value as a key");
         if (depth() > MAX_DEPTH) node.Fail("the data is nested too deeply");
         // Until it is closed, an alias of it would be inside it.
-        if (!anchor.empty()) anchors_.insert_or_assign(std::string(anchor), std::nullopt);
-        open_.push_back({.node = std::move(node), .anchor = std::string(anchor)});
+        if (!anchor.empty()) _anchors.insert_or_assign(std::string(anchor), std::nullopt);
+        _open.push_back({.node = std::move(node), .anchor = std::string(anchor)});
     }
 
     void Close() {
-        Frame closed = std::move(open_.back());
-        open_.pop_back();
-        if (!closed.anchor.empty()) anchors_.insert_or_assign(std::move(closed.anchor), closed.node);
+        Frame closed = std::move(_open.back());
+        _open.pop_back();
+        if (!closed.anchor.empty()) _anchors.insert_or_assign(std::move(closed.anchor), closed.node);
         Place(std::move(closed.node));
     }
 
     void TakeKey(std::string key, int line) {
-        Frame& map = open_.back();
+        Frame& map = _open.back();
         map.hasKey = true;
         map.key = std::move(key);
         map.keyLine = line;
     }
 
     void Place(DataNode node) {
-        if (open_.empty()) {
-            root_ = std::move(node);
+        if (_open.empty()) {
+            _root = std::move(node);
             return;
         }
-        Frame& parent = open_.back();
+        Frame& parent = _open.back();
         if (parent.node.isMap()) {
             node.key = std::move(parent.key);
             node.line = parent.keyLine;
@@ -174,32 +177,32 @@ private:
     }
 
     DataNode Finish() {
-        if (!root_) return Make(DataNode::Kind::Null, 1);
-        if (root_->isNull()) root_->line = std::min(root_->line, LastLine());
-        return std::move(*root_);
+        if (!_root) return Make(DataNode::Kind::Null, 1);
+        if (_root->isNull()) _root->line = std::min(_root->line, LastLine());
+        return std::move(*_root);
     }
 
     /// The parser ends the text with a line break of its own, and counts the line after it.
-    int LastLine() const { return 1 + static_cast<int>(std::ranges::count(yaml_, '\n')); }
+    int LastLine() const { return 1 + static_cast<int>(std::ranges::count(_yaml, '\n')); }
 
     [[noreturn]] void FailToParse() const {
-        if (parser_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
-        int line = std::min(LineOf(parser_.problem_mark), LastLine());
-        if (parser_.error == YAML_READER_ERROR) {
+        if (_parser.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+        int line = std::min(LineOf(_parser.problem_mark), LastLine());
+        if (_parser.error == YAML_READER_ERROR) {
             // The reader counts bytes, not lines.
-            const std::string_view read = yaml_.substr(0, std::min(parser_.problem_offset, yaml_.size()));
+            const std::string_view read = _yaml.substr(0, std::min(_parser.problem_offset, _yaml.size()));
             line = 1 + static_cast<int>(std::ranges::count(read, '\n'));
         }
-        FailAt(line, parser_.problem ? parser_.problem : "the text cannot be read");
+        FailAt(line, _parser.problem ? _parser.problem : "the text cannot be read");
     }
 
-    yaml_parser_t parser_{};
-    std::string_view yaml_;
-    std::shared_ptr<const std::string> file_;
-    std::vector<Frame> open_;
+    yaml_parser_t _parser{};
+    std::string_view _yaml;
+    std::shared_ptr<const std::string> _file;
+    std::vector<Frame> _open;
     /// Each name's latest node; none while that node is still open.
-    std::map<std::string, std::optional<DataNode>, std::less<>> anchors_;
-    std::optional<DataNode> root_;
+    std::map<std::string, std::optional<DataNode>, std::less<>> _anchors;
+    std::optional<DataNode> _root;
 };
 
 }  // namespace
