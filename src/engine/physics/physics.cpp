@@ -76,6 +76,41 @@ std::optional<RaycastHit> Cast(const btConvexShape& shape, base::Quat rotation, 
     return nearest;
 }
 
+using Candidate = std::pair<float, const ColliderProxy*>;
+
+/// Orders a heap so that the nearest centre comes first, and of equal ones the oldest collider.
+bool IsFarther(const Candidate& a, const Candidate& b) {
+    return a.first != b.first ? a.first > b.first : a.second->serial() > b.second->serial();
+}
+
+/// Candidates for a sphere: those with a volume in reach.
+class Reach {
+public:
+    Reach(const btVector3& center, float radius)
+        : _center(center), _radius(radius), _box(Volume::FromCR(center, radius)) {}
+
+    const btVector3& center() const { return _center; }
+    /// Those in the corners of the searched box would only cost an exact test each.
+    bool Holds(const Volume& volume) const {
+        return Intersect(_box, volume) && DistanceTo(volume, _center) <= _radius + SURELY_APART;
+    }
+
+private:
+    btVector3 _center;
+    float _radius;
+    Volume _box;
+};
+
+/// Puts every candidate in a heap.
+void CollectAll(const ColliderTree& tree, const Reach& reach, Filter filter, std::vector<Candidate>& candidates) {
+    tree.Search([&](const Volume& volume) { return reach.Holds(volume); },
+                [&](const ColliderProxy& proxy) {
+                    if (filter.Passes(proxy))
+                        candidates.emplace_back(proxy.pose().getOrigin().distance(reach.center()), &proxy);
+                });
+    std::ranges::make_heap(candidates, IsFarther);
+}
+
 /// Calls `take` with each collider that touches the sphere, nearest centre first, for as long as it gives true.
 template <class Take>
 void Overlap(Vec3 center, float radius, Filter filter, Take take) {
@@ -84,27 +119,56 @@ void Overlap(Vec3 center, float radius, Filter filter, Take take) {
     PhysicsWorld& world = PhysicsWorld::current();
     world.Sync();
 
-    auto& candidates = world.scratchProxies();
-    candidates.clear();
-    const btVector3 middle = ToBullet(center);
-    world.tree().ForEachIn(Volume::FromCR(middle, radius), [&](const ColliderProxy& proxy) {
-        // Those in the corners of the searched box would only cost an exact test each.
-        if (!filter.Passes(proxy) || DistanceTo(proxy.volume(), middle) > radius + SURELY_APART) return;
-        candidates.emplace_back(proxy.pose().getOrigin().distance(middle), &proxy);
-    });
-    // Most callers want the nearest few of many: a heap puts only those in order.
-    const auto isFarther = [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second->serial() > b.second->serial();
-    };
-    std::ranges::make_heap(candidates, isFarther);
-
+    const Reach reach(ToBullet(center), radius);
     const btSphereShape sphere(radius);
-    for (auto end = candidates.end(); end != candidates.begin(); --end) {
-        std::ranges::pop_heap(candidates.begin(), end, isFarther);
-        const auto [distance, proxy] = *(end - 1);
+    std::vector<Candidate>& candidates = world.scratchProxies();
+    candidates.clear();
+    // Gives false once `take` has had enough.
+    const auto takeNearest = [&] {
+        std::ranges::pop_heap(candidates, IsFarther);
+        const auto [distance, proxy] = candidates.back();
+        candidates.pop_back();
         const bool holdsItsCenter = distance <= radius && proxy->shape().convex();
-        const bool touches = holdsItsCenter || proxy->DistanceTo({sphere, Translation(middle)}, 0);
-        if (touches && !take(proxy->collider())) return;
+        const bool touches = holdsItsCenter || proxy->DistanceTo({sphere, Translation(reach.center())}, 0);
+        return !touches || take(proxy->collider());
+    };
+
+    if (world.HasStrayCentres(filter.layers)) {
+        CollectAll(world.tree(), reach, filter, candidates);
+        while (!candidates.empty()) {
+            if (!takeNearest()) return;
+        }
+        return;
+    }
+    // Every centre lies within its collider's volume, and so no nearer than the volumes around it: the tree is
+    // opened from the nearest volume outward, and a candidate is taken once no unopened volume can hold a nearer one.
+    using Open = std::pair<float, const ColliderTree::Leaf*>;
+    std::vector<Open>& open = world.scratchLeaves();
+    open.clear();
+    const auto isNearer = [](const Open& a, const Open& b) { return a.first > b.first; };
+    const auto push = [&](const ColliderTree::Leaf* node) {
+        if (!reach.Holds(node->volume)) return;
+        open.emplace_back(DistanceTo(node->volume, reach.center()), node);
+        std::ranges::push_heap(open, isNearer);
+    };
+    if (world.tree().root()) push(world.tree().root());
+    while (!open.empty() || !candidates.empty()) {
+        if (!candidates.empty() && (open.empty() || candidates.front().first < open.front().first)) {
+            if (!takeNearest()) return;
+            continue;
+        }
+        std::ranges::pop_heap(open, isNearer);
+        const ColliderTree::Leaf* node = open.back().second;
+        open.pop_back();
+        if (!node->isleaf()) {
+            push(node->childs[0]);
+            push(node->childs[1]);
+            continue;
+        }
+        const auto& proxy = *static_cast<const ColliderProxy*>(node->data);
+        if (!filter.Passes(proxy)) continue;
+        candidates.emplace_back(proxy.pose().getOrigin().distance(reach.center()), &proxy);
+        std::ranges::push_heap(candidates, IsFarther);
     }
 }
 
