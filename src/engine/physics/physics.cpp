@@ -90,9 +90,12 @@ public:
         : _center(center), _radius(radius), _box(Volume::FromCR(center, radius)) {}
 
     const btVector3& center() const { return _center; }
-    /// Those in the corners of the searched box would only cost an exact test each.
-    bool Holds(const Volume& volume) const {
-        return Intersect(_box, volume) && DistanceTo(volume, _center) <= _radius + SURELY_APART;
+    /// The distance of a volume that may hold candidates. Those in the corners of the searched box would only cost an
+    /// exact test each.
+    std::optional<float> DistanceOf(const Volume& volume) const {
+        if (!Intersect(_box, volume)) return std::nullopt;
+        const float distance = DistanceTo(volume, _center);
+        return distance <= _radius + SURELY_APART ? std::optional(distance) : std::nullopt;
     }
 
 private:
@@ -103,7 +106,7 @@ private:
 
 /// Puts every candidate in a heap.
 void CollectAll(const ColliderTree& tree, const Reach& reach, Filter filter, std::vector<Candidate>& candidates) {
-    tree.Search([&](const Volume& volume) { return reach.Holds(volume); },
+    tree.Search([&](const Volume& volume) { return reach.DistanceOf(volume).has_value(); },
                 [&](const ColliderProxy& proxy) {
                     if (filter.Passes(proxy))
                         candidates.emplace_back(proxy.pose().getOrigin().distance(reach.center()), &proxy);
@@ -147,9 +150,10 @@ void Overlap(Vec3 center, float radius, Filter filter, Take take) {
     open.clear();
     const auto isNearer = [](const Open& a, const Open& b) { return a.first > b.first; };
     const auto push = [&](const ColliderTree::Leaf* node) {
-        if (!reach.Holds(node->volume)) return;
-        open.emplace_back(DistanceTo(node->volume, reach.center()), node);
-        std::ranges::push_heap(open, isNearer);
+        if (const std::optional<float> distance = reach.DistanceOf(node->volume)) {
+            open.emplace_back(*distance, node);
+            std::ranges::push_heap(open, isNearer);
+        }
     };
     if (world.tree().root()) push(world.tree().root());
     while (!open.empty() || !candidates.empty()) {

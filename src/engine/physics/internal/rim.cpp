@@ -134,17 +134,17 @@ void Rim::FindContacts(std::span<const Piece> pieces, float travel, bool isCaugh
     for (const Piece& piece : pieces) {
         const float rounding = piece.shape->radius();
         const std::span placed(corners, piece.shape->core().corners.size());
-        _facesWall.clear();
-        for (const btVector3& corner : placed) {
-            TouchCorner(corner, rounding, travel, isCaught, feature++);
-            _facesWall.push_back(FacesWall(corner, rounding));
+        _facesWall.resize(placed.size());
+        for (size_t index = 0; index < placed.size(); ++index) {
+            TouchCorner(placed[index], rounding, travel, isCaught, feature++);
+            _facesWall[index] = FacesWall(placed[index], rounding);
         }
         for (const auto [from, to] : piece.shape->core().edges) {
             if (_facesWall[from] == _facesWall[to]) {
                 ++feature;
                 continue;
             }
-            TouchEdge(placed[from], placed[to], rounding, travel, feature++);
+            TouchEdge(placed[from], placed[to], _facesWall[from] != 0, rounding, travel, feature++);
         }
         corners += placed.size();
     }
@@ -182,11 +182,11 @@ bool Rim::FacesWall(const btVector3& point, float rounding) const {
 
 /// An edge can touch only the lip, about where it passes from being nearer to the top to being nearer to the wall,
 /// and so only one whose ends face different ways.
-void Rim::TouchEdge(const btVector3& from, const btVector3& to, float rounding, float travel, int feature) {
+void Rim::TouchEdge(const btVector3& from, const btVector3& to, bool startsAtWall, float rounding, float travel,
+                    int feature) {
     constexpr int HALVINGS = 10;
     constexpr float TOLERANCE = 0.05f;
     if (std::min(from.y(), to.y()) - rounding > SKIN + travel) return;
-    const bool startsAtWall = FacesWall(from, rounding);
 
     const btVector3 edge = to - from;
     float share = 0.5f;

@@ -48,7 +48,9 @@ private:
     void TouchCorner(const btVector3& corner, float rounding, float travel, bool isCaught, int feature);
     /// Whether a corner is nearer to the shaft's wall than to the top of the floor.
     bool FacesWall(const btVector3& point, float rounding) const;
-    void TouchEdge(const btVector3& from, const btVector3& to, float rounding, float travel, int feature);
+    /// `startsAtWall` is what `FacesWall` finds for `from`.
+    void TouchEdge(const btVector3& from, const btVector3& to, bool startsAtWall, float rounding, float travel,
+                   int feature);
     void AddContact(const btVector3& point, const btVector3& normal, float gap, float rounding, int feature);
     btVector3 Carry() const;
     float Lift(float sunk, float seconds) const;
