@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/physics/internal/collider_proxy.h"
 #include "engine/physics/internal/physics_world.h"
@@ -76,31 +77,104 @@ std::optional<RaycastHit> Cast(const btConvexShape& shape, base::Quat rotation, 
     return nearest;
 }
 
-/// Calls `take` with each collider that touches the sphere, nearest centre first, for as long as it gives true.
+using Candidate = std::pair<float, const ColliderProxy*>;
+
+/// Orders a heap so that the nearest centre comes first, and of equal ones the oldest collider.
+bool IsFarther(const Candidate& a, const Candidate& b) {
+    return a.first != b.first ? a.first > b.first : a.second->serial() > b.second->serial();
+}
+
+bool IsNearer(const Candidate& a, const Candidate& b) { return IsFarther(b, a); }
+
+/// Gathers the colliders that may touch a sphere, each with the distance of its centre.
+///
+/// When only the nearest few are wanted, and every centre lies within its collider's volume and so no nearer than the
+/// volumes around it, a volume that lies beyond as many colliders that surely touch is passed by.
+class Gathering {
+public:
+    Gathering(const btVector3& center, float radius, Filter filter, size_t wanted, std::vector<Candidate>& candidates,
+              std::vector<Candidate>& sure)
+        : _center(center),
+          _radius(radius),
+          _box(Volume::FromCR(center, radius)),
+          _filter(filter),
+          _wanted(wanted),
+          _candidates(candidates),
+          _sure(sure) {
+        _candidates.clear();
+        _sure.clear();
+    }
+
+    void From(const ColliderTree::Leaf* root) {
+        if (!root) return;
+        if (const std::optional<float> distance = DistanceOf(root->volume)) Visit(*root, *distance);
+    }
+
+private:
+    /// Of a volume that may hold candidates. Those in the corners of the searched box would only cost an exact test.
+    std::optional<float> DistanceOf(const Volume& volume) const {
+        if (!Intersect(_box, volume)) return std::nullopt;
+        const float distance = DistanceTo(volume, _center);
+        return distance <= _radius + SURELY_APART ? std::optional(distance) : std::nullopt;
+    }
+
+    void Visit(const ColliderTree::Leaf& node, float distance) {
+        if (_wanted > 0 && _sure.size() == _wanted && distance > _sure.front().first) return;
+        if (node.isleaf()) return Take(*static_cast<const ColliderProxy*>(node.data));
+        std::array<std::pair<std::optional<float>, const ColliderTree::Leaf*>, 2> children{
+            {{DistanceOf(node.childs[0]->volume), node.childs[0]},
+             {DistanceOf(node.childs[1]->volume), node.childs[1]}}};
+        // The nearer first, so that the sure ones are found early.
+        if (children[1].first && (!children[0].first || *children[1].first < *children[0].first)) {
+            std::swap(children[0], children[1]);
+        }
+        for (const auto& [childDistance, child] : children) {
+            if (childDistance) Visit(*child, *childDistance);
+        }
+    }
+
+    void Take(const ColliderProxy& proxy) {
+        if (!_filter.Passes(proxy)) return;
+        const Candidate candidate(proxy.pose().getOrigin().distance(_center), &proxy);
+        _candidates.push_back(candidate);
+        if (_wanted == 0 || candidate.first > _radius || !proxy.shape().convex()) return;
+        if (_sure.size() == _wanted) {
+            if (!IsNearer(candidate, _sure.front())) return;
+            std::ranges::pop_heap(_sure, IsNearer);
+            _sure.pop_back();
+        }
+        _sure.push_back(candidate);
+        std::ranges::push_heap(_sure, IsNearer);
+    }
+
+    btVector3 _center;
+    float _radius;
+    Volume _box;
+    Filter _filter;
+    size_t _wanted;  ///< 0 for all.
+    std::vector<Candidate>& _candidates;
+    std::vector<Candidate>& _sure;  ///< The nearest that surely touch, farthest first.
+};
+
+/// Calls `take` with each collider that touches the sphere, nearest centre first, for as long as it gives true, which
+/// it does `wanted` times at most (0 for unlimited).
 template <class Take>
-void Overlap(Vec3 center, float radius, Filter filter, Take take) {
+void Overlap(Vec3 center, float radius, Filter filter, size_t wanted, Take take) {
     if (!IsFinite(center) || !(radius >= 0)) return;
     radius = std::min(radius, FARTHEST);
     PhysicsWorld& world = PhysicsWorld::current();
     world.Sync();
 
-    auto& candidates = world.scratchProxies();
-    candidates.clear();
     const btVector3 middle = ToBullet(center);
-    world.tree().ForEachIn(Volume::FromCR(middle, radius), [&](const ColliderProxy& proxy) {
-        // Those in the corners of the searched box would only cost an exact test each.
-        if (!filter.Passes(proxy) || DistanceTo(proxy.volume(), middle) > radius + SURELY_APART) return;
-        candidates.emplace_back(proxy.pose().getOrigin().distance(middle), &proxy);
-    });
+    std::vector<Candidate>& candidates = world.scratchProxies();
+    if (world.HasStrayCentres(filter.layers)) wanted = 0;
+    Gathering(middle, radius, filter, wanted, candidates, world.scratchNearest()).From(world.tree().root());
     // Most callers want the nearest few of many: a heap puts only those in order.
-    const auto isFarther = [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second->serial() > b.second->serial();
-    };
-    std::ranges::make_heap(candidates, isFarther);
+    std::ranges::make_heap(candidates, IsFarther);
 
     const btSphereShape sphere(radius);
     for (auto end = candidates.end(); end != candidates.begin(); --end) {
-        std::ranges::pop_heap(candidates.begin(), end, isFarther);
+        std::ranges::pop_heap(candidates.begin(), end, IsFarther);
         const auto [distance, proxy] = *(end - 1);
         const bool holdsItsCenter = distance <= radius && proxy->shape().convex();
         const bool touches = holdsItsCenter || proxy->DistanceTo({sphere, Translation(middle)}, 0);
@@ -145,7 +219,7 @@ int Physics::OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> r
                            Triggers triggers) {
     if (results.empty()) return 0;
     size_t count = 0;
-    Overlap(center, radius, {layers, triggers}, [&](Collider& collider) {
+    Overlap(center, radius, {layers, triggers}, results.size(), [&](Collider& collider) {
         results[count++] = &collider;
         return count < results.size();
     });
@@ -154,7 +228,7 @@ int Physics::OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> r
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
     std::vector<Ref<Collider>> results;
-    Overlap(center, radius, {layers, triggers}, [&](Collider& collider) {
+    Overlap(center, radius, {layers, triggers}, 0, [&](Collider& collider) {
         results.emplace_back(&collider);
         return true;
     });

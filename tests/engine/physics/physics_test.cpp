@@ -101,6 +101,26 @@ North: {position: [0, 5, 2], SphereCollider: {radius: 0.5}}
     EXPECT_THAT(namesOf(Physics::OverlapSphere({0, 5, 0}, 2.2f)), ElementsAre("Near", "East", "West", "North", "Far"));
 }
 
+// A collider whose centre lies outside its own shape still comes in the order of its centre's distance, also in a
+// short list.
+TEST_F(PhysicsTest, AnOverlapListOrdersACentreOutsideItsShape) {
+    Physics::setAutoSimulation(false);
+    AddObjects("Ball: {position: [2, 5, 0], SphereCollider: {radius: 0.5}}");
+    const Ref<SceneObject> ledge = SceneObject::Create("Ledge");
+    ledge->setPosition({0, 5, 0});
+    ledge->AddComponent<MeshCollider>()->setMesh(
+        base::MakeShared<Mesh>(MeshData{.vertices = {{3, 0, -1}, {3, 0, 1}, {4, 0, 0}}, .triangles = {0, 1, 2}}));
+    const auto nearest = [] {
+        std::array<Ref<Collider>, 1> found;
+        return Physics::OverlapSphere({0, 5, 0}, 4, found) == 1 ? found[0]->name() : "";
+    };
+    EXPECT_EQ(nearest(), "Ledge");
+    ledge->Destroy();
+    AddObjects("Far: {position: [3.5, 5, 0], SphereCollider: {radius: 0.5}}");
+    RunFor(0.1);
+    EXPECT_EQ(nearest(), "Ball");
+}
+
 TEST_F(PhysicsTest, BodiesLandParkAndWake) {
     AddObjects(R"(
 Low: {position: [0, 1, 0], BoxCollider: {}, RigidBody: {}}

@@ -19,7 +19,8 @@ ColliderProxy::~ColliderProxy() {
     Withdraw();
     LeaveBody();
     if (!_leaf) return;
-    _world.tree().Remove(_leaf);
+    _world.tree().Remove(std::exchange(_leaf, nullptr));
+    NoteCentre();
     if (!isTrigger()) _world.DisturbBodiesIn(_volume);
 }
 
@@ -88,6 +89,20 @@ void ColliderProxy::Place() {
         _leaf = _world.tree().Insert(*this, _volume);
         _placedAtStep = _world.stepCount();
     }
+    NoteCentre();
+}
+
+void ColliderProxy::NoteCentre() {
+    const btVector3& centre = pose().getOrigin();
+    const btVector3& low = _volume.Mins();
+    const btVector3& high = _volume.Maxs();
+    const bool holds = centre.x() >= low.x() && centre.y() >= low.y() && centre.z() >= low.z() &&
+                       centre.x() <= high.x() && centre.y() <= high.y() && centre.z() <= high.z();
+    const int strayLayer = _leaf && !holds ? _layer : -1;
+    if (strayLayer == _strayLayer) return;
+    if (_strayLayer >= 0) _world.CountStrayCentre(_strayLayer, -1);
+    if (strayLayer >= 0) _world.CountStrayCentre(strayLayer, 1);
+    _strayLayer = strayLayer;
 }
 
 void ColliderProxy::LeaveBody() {

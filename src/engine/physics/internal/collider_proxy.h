@@ -55,6 +55,8 @@ public:
 private:
     void Rebuild(base::Vec3 scale);
     void Place();
+    /// Counts it with the world's stray centres while it is in the tree with its centre outside its volume.
+    void NoteCentre();
 
     PhysicsWorld& _world;
     Collider& _collider;
@@ -67,6 +69,7 @@ private:
 
     Volume _volume = Volume::FromCR({0, 0, 0}, 0);
     ColliderTree::Leaf* _leaf = nullptr;
+    int _strayLayer = -1;  ///< The layer with which it is counted as stray, if it is.
     int64_t _placedAtStep = 0;
     btCollisionObject _obstacle;
     int64_t _neededAtStep = 0;

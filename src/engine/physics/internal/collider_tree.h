@@ -35,6 +35,9 @@ public:
         if (_tree.m_root) Descend(*_tree.m_root, test, visit);
     }
 
+    /// Null while the tree is empty.
+    const Leaf* root() const { return _tree.m_root; }
+
     template <class Visit>
     void ForEachIn(const Volume& volume, Visit visit) const {
         Search([&](const Volume& other) { return Intersect(volume, other); }, visit);

@@ -178,6 +178,13 @@ std::shared_ptr<MeshGeometry> PhysicsWorld::GeometryOf(const Mesh& mesh) {
     return _geometries[mesh.identity()] = std::make_shared<MeshGeometry>(mesh);
 }
 
+bool PhysicsWorld::HasStrayCentres(LayerMask layers) const {
+    for (int layer = 0; layer < Layers::COUNT; ++layer) {
+        if (_strayCentres[layer] > 0 && layers.Contains(layer)) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::AddStale(Collider& collider) { _stale.emplace_back(&collider); }
 
 void PhysicsWorld::Forget(Body& body) {

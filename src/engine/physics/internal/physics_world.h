@@ -62,6 +62,12 @@ public:
     std::vector<Piece>& scratchPieces() { return _scratchPieces; }
     std::vector<GroundContact>& scratchContacts() { return _scratchContacts; }
     std::vector<std::pair<float, const ColliderProxy*>>& scratchProxies() { return _scratchProxies; }
+    std::vector<std::pair<float, const ColliderProxy*>>& scratchNearest() { return _scratchNearest; }
+
+    /// Whether a collider on one of these layers has its centre outside its volume. Searches that go outward from a
+    /// point, by the distance of the colliders' centres, may pass such a collider by.
+    bool HasStrayCentres(LayerMask layers) const;
+    void CountStrayCentre(int layer, int change) { _strayCentres.at(layer) += change; }
 
     void AddStale(Collider& collider);
     void AddDisturbed(Body& body) { _disturbed.push_back(&body); }
@@ -111,6 +117,8 @@ private:
     std::vector<Piece> _scratchPieces;
     std::vector<GroundContact> _scratchContacts;
     std::vector<std::pair<float, const ColliderProxy*>> _scratchProxies;
+    std::vector<std::pair<float, const ColliderProxy*>> _scratchNearest;
+    std::array<int, Layers::COUNT> _strayCentres{};
 
     int64_t _stepCount = 0;
     uint64_t _lastSerial = 0;

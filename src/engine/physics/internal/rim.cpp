@@ -19,11 +19,12 @@ constexpr float CAUGHT_OVERLAP = 0.05f;
 
 float FlatLength(const btVector3& vector) { return std::sqrt(vector.x() * vector.x() + vector.z() * vector.z()); }
 
-/// The level direction from a point to the shaft's axis.
-btVector3 Inward(const btVector3& point) {
-    const float length = FlatLength(point);
+/// The level direction from a point to the shaft's axis. `length` is the point's `FlatLength`.
+btVector3 Inward(const btVector3& point, float length) {
     return length > SIMD_EPSILON ? btVector3(-point.x(), 0, -point.z()) / length : btVector3(1, 0, 0);
 }
+
+btVector3 Inward(const btVector3& point) { return Inward(point, FlatLength(point)); }
 
 float FlatDistance(const Volume& volume, const btVector3& point) {
     btVector3 nearest = point;
@@ -134,17 +135,18 @@ void Rim::FindContacts(std::span<const Piece> pieces, float travel, bool isCaugh
     for (const Piece& piece : pieces) {
         const float rounding = piece.shape->radius();
         const std::span placed(corners, piece.shape->core().corners.size());
-        _facesWall.clear();
-        for (const btVector3& corner : placed) {
-            TouchCorner(corner, rounding, travel, isCaught, feature++);
-            _facesWall.push_back(FacesWall(corner, rounding));
+        _facesWall.resize(placed.size());
+        for (size_t index = 0; index < placed.size(); ++index) {
+            const float flat = FlatLength(placed[index]);
+            TouchCorner(placed[index], flat, rounding, travel, isCaught, feature++);
+            _facesWall[index] = FacesWall(placed[index], flat, rounding);
         }
         for (const auto [from, to] : piece.shape->core().edges) {
             if (_facesWall[from] == _facesWall[to]) {
                 ++feature;
                 continue;
             }
-            TouchEdge(placed[from], placed[to], rounding, travel, feature++);
+            TouchEdge(placed[from], placed[to], _facesWall[from] != 0, rounding, travel, feature++);
         }
         corners += placed.size();
     }
@@ -161,38 +163,41 @@ void Rim::PlaceCorners(std::span<const Piece> pieces, const btVector3& shift) {
 // In a cut through the shaft's axis the floor is a quadrant: a point is `height` above its top and `clearance` inside
 // its wall, and the lip is where both are 0.
 
-void Rim::TouchCorner(const btVector3& corner, float rounding, float travel, bool isCaught, int feature) {
+void Rim::TouchCorner(const btVector3& corner, float flat, float rounding, float travel, bool isCaught, int feature) {
     const float height = corner.y();
     if (height - rounding > SKIN + travel || (isCaught && height < -_depth)) return;
-    const float clearance = _radius - FlatLength(corner);
+    const float clearance = _radius - flat;
     if (height > 0 && clearance > 0) {
         // No looking ahead here: the lip would brake a corner that is about to pass it.
         const float gap = std::hypot(height, clearance);
         if (gap - rounding > SKIN) return;
-        return AddContact(corner, (UPWARD * height + Inward(corner) * clearance) / gap, gap, rounding, feature);
+        return AddContact(corner, (UPWARD * height + Inward(corner, flat) * clearance) / gap, gap, rounding, feature);
     }
     const bool facesWall = _radius > 0 && (clearance > height || (isCaught && height < -SKIN));
     const float gap = facesWall ? clearance : height;
-    if (gap - rounding < SKIN + travel) AddContact(corner, facesWall ? Inward(corner) : UPWARD, gap, rounding, feature);
+    if (gap - rounding < SKIN + travel) {
+        AddContact(corner, facesWall ? Inward(corner, flat) : UPWARD, gap, rounding, feature);
+    }
 }
 
-bool Rim::FacesWall(const btVector3& point, float rounding) const {
-    return _radius - FlatLength(point) > point.y() - rounding;
+bool Rim::FacesWall(const btVector3& point, float flat, float rounding) const {
+    return _radius - flat > point.y() - rounding;
 }
 
 /// An edge can touch only the lip, about where it passes from being nearer to the top to being nearer to the wall,
 /// and so only one whose ends face different ways.
-void Rim::TouchEdge(const btVector3& from, const btVector3& to, float rounding, float travel, int feature) {
+void Rim::TouchEdge(const btVector3& from, const btVector3& to, bool startsAtWall, float rounding, float travel,
+                    int feature) {
     constexpr int HALVINGS = 10;
     constexpr float TOLERANCE = 0.05f;
     if (std::min(from.y(), to.y()) - rounding > SKIN + travel) return;
-    const bool startsAtWall = FacesWall(from, rounding);
 
     const btVector3 edge = to - from;
     float share = 0.5f;
     float step = 0.25f;
     for (int round = 0; round < HALVINGS; ++round, step /= 2) {
-        share += FacesWall(from + edge * share, rounding) == startsAtWall ? step : -step;
+        const btVector3 point = from + edge * share;
+        share += FacesWall(point, FlatLength(point), rounding) == startsAtWall ? step : -step;
     }
     const btVector3 inward = Inward(from + edge * share);
     const btVector3 lip = -inward * _radius;

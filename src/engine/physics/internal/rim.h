@@ -45,10 +45,13 @@ private:
     void FindContacts(std::span<const Piece> pieces, float travel, bool isCaught);
     /// Those of all the pieces, one after another, moved by `shift`.
     void PlaceCorners(std::span<const Piece> pieces, const btVector3& shift);
-    void TouchCorner(const btVector3& corner, float rounding, float travel, bool isCaught, int feature);
+    /// `flat` is the corner's distance from the shaft's axis.
+    void TouchCorner(const btVector3& corner, float flat, float rounding, float travel, bool isCaught, int feature);
     /// Whether a corner is nearer to the shaft's wall than to the top of the floor.
-    bool FacesWall(const btVector3& point, float rounding) const;
-    void TouchEdge(const btVector3& from, const btVector3& to, float rounding, float travel, int feature);
+    bool FacesWall(const btVector3& point, float flat, float rounding) const;
+    /// `startsAtWall` is what `FacesWall` finds for `from`.
+    void TouchEdge(const btVector3& from, const btVector3& to, bool startsAtWall, float rounding, float travel,
+                   int feature);
     void AddContact(const btVector3& point, const btVector3& normal, float gap, float rounding, int feature);
     btVector3 Carry() const;
     float Lift(float sunk, float seconds) const;
