@@ -1,7 +1,9 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/gl.h"
@@ -14,24 +16,31 @@ Pixel Premultiplied(Pixel pixel) {
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
 }
 
-/// The next smaller level of a mipmap: each pixel the mean of the two by two below it. An odd last row or column
-/// is counted twice with its neighbour, so that no level shifts.
+/// The next smaller level of a mipmap: each pixel the mean of the two by two below it. Where a size is odd, the last
+/// pixel of the smaller level takes in the last three of the larger, so that nothing is left out.
 std::vector<Pixel> Halved(std::span<const Pixel> pixels, base::Vec2i size, base::Vec2i half) {
     std::vector<Pixel> result(static_cast<size_t>(half.x) * half.y);
-    const auto at = [&](int x, int y) -> const Pixel& {
-        return pixels[static_cast<size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)];
+    // The first and last pixel of the larger level under one of the smaller.
+    const auto span = [](int index, int length, int halfLength) {
+        return std::pair(std::min(2 * index, length - 1), index == halfLength - 1 ? length - 1 : 2 * index + 1);
     };
     for (int y = 0; y < half.y; ++y) {
+        const auto [top, bottom] = span(y, size.y, half.y);
         for (int x = 0; x < half.x; ++x) {
-            const Pixel* corners[] = {&at(2 * x, 2 * y), &at(2 * x + 1, 2 * y), &at(2 * x, 2 * y + 1),
-                                      &at(2 * x + 1, 2 * y + 1)};
-            const auto mean = [&](uint8_t Pixel::*channel) {
-                int sum = 2;
-                for (const Pixel* corner : corners) sum += corner->*channel;
-                return static_cast<uint8_t>(sum / 4);
-            };
-            result[static_cast<size_t>(y) * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b),
-                                                           mean(&Pixel::a)};
+            const auto [left, right] = span(x, size.x, half.x);
+            std::array<int, 4> sums{};
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column) {
+                    const Pixel& below = pixels[static_cast<size_t>(row) * size.x + column];
+                    sums[0] += below.r;
+                    sums[1] += below.g;
+                    sums[2] += below.b;
+                    sums[3] += below.a;
+                }
+            }
+            const int count = (bottom - top + 1) * (right - left + 1);
+            const auto mean = [&](int channel) { return static_cast<uint8_t>((sums[channel] + count / 2) / count); };
+            result[static_cast<size_t>(y) * half.x + x] = {mean(0), mean(1), mean(2), mean(3)};
         }
     }
     return result;

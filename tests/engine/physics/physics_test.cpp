@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+
 #include "base/reflection/type_builder.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/fixed_joint.h"
@@ -119,6 +121,101 @@ TEST_F(PhysicsTest, AnOverlapListOrdersACentreOutsideItsShape) {
     AddObjects("Far: {position: [3.5, 5, 0], SphereCollider: {radius: 0.5}}");
     RunFor(0.1);
     EXPECT_EQ(nearest(), "Ball");
+}
+
+// A short list passes by what lies beyond enough sure hits; over many random scenes, queries and changes it must hold
+// the same colliders in the same order as the start of the whole list.
+TEST_F(PhysicsTest, AShortOverlapListIsAlwaysTheStartOfTheWholeOne) {
+    Physics::setAutoSimulation(false);
+    std::mt19937 random(7);  // NOLINT(cert-msc51-cpp): the same scenes in every run.
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto chance = [&](float share) { return uniform(0, 1) < share; };
+    const auto point = [&] { return Vec3(uniform(-6, 6), uniform(2, 8), uniform(-6, 6)); };
+    // Layer 5 holds the colliders whose centre may lie outside their shape, until layers change.
+    const auto layer = [&] { return std::uniform_int_distribution(0, 4)(random); };
+    const auto namesOf = [](std::span<const Ref<Collider>> colliders) {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& collider : colliders) names.push_back(collider->object().name());
+        return names;
+    };
+
+    int compared = 0;
+    for (int scene = 0; scene < 8; ++scene) {
+        std::vector<Ref<SceneObject>> objects;
+        for (int index = 0; index < 80; ++index) {
+            const std::string name = fmt::format("S{}O{}", scene, index);
+            const Vec3 at = point();
+            const Vec3 turn(uniform(0, 360), uniform(0, 360), uniform(0, 360));
+            const float size = uniform(0.05f, 1.5f);
+            const std::string trigger = chance(0.3f) ? "isTrigger: true, " : "";
+            const int kind = std::uniform_int_distribution(0, 3)(random);
+            std::string collider;
+            int onLayer = layer();
+            if (kind == 0) {
+                collider = fmt::format("SphereCollider: {{{}radius: {}}}", trigger, size);
+            } else if (kind == 1) {
+                collider = fmt::format("BoxCollider: {{{}size: [{}, {}, {}]}}", trigger, size, uniform(0.05f, 2),
+                                       uniform(0.05f, 2));
+            } else if (kind == 2) {
+                collider =
+                    fmt::format("CapsuleCollider: {{{}radius: {}, height: {}}}", trigger, size / 2, uniform(0.1f, 3));
+            } else {
+                // Set off from the object, so that its centre may lie outside its shape.
+                collider = fmt::format("SphereCollider: {{{}radius: {}, center: [{}, {}, {}]}}", trigger, size,
+                                       uniform(-3, 3), uniform(-3, 3), uniform(-3, 3));
+                onLayer = 5;
+            }
+            AddObjects(fmt::format("{}: {{layer: {}, position: [{}, {}, {}], rotation: [{}, {}, {}], {}}}", name,
+                                   onLayer, at.x, at.y, at.z, turn.x, turn.y, turn.z, collider));
+            objects.push_back(Object(name));
+        }
+        for (int index = 0; index < 4; ++index) {
+            const Ref<SceneObject> ledge = SceneObject::Create(fmt::format("S{}Ledge{}", scene, index));
+            ledge->setLayer(5);
+            ledge->setPosition(point());
+            const Vec3 off(uniform(-3, 3), uniform(-1, 1), uniform(-3, 3));
+            ledge->AddComponent<MeshCollider>()->setMesh(base::MakeShared<Mesh>(
+                MeshData{.vertices = {off, off + Vec3(1, 0, 0), off + Vec3(0, 0, 1)}, .triangles = {0, 1, 2}}));
+            objects.push_back(ledge);
+        }
+
+        for (int round = 0; round < 6; ++round) {
+            for (int query = 0; query < 200; ++query) {
+                const Vec3 center = point();
+                const float radius = chance(0.1f) ? 0 : uniform(0, 4);
+                const LayerMask layers =
+                    chance(0.3f) ? LayerMask::All() : LayerMask{std::uniform_int_distribution(1U, 63U)(random)};
+                const Triggers triggers = chance(0.5f) ? Triggers::Include : Triggers::Skip;
+                const std::vector<std::string> all = namesOf(Physics::OverlapSphere(center, radius, layers, triggers));
+                std::array<Ref<Collider>, 6> found;
+                const size_t wanted = std::uniform_int_distribution<size_t>(1, found.size())(random);
+                const int count =
+                    Physics::OverlapSphere(center, radius, std::span(found).first(wanted), layers, triggers);
+                const std::vector<std::string> start(all.begin(), all.begin() + std::min(wanted, all.size()));
+                ASSERT_EQ(namesOf(std::span(found).first(count)), start)
+                    << "scene " << scene << ", round " << round << ", query " << query;
+                compared += all.size() > wanted ? 1 : 0;
+            }
+            // Moves, turns, layers and triggers change, and some go.
+            for (const Ref<SceneObject>& object : objects) {
+                if (!object) continue;
+                if (chance(0.4f)) object->setPosition(point());
+                if (chance(0.2f)) object->setEulerAngles({uniform(0, 360), uniform(0, 360), 0});
+                if (chance(0.2f)) object->setLayer(std::uniform_int_distribution(0, 5)(random));
+                if (const Ref<Collider> collider = object->GetComponent<Collider>(); collider && chance(0.1f)) {
+                    collider->setTrigger(!collider->isTrigger());
+                }
+                if (chance(0.05f)) object->Destroy();
+            }
+            RunFor(0.02);
+        }
+        for (const Ref<SceneObject>& object : objects) {
+            if (object) object->Destroy();
+        }
+        RunFor(0.02);
+    }
+    // Enough of the queries found more than a short list holds.
+    EXPECT_GT(compared, 500);
 }
 
 TEST_F(PhysicsTest, BodiesLandParkAndWake) {

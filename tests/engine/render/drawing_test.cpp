@@ -38,6 +38,17 @@ protected:
         const base::Vec2i pixel = Camera::main()->WorldToScreenPoint(point);
         return ColorAt(Graphics::Screenshot(), pixel.x, Screen::height() - 1 - pixel.y);
     }
+
+    /// Shows the texture, `repeats` times over, unlit on a square of 6 x 6 pixels in the middle of the picture.
+    void ShowSmall(const base::Shared<Texture>& texture, float repeats) {
+        AddObjects("Sign: {scale: 0.15, MeshRenderer: {mesh: cube, material: red}}");
+        const auto shown = Get<MeshRenderer>("Sign");
+        shown->mesh = base::MakeShared<Mesh>(MeshData{.vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
+                                                      .triangles = {0, 1, 2, 0, 2, 3},
+                                                      .uv = {{0, 0}, {0, repeats}, {repeats, repeats}, {repeats, 0}}});
+        shown->material()->color = base::WHITE;
+        shown->material()->mainTexture = texture;
+    }
 };
 
 TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
@@ -156,18 +167,25 @@ TEST_F(Drawing, ATrilinearTextureSeenSmallShowsTheMeanOfItsPixelsAlsoAfterAnUpda
     }
     const auto texture = base::MakeShared<Texture>(checker);
     texture->filter = TextureFilter::Trilinear;
-    AddObjects("Sign: {scale: 0.15, MeshRenderer: {mesh: cube, material: red}}");
-    const auto shown = Get<MeshRenderer>("Sign");
-    shown->mesh = base::MakeShared<Mesh>(MeshData{.vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
-                                                  .triangles = {0, 1, 2, 0, 2, 3},
-                                                  .uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}}});
-    shown->material()->color = base::WHITE;
-    shown->material()->mainTexture = texture;
+    ShowSmall(texture, 1);
     EXPECT_THAT(Seen({0, 0, 0}), Near(Vec3(0.5f, 0.5f, 0), 0.06f));
 
     texture->Update(Image({65, 3}, {0, 0, 255, 255}), {0, 15});
     texture->Update(Image({65, 33}, {0, 0, 255, 255}), {0, 0});
     EXPECT_THAT(Seen({0, 0, 0}), LooksLike(BLUE));
+}
+
+TEST_F(Drawing, ATrilinearTextureOfAnOddSizeSeenSmallShowsEachOfItsPixels) {
+    // Repeated so often that only the smallest level is seen, which is one pixel.
+    Image stripes({3, 1});
+    stripes.at(0, 0) = {255, 0, 0, 255};
+    stripes.at(1, 0) = {0, 255, 0, 255};
+    stripes.at(2, 0) = {0, 0, 255, 255};
+    const auto texture = base::MakeShared<Texture>(stripes);
+    texture->filter = TextureFilter::Trilinear;
+    texture->wrap = TextureWrap::Repeat;
+    ShowSmall(texture, 10);
+    EXPECT_THAT(Seen({0, 0, 0}), Near(Vec3(1.0f / 3), 0.03f));
 }
 
 TEST_F(Drawing, AModelsPictureIsDrawnAtItsFirstUseWithoutDisturbingTheFrame) {
