@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace base {
+
+/// An address taken apart: scheme://host[:port]/path?query#fragment. The parts keep their escapes as written, so
+/// that `ToString` gives back the same text; the query keeps its order and its repeated names.
+struct Url {
+    std::string scheme;  ///< In lower case, without "://" or ":".
+    std::string host;    ///< Empty for "mailto:" and the like.
+    int port = 0;        ///< 0 when the address names none.
+    std::string path;    ///< From the "/" on, or the rest of an opaque address such as "market:details".
+    std::vector<std::pair<std::string, std::string>> query;  ///< Names and values, still escaped.
+    std::optional<std::string> fragment;                     ///< Without the "#"; absent when there is no "#".
+
+    /// Empty when `text` has no scheme, or a host that holds a blank or a control character.
+    static std::optional<Url> Parse(std::string_view text);
+    std::string ToString() const;
+
+    /// The first value of a query name, unescaped, or empty.
+    std::optional<std::string> QueryValue(std::string_view name) const;
+    /// Appends `name=value`, escaping both with `EncodeQueryValue`.
+    void AddQuery(std::string_view name, std::string_view value);
+};
+
+/// Escapes only what would change what an address means when it stands as one query value: "&", "#", "+", "%",
+/// blanks and control characters. Everything else, "=" and non-ASCII included, stays byte for byte.
+std::string EncodeQueryValue(std::string_view value);
+/// As `EncodeQueryValue`, and also "/" and "?", for one segment of a path.
+std::string EncodePathSegment(std::string_view segment);
+/// Escapes only what breaks or cuts an address: blanks, control characters, non-ASCII bytes and "#". Leaves "&",
+/// "=" and "%", which a server may send on purpose.
+std::string EncodeAddressText(std::string_view text);
+
+}  // namespace base
