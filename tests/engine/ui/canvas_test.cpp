@@ -93,6 +93,32 @@ TEST_F(Ui, AButtonClicksOnlyWhenReleasedOnItUncoveredAndInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Ui, APressThatMovesPastTheThresholdOrLeavesTheButtonIsNoClick) {
+    Show("Go: {rect: {size: 400}, Button: {}}");
+    int clicks = 0;
+    Get<Button>("Go")->onClick.Add([&] { ++clicks; });
+    const Vec2 centre(270, 480);
+    const auto pressMoveRelease = [&](std::initializer_list<Vec2> path) {
+        Input::SendPress(centre);
+        Step();
+        for (const Vec2& offset : path) {
+            Input::SendMove(centre + offset);
+            Step();
+        }
+        Input::SendRelease(centre + *std::prev(path.end()));
+        Step(2);
+    };
+
+    pressMoveRelease({{4, 0}, {0, 3}});
+    EXPECT_EQ(clicks, 1) << "a jitter within the threshold still clicks";
+    pressMoveRelease({{40, 0}});
+    EXPECT_EQ(clicks, 1) << "a drag that ends on the button";
+    pressMoveRelease({{40, 0}, {0, 0}});
+    EXPECT_EQ(clicks, 1) << "a drag that comes back to where it began";
+    pressMoveRelease({{0, 260}, {0, 0}});
+    EXPECT_EQ(clicks, 1) << "a press that left the button and came back";
+}
+
 TEST_F(Ui, PressesFollowAButtonThatMovesOrShrinksAndAWindowThatChanges) {
     Show("Go: {rect: {size: 100}, Button: {}}");
     int clicks = 0;
