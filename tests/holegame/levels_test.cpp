@@ -1,3 +1,4 @@
+#include "engine/window/screen.h"
 #include "framework/util/game_util.h"
 #include "holegame/flow/game_events.h"
 #include "holegame/flow/game_manager.h"
@@ -74,6 +75,9 @@ TEST_F(Game, ASkinThatWasClaimedForAVideoIsStillWornAfterARestart) {
     Enter();
     EXPECT_TRUE(Object("Game/Hole/Skins/sunset")->activeSelf());
     EXPECT_FALSE(Object("Game/Hole/Skins/default")->activeSelf());
+    EXPECT_FALSE(engine::UiDriver::Shows("27")) << "the clock shows only in a round";
+    ui.TapAt(base::Vec2(engine::Screen::size()) / 2.0f);
+    ASSERT_EQ(GameEvents::state, GameEvents::State::PLAYING);
     EXPECT_TRUE(engine::UiDriver::Shows("27")) << "it adds two seconds";
 }
 
