@@ -44,6 +44,25 @@ TEST_F(Game, EveryLevelPlacesAllItsFoodAndEarnsAHoleThatTakesIt) {
     }
 }
 
+TEST_F(Game, ATutorialWaitsWhileAnotherScreenCoversIt) {
+    ui.Tap("Play");
+    LevelDatabase::setCurrentLevelIndex(1);
+    GameEvents::ForceReset();
+    RunFor(0.5);
+    ASSERT_TRUE(engine::UiDriver::Shows("Buy SPEED"));
+
+    UISkinUnlockScreen::instance->Show(*HoleSkinDatabase::Get("sunset"));
+    RunFor(0.5);
+    EXPECT_FALSE(engine::UiDriver::Shows("Buy SPEED"));
+    EXPECT_FALSE(engine::UiDriver::CanTap("Speed/Buy")) << "the spotlight's hole lets presses through to the menu";
+    ui.Tap("Decline");
+    RunFor(2);
+    EXPECT_TRUE(engine::UiDriver::Shows("Buy SPEED"));
+    ui.Tap("Speed/Buy");
+    RunFor(0.5);
+    EXPECT_TRUE(engine::UiDriver::Shows("Buy TIME"));
+}
+
 TEST_F(Game, ResumesWhereItWasAndOffersTheRestOfAnInterruptedTutorial) {
     ui.Tap("Play");
     LevelDatabase::setCurrentLevelIndex(1);
