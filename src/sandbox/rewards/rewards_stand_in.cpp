@@ -57,6 +57,7 @@ sandbox::RewardsServer& RewardsStandIn::Server() {
 }
 
 void RewardsStandIn::ShowPasscode(const std::string& email, const std::string& passcode) {
+    Record("noticeShown", {{"email", email}});
     const auto notice = engine::Instantiate(engine::Assets::LoadTemplate("screens/sandbox/notice"));
     notice->MarkPersistent();
     notice->Find("Strip/Text")->GetComponent<engine::Label>()->text =
