@@ -101,6 +101,10 @@ void UiDocument::Draw(Painter& painter) {
     paint(paint, root());
 }
 
+void UiDocument::OnActivate() {
+    if (!Canvas::RootOf(object())) throw base::Error("A UiDocument is shown only on an object at or below a Canvas");
+}
+
 void UiDocument::OnPointerDown(const PointerEvent& event) { _pressed = PickAtScreen(event.position); }
 
 void UiDocument::OnPointerClick(const PointerEvent& event) {

@@ -45,6 +45,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
+    void OnActivate() override;
+
     base::Vec2 ToLocal(base::Vec2 panelPoint) const;
     base::Vec2 ToPanel(base::Vec2 localPoint) const;
     base::Ref<Element> PickAtScreen(base::Vec2 screenPoint);
