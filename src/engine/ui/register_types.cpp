@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/cut_out.h"
+#include "engine/ui/document/text_element.h"
+#include "engine/ui/document/ui_document.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/landscape_rect.h"
@@ -25,6 +27,7 @@ void RegisterUiTypes() {
     base::Register<Sprite, Graphic, UiImage, RawImage, Shadow, Label, WorldLabel, Typewriter, UiParticles>();
     base::Register<Button, Slider, ScrollView, CutOut, CutOutMask, LandscapeRect>();
     base::Register<LayoutElement, HorizontalLayout, VerticalLayout, GridLayout>();
+    base::Register<Element, TextElement, DocumentLayout, UiDocument>();
     Assets::AddImporter(".svg", &Sprite::FromSvg);
     for (const char* extension : {".png", ".jpg"}) {
         Assets::AddImporter(extension, [](const std::string& bytes) {
