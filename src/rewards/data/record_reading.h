@@ -13,7 +13,7 @@ namespace TavraSDK::API {
 base::Json WrapList(const base::Json& answer);
 
 /// Fills the described fields of `value` from the keys of the same names. Fields marked `base::NotSerialized` are
-/// local and are never read.
+/// local (device-side times, hooks) and are never read.
 void ReadLeniently(base::Value value, const base::Json& json);
 
 /// A new record of `type` read from an answer; null when the type cannot be made without arguments.

@@ -6,6 +6,7 @@
 
 #include "base/event.h"
 #include "base/json.h"
+#include "base/reflection/record_json.h"
 #include "base/reflection/type_builder.h"
 #include "sdk/event_parameters.h"
 
