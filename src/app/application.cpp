@@ -10,6 +10,7 @@
 #include "gameplay/register_types.h"
 #include "holegame/hole_game.h"
 #include "holegame/ui/ui_debug_screen.h"
+#include "rewards/register_types.h"
 
 namespace app {
 namespace {
@@ -58,6 +59,7 @@ void RegisterTypes() {
     QAL::RegisterTypes();
     QAL::RegisterGameplayTypes();
     HoleGame::RegisterTypes();
+    TavraSDK::RegisterTypes();
     sandbox::RegisterTypes();
 }
 
