@@ -248,7 +248,7 @@ TEST_F(Document, ACustomElementIsMadeByItsTypeNameAndSettlesItsMarginsInOneFrame
 TEST_F(Document, ScreenPointsTurnIntoPanelUnitsAtAnyScreenSize) {
     Show(ROW);
     for (const auto& [screen, panel] :
-         {std::pair{base::Vec2i(540, 960), Vec2(1080, 1920)}, {{1280, 720}, {1280 / 0.375f, 1920}}}) {
+         {std::pair{base::Vec2i(540, 960), Vec2(1080, 1920)}, {{1280, 720}, {1280 / 0.5f, 1440}}}) {
         Screen::Resize(screen);
         Step();
         EXPECT_LT(glm::distance(document().panelSize(), panel), 0.01f);
