@@ -87,12 +87,18 @@ void HttpWorker::Report() {
 
     for (auto next = _active.begin(); next != _active.end();) {
         auto& [id, active] = *next++;
-        const HttpTransfer& transfer = active.transfer;
+        HttpTransfer& transfer = active.transfer;
         if (std::exchange(active.reported, transfer.received()) != transfer.received()) {
             _reports.progress(id, transfer.received(), transfer.total());
         }
         if (const auto result = results.find(transfer.handle()); result != results.end()) {
-            Finish(id, result->second);
+            // A handle takes a new address only while it is outside the multi handle.
+            curl_multi_remove_handle(_multi, transfer.handle());
+            if (!transfer.FollowRedirect(result->second)) {
+                Finish(id, result->second);
+            } else if (curl_multi_add_handle(_multi, transfer.handle()) != CURLM_OK) {
+                Finish(id, CURLE_FAILED_INIT);
+            }
         } else if (transfer.hasStalled()) {
             Finish(id, CURLE_OPERATION_TIMEDOUT);
         }
