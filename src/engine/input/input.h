@@ -97,6 +97,8 @@ public:
 
     static void PostText(std::string_view text);
     static void PostKeyStroke(Key key, KeyModifiers modifiers = {});
+    /// As an input method composes `text`, with its cursor at the end; empty ends the composition.
+    static void PostComposition(std::string_view text);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "base/text/strings.h"
 #include "engine/engine.h"
 #include "engine/window/window.h"
 
@@ -19,11 +20,11 @@ struct KeyCode {
 
 /// The first code of a key is the one that a driver strikes.
 constexpr KeyCode KEY_CODES[] = {
-    {Key::Space, SDLK_SPACE},         {Key::Enter, SDLK_RETURN},  {Key::Enter, SDLK_KP_ENTER},
-    {Key::Escape, SDLK_ESCAPE},       {Key::Escape, SDLK_AC_BACK}, {Key::Backspace, SDLK_BACKSPACE},
-    {Key::Delete, SDLK_DELETE},       {Key::Tab, SDLK_TAB},       {Key::Left, SDLK_LEFT},
-    {Key::Right, SDLK_RIGHT},         {Key::Up, SDLK_UP},         {Key::Down, SDLK_DOWN},
-    {Key::Home, SDLK_HOME},           {Key::End, SDLK_END},
+    {Key::Space, SDLK_SPACE},   {Key::Enter, SDLK_RETURN},   {Key::Enter, SDLK_KP_ENTER},
+    {Key::Escape, SDLK_ESCAPE}, {Key::Escape, SDLK_AC_BACK}, {Key::Backspace, SDLK_BACKSPACE},
+    {Key::Delete, SDLK_DELETE}, {Key::Tab, SDLK_TAB},        {Key::Left, SDLK_LEFT},
+    {Key::Right, SDLK_RIGHT},   {Key::Up, SDLK_UP},          {Key::Down, SDLK_DOWN},
+    {Key::Home, SDLK_HOME},     {Key::End, SDLK_END},
 };
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -42,8 +43,14 @@ KeyModifiers ModifiersOf(uint16_t mod) {
 }
 
 uint16_t ModOf(KeyModifiers modifiers) {
-    return (modifiers.shift ? KMOD_LSHIFT : 0) | (modifiers.control ? KMOD_LCTRL : 0) |
-           (modifiers.alt ? KMOD_LALT : 0);
+    return (modifiers.shift ? KMOD_LSHIFT : 0) | (modifiers.control ? KMOD_LCTRL : 0) | (modifiers.alt ? KMOD_LALT : 0);
+}
+
+/// How many bytes of UTF-8 `text` up to `most` hold whole characters.
+size_t WholeCharacters(std::string_view text, size_t most) {
+    size_t length = std::min(text.size(), most);
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0U) == 0x80) --length;
+    return length;
 }
 
 void Push(SDL_Event& event) {
@@ -178,12 +185,21 @@ void Input::PostText(std::string_view text) {
     while (!text.empty()) {
         SDL_Event event{};
         event.text.type = SDL_TEXTINPUT;
-        size_t length = std::min(text.size(), sizeof(event.text.text) - 1);
-        while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0U) == 0x80) --length;
+        const size_t length = WholeCharacters(text, sizeof(event.text.text) - 1);
         std::copy_n(text.data(), length, event.text.text);
         Push(event);
         text.remove_prefix(length);
     }
+}
+
+void Input::PostComposition(std::string_view text) {
+    SDL_Event event{};
+    event.edit.type = SDL_TEXTEDITING;
+    // Longer compositions come in another kind of event, which SDL sends only when asked to.
+    const size_t length = WholeCharacters(text, sizeof(event.edit.text) - 1);
+    std::copy_n(text.data(), length, event.edit.text);
+    event.edit.start = static_cast<Sint32>(base::DecodeUtf8(text.substr(0, length)).size());
+    Push(event);
 }
 
 void Input::PostKeyStroke(Key key, KeyModifiers modifiers) {

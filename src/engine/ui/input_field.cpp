@@ -200,9 +200,7 @@ void InputField::Strike(Key key, KeyModifiers modifiers) {
     const size_t start = std::min(_anchor, _caret);
     const size_t end = std::max(_anchor, _caret);
     switch (key) {
-        case Key::Enter:
-            onSubmit.Raise(_text);
-            return Deselect();
+        case Key::Enter: onSubmit.Raise(_text); return Deselect();
         case Key::Escape: return Deselect();
         case Key::Backspace:
             if (!hasSelection && _caret > 0) _anchor = _caret - 1;
@@ -311,7 +309,8 @@ void InputField::Scroll() {
     if (!_labelHome) _labelHome = label->anchoredPosition();
     const Rect box = textComponent->rect();
     const float caret = textComponent->CaretBox(static_cast<int>(_caret + _compositionCursor)).position.x;
-    const float textEnd = textComponent->CaretBox(static_cast<int>(_characters.size() + _composition.size())).position.x;
+    const float textEnd =
+        textComponent->CaretBox(static_cast<int>(_characters.size() + _composition.size())).position.x;
     // The caret in view, and no more of the end of the text out of it than that takes.
     const float right = box.max().x - caretWidth;
     _scroll = std::clamp(_scroll, caret - right, std::max(caret - box.min().x, 0.0f));

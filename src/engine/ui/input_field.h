@@ -63,7 +63,7 @@ public:
     int characterLimit = 0;  ///< In characters; 0 sets none.
     bool interactable = true;
     base::Color caretColor{0.2f, 0.2f, 0.25f};
-    float caretWidth = 4;  ///< In canvas units.
+    float caretWidth = 4;          ///< In canvas units.
     float caretBlinkRate = 0.85f;  ///< Blinks a second; 0 keeps it lit.
     base::Color selectionColor{0.66f, 0.8f, 1, 0.75f};
 

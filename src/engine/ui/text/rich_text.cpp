@@ -60,8 +60,8 @@ private:
             return true;
         }
         if (name == "indent") {
-            const auto percent = value.ends_with('%') ? base::TryParse<float>(value.substr(0, value.size() - 1))
-                                                      : std::nullopt;
+            const auto percent =
+                value.ends_with('%') ? base::TryParse<float>(value.substr(0, value.size() - 1)) : std::nullopt;
             if (!percent || !(*percent >= 0 && *percent <= PERCENT)) return false;
             SetIndent(*percent / PERCENT);
             return true;
