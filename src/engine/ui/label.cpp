@@ -14,6 +14,16 @@ namespace engine {
 using base::Color;
 using base::Vec2;
 
+namespace {
+
+// A caret spans a line: from below the baseline up to above the capitals, in parts of the size.
+constexpr float CARET_DESCENT = 0.235f;
+constexpr float CARET_HEIGHT = 1.2f;
+/// Places whose lines lie this close, in canvas units, are on one line.
+constexpr float LINE_TOLERANCE = 0.5f;
+
+}  // namespace
+
 void Label::Describe(base::TypeBuilder<Label>& type) {
     type.Base<Graphic>()
         .Field("text", &Label::text)
@@ -53,6 +63,29 @@ int Label::lineCount() const { return layout().lineCount(); }
 float Label::fittedSize() const { return size * layout().shrinkage(); }
 
 Vec2 Label::textSize() const { return layout().size(); }
+
+base::Rect Label::CaretBox(int index) const {
+    const std::span stops = layout().caretStops();
+    const TextLayout::CaretStop& stop = stops[std::clamp<size_t>(index, 0, stops.size() - 1)];
+    const Vec2 origin = AlignedIn(rect(), {}, align).position;
+    return {origin + stop.pen - Vec2(0, stop.size * CARET_DESCENT), {0, stop.size * CARET_HEIGHT}};
+}
+
+int Label::CaretIndexAt(Vec2 point) const {
+    const std::span stops = layout().caretStops();
+    const Vec2 local = point - AlignedIn(rect(), {}, align).position;
+    // The nearest line first, then the nearest place on it.
+    const auto lineDistance = [&](const TextLayout::CaretStop& stop) {
+        return std::abs(stop.pen.y + stop.size * (CARET_HEIGHT / 2 - CARET_DESCENT) - local.y);
+    };
+    size_t best = 0;
+    for (size_t index = 1; index < stops.size(); ++index) {
+        const float lineGap = lineDistance(stops[index]) - lineDistance(stops[best]);
+        const bool isNearer = std::abs(stops[index].pen.x - local.x) < std::abs(stops[best].pen.x - local.x);
+        if (lineGap < -LINE_TOLERANCE || (std::abs(lineGap) <= LINE_TOLERANCE && isNearer)) best = index;
+    }
+    return static_cast<int>(best);
+}
 
 std::optional<Vec2> Label::MeasureContent() { return textSize(); }
 

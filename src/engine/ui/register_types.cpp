@@ -8,6 +8,7 @@
 #include "engine/ui/document/text_element.h"
 #include "engine/ui/document/ui_document.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/landscape_rect.h"
 #include "engine/ui/layout_group.h"
@@ -25,7 +26,7 @@ namespace engine {
 void RegisterUiTypes() {
     base::Register<RectTransform, Canvas, CanvasRaycaster, CanvasGroup, RectMask, EventSystem, InputModule>();
     base::Register<Sprite, Graphic, UiImage, RawImage, Shadow, Label, WorldLabel, Typewriter, UiParticles>();
-    base::Register<Button, Slider, ScrollView, CutOut, CutOutMask, LandscapeRect>();
+    base::Register<Button, Slider, ScrollView, CutOut, CutOutMask, LandscapeRect, InputField>();
     base::Register<LayoutElement, HorizontalLayout, VerticalLayout, GridLayout>();
     base::Register<Element, TextElement, DocumentLayout, UiDocument>();
     Assets::AddImporter(".svg", &Sprite::FromSvg);
