@@ -23,6 +23,7 @@ constexpr size_t FRAMES_AHEAD = 3;
 /// The time after the last picture of a pass, at which the file ends.
 struct PassEnd {
     double time = 0;
+    bool repeats = false;  ///< The thread goes on from the start.
 };
 struct Failure {
     std::string message;
@@ -91,7 +92,8 @@ private:
                     if (!Push(std::move(*frame))) return;
                     continue;
                 }
-                if (!Push(PassEnd{lastTime + decoder.frameDuration()}) || !looping) return;
+                const bool repeats = looping;
+                if (!Push(PassEnd{lastTime + decoder.frameDuration(), repeats}) || !repeats) return;
                 decoder.Rewind();
             }
         } catch (const std::exception& error) {
@@ -165,6 +167,7 @@ void VideoPlayer::Tick() {
 
     std::optional<Image> shown;
     bool ended = false;
+    bool repeats = false;
     std::optional<std::string> failure;
     while (!ended && !failure) {
         const bool taken =
@@ -197,7 +200,12 @@ void VideoPlayer::Tick() {
         return;
     }
     if (!ended) return;
-    if (!isLooping) Stop();
+    // Looping may have been switched after the thread had decided.
+    if (!isLooping) {
+        Stop();
+    } else if (!repeats) {
+        Play();
+    }
     loopPointReached.Raise();
 }
 
