@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/thread.h"
 #include "device/device.h"
 #include "engine/engine.h"
 #include "sandbox/sandbox.h"
@@ -22,7 +23,8 @@ struct ApplicationOptions {
     bool showsDebugScreen = false;
 };
 
-/// The whole game: starts every layer from the bottom up, loads the first scene, and stops them in reverse.
+/// The whole game: starts every layer from the bottom up, loads the first scene, and stops them in reverse. Its layers'
+/// threads use statics, so it must be destroyed before the process ends; one that is not is an error (`ExitGuard`).
 class Application {
 public:
     explicit Application(const ApplicationOptions& options);
@@ -34,6 +36,7 @@ public:
     sandbox::Sandbox& standIns() { return _sandbox; }
 
 private:
+    base::ExitGuard _running{"the game (an app::Application that was never destroyed)"};
     device::Device _device;
     engine::Engine _engine;
     sandbox::Sandbox _sandbox;
