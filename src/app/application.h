@@ -20,7 +20,8 @@ struct ApplicationOptions {
     std::optional<std::filesystem::path> sandboxFile;
     /// The link that the game is opened with, or empty.
     std::string link;
-    bool showsDebugScreen = false;
+    /// The developers' debug mode (`base::Platform::isDebug`): the cheats screen, and the services' tracing.
+    bool isDebug = false;
 };
 
 /// The whole game: starts every layer from the bottom up, loads the first scene, and stops them in reverse. Its layers'

@@ -1,9 +1,11 @@
+#include "app/application.h"
+
 #include <csignal>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
-#include "app/application.h"
+#include "base/platform.h"
 #include "support/paths.h"
 
 namespace {
@@ -36,6 +38,26 @@ TEST(Teardown, AGameLeftRunningAtExitIsAnError) {
         std::exit(0);
     };
     EXPECT_EXIT(exitAfterTheGame(), testing::ExitedWithCode(0), "ended$");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Application, RunsAsAnAndroidPhoneInDebugModeOnlyWhenAsked) {
+    EXPECT_EQ(base::Platform::name(), "Android");
+    EXPECT_TRUE(base::Platform::isAndroid());
+    EXPECT_FALSE(base::Platform::isIPhone());
+    EXPECT_FALSE(base::Platform::isEditor());
+
+    const test::TempFolder folder;
+    for (const bool isDebug : {true, false}) {
+        {
+            const app::Application game({.dataFolder = folder.path(), .isDebug = isDebug});
+            EXPECT_EQ(base::Platform::isDebug(), isDebug);
+        }
+        EXPECT_FALSE(base::Platform::isDebug());
+    }
 }
 
 }  // namespace
