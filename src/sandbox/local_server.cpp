@@ -35,12 +35,12 @@ struct LocalServer::State {
     base::Thread thread;
 };
 
-LocalServer::LocalServer(Handler handler) : _state(std::make_unique<State>()) {
+LocalServer::LocalServer(Handler handler, size_t workers) : _state(std::make_unique<State>()) {
     httplib::Server& server = _state->server;
     const httplib::Server::Handler serve = std::bind_front(Serve, std::move(handler));
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve);
     // One worker keeps handlers free of locks, so no idle connection may hold on to it.
-    server.new_task_queue = [] { return new httplib::ThreadPool(1); };
+    server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
 
     const int port = server.bind_to_any_port(LOOPBACK);

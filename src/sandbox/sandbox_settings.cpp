@@ -21,6 +21,8 @@ void AdvertisingIdSettings::Describe(base::TypeBuilder<AdvertisingIdSettings>& t
 void GameServicesSettings::Describe(base::TypeBuilder<GameServicesSettings>& type) {
     type.Field("automaticSignIn", &GameServicesSettings::automaticSignIn)
         .Field("manualSignIn", &GameServicesSettings::manualSignIn)
+        .Field("automaticFailure", &GameServicesSettings::automaticFailure)
+        .Field("manualFailure", &GameServicesSettings::manualFailure)
         .Field("serverAccess", &GameServicesSettings::serverAccess)
         .Field("playerId", &GameServicesSettings::playerId)
         .Field("displayName", &GameServicesSettings::displayName);
@@ -41,7 +43,8 @@ void SandboxSettings::Describe(base::TypeBuilder<SandboxSettings>& type) {
         .Field("social", &SandboxSettings::social)
         .Field("ads", &SandboxSettings::ads)
         .Field("attribution", &SandboxSettings::attribution)
-        .Field("phone", &SandboxSettings::phone);
+        .Field("phone", &SandboxSettings::phone)
+        .Field("rewards", &SandboxSettings::rewards);
 }
 
 SandboxSettings SandboxSettings::Load(const std::filesystem::path& overrideFile) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "sandbox/ads/ad_settings.h"
+#include "sandbox/rewards/rewards_settings.h"
 #include "sandbox/stand_in.h"
+#include "sdk/game_services.h"
 #include "sdk/remote_config.h"
 
 namespace engine {
@@ -37,6 +39,9 @@ struct GameServicesSettings {
 
     Behaviour automaticSignIn;
     Behaviour manualSignIn;
+    /// How a sign-in that is told to fail fails: internalError or canceled.
+    sdk::SignInStatus automaticFailure = sdk::SignInStatus::InternalError;
+    sdk::SignInStatus manualFailure = sdk::SignInStatus::Canceled;
     Behaviour serverAccess;
     std::string playerId;
     std::string displayName;
@@ -69,6 +74,7 @@ struct SandboxSettings {
     AdSettings ads;
     AttributionSettings attribution;
     PhoneSettings phone;
+    RewardsSettings rewards;
 };
 
 }  // namespace sandbox

@@ -114,6 +114,7 @@ void InputModule::Follow(const Touch& touch, Ref<SceneObject> hit) {
         gesture.pressed = EventSystem::ReceiverOf(hit);
         Send(gesture.pressed, &PointerHandler::OnPointerDown, gesture.event);
     } else {
+        if (IsPastDragThreshold(gesture) || EventSystem::ReceiverOf(hit) != gesture.pressed) gesture.isClick = false;
         BeginDragIfDue(gesture);
         Send(gesture.dragged, &DragHandler::OnDrag, gesture.event);
     }
@@ -125,10 +126,15 @@ void InputModule::Follow(const Touch& touch, Ref<SceneObject> hit) {
     }
 }
 
-void InputModule::BeginDragIfDue(Gesture& gesture) {
+bool InputModule::IsPastDragThreshold(const Gesture& gesture) {
     const Vec2 way = gesture.event.position - gesture.event.pressPosition;
     const auto shorterSide = static_cast<float>(std::min(Screen::width(), Screen::height()));
-    if (!gesture.origin || glm::length(way) < DRAG_THRESHOLD * shorterSide) return;
+    return glm::length(way) >= DRAG_THRESHOLD * shorterSide;
+}
+
+void InputModule::BeginDragIfDue(Gesture& gesture) {
+    if (!gesture.origin || !IsPastDragThreshold(gesture)) return;
+    const Vec2 way = gesture.event.position - gesture.event.pressPosition;
 
     gesture.dragged =
         FindReceiver<DragHandler>(gesture.origin, [way](const DragHandler& handler) { return handler.TakesDrag(way); });
@@ -143,7 +149,7 @@ void InputModule::BeginDragIfDue(Gesture& gesture) {
 void InputModule::End(const Gesture& gesture, Ref<SceneObject> releasedOver) {
     Send(gesture.dragged, &DragHandler::OnDragEnd, gesture.event);
     Send(gesture.pressed, &PointerHandler::OnPointerUp, gesture.event);
-    if (EventSystem::ReceiverOf(releasedOver) == gesture.pressed) {
+    if (gesture.isClick && EventSystem::ReceiverOf(releasedOver) == gesture.pressed) {
         Send(gesture.pressed, &PointerHandler::OnPointerClick, gesture.event);
     }
 }

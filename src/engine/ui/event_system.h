@@ -53,6 +53,8 @@ private:
         base::Ref<SceneObject> origin;  ///< What was hit, until it is settled whether this is a drag.
         base::Ref<SceneObject> pressed;
         base::Ref<SceneObject> dragged;
+        /// Until the press moves past the drag threshold or leaves what it pressed: a click only then.
+        bool isClick = true;
     };
 
     void OnDeactivate() override;
@@ -60,6 +62,7 @@ private:
     void Hover(base::Ref<SceneObject> hit);
     static void TurnWheel(base::Ref<SceneObject> hit, base::Vec2 notches);
     void Follow(const Touch& touch, base::Ref<SceneObject> hit);
+    static bool IsPastDragThreshold(const Gesture& gesture);
     static void BeginDragIfDue(Gesture& gesture);
     static void End(const Gesture& gesture, base::Ref<SceneObject> releasedOver);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/cut_out.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/landscape_rect.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask.h"
@@ -22,7 +23,7 @@ namespace engine {
 void RegisterUiTypes() {
     base::Register<RectTransform, Canvas, CanvasRaycaster, CanvasGroup, RectMask, EventSystem, InputModule>();
     base::Register<Sprite, Graphic, UiImage, RawImage, Shadow, Label, WorldLabel, Typewriter, UiParticles>();
-    base::Register<Button, Slider, ScrollView, CutOut, CutOutMask>();
+    base::Register<Button, Slider, ScrollView, CutOut, CutOutMask, LandscapeRect>();
     base::Register<LayoutElement, HorizontalLayout, VerticalLayout, GridLayout>();
     Assets::AddImporter(".svg", &Sprite::FromSvg);
     for (const char* extension : {".png", ".jpg"}) {

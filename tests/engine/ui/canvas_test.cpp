@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/landscape_rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -34,13 +35,27 @@ protected:
 
 TEST_F(Ui, AnAnchoredRectangleKeepsToItsCornerInAnyWindow) {
     Show("Corner: {rect: {anchor: top-right, pivot: top-right, at: [-40, -40], size: 200}}");
-    for (const auto& [size, scale] :
-         {std::pair{base::Vec2i(540, 1200), 0.5f}, {{1080, 1920}, 1}, {{1280, 720}, 0.375f}}) {
+    for (const auto& [size, scale] : {std::pair{base::Vec2i(540, 1200), 0.5f},
+                                      {{1080, 1920}, 1},
+                                      {{1280, 720}, 0.5f},
+                                      {{1024, 768}, 768 / 1440.0f}}) {
         Screen::Resize(size);
         Step();
         const base::Rect box = Get<RectTransform>("Corner")->worldRect();
         EXPECT_LT(glm::distance(box.position, Vec2(size) - 240 * scale), 0.01f);
         EXPECT_LT(glm::distance(box.size, Vec2(200 * scale)), 0.01f);
+    }
+}
+
+TEST_F(Ui, ALandscapeWindowGivesARectangleItsOtherPlaceUntilItTurnsBack) {
+    Show("Box: {rect: {at: [0, 100], size: 200}, LandscapeRect: {at: [300, 0]}}");
+    const auto rect = Get<RectTransform>("Box");
+    for (const auto& [size, at] :
+         {std::pair{base::Vec2i(1280, 720), Vec2(300, 0)}, {{540, 960}, {0, 100}}, {{1024, 768}, {300, 0}}}) {
+        Screen::Resize(size);
+        Step();
+        EXPECT_EQ(rect->anchoredPosition(), at) << size.x << " x " << size.y;
+        EXPECT_EQ(rect->size(), Vec2(200));
     }
 }
 
@@ -61,7 +76,7 @@ TEST_F(Ui, AStretchedGridRewrapsItsCellsWithTheWindow) {
 
     Screen::Resize({1280, 720});
     Step();
-    EXPECT_NEAR(Get<RectTransform>("Grid")->worldRect().size.x, 1280 - 80 * 0.375f, 0.01f);
+    EXPECT_NEAR(Get<RectTransform>("Grid")->worldRect().size.x, 1280 - 80 * 0.5f, 0.01f);
     EXPECT_LT(glm::distance(fromFirstToLast(), Vec2(840, 0)), 0.01f);
 }
 
@@ -91,6 +106,32 @@ TEST_F(Ui, AButtonClicksOnlyWhenReleasedOnItUncoveredAndInteractable) {
     Get<Button>("Go")->interactable = false;
     ui.TapAt(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Ui, APressThatMovesPastTheThresholdOrLeavesTheButtonIsNoClick) {
+    Show("Go: {rect: {size: 400}, Button: {}}");
+    int clicks = 0;
+    Get<Button>("Go")->onClick.Add([&] { ++clicks; });
+    const Vec2 centre(270, 480);
+    const auto pressMoveRelease = [&](std::initializer_list<Vec2> path) {
+        Input::SendPress(centre);
+        Step();
+        for (const Vec2& offset : path) {
+            Input::SendMove(centre + offset);
+            Step();
+        }
+        Input::SendRelease(centre + *std::prev(path.end()));
+        Step(2);
+    };
+
+    pressMoveRelease({{4, 0}, {0, 3}});
+    EXPECT_EQ(clicks, 1) << "a jitter within the threshold still clicks";
+    pressMoveRelease({{40, 0}});
+    EXPECT_EQ(clicks, 1) << "a drag that ends on the button";
+    pressMoveRelease({{40, 0}, {0, 0}});
+    EXPECT_EQ(clicks, 1) << "a drag that comes back to where it began";
+    pressMoveRelease({{0, 260}, {0, 0}});
+    EXPECT_EQ(clicks, 1) << "a press that left the button and came back";
 }
 
 TEST_F(Ui, PressesFollowAButtonThatMovesOrShrinksAndAWindowThatChanges) {
