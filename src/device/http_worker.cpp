@@ -14,7 +14,7 @@ constexpr int IDLE_POLL_MILLISECONDS = 60'000;
 HttpWorker::HttpWorker(Reports reports) : _reports(reports) {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
     if (!_multi) throw base::Error("Cannot start the HTTP client");
-    _thread = std::thread(&HttpWorker::Run, this);
+    _thread = base::Thread("http", [this] { Run(); });
 }
 
 HttpWorker::~HttpWorker() {
@@ -23,7 +23,7 @@ HttpWorker::~HttpWorker() {
         _isStopping = true;
     }
     curl_multi_wakeup(_multi);
-    _thread.join();
+    _thread.Join();
     for (const auto& [id, active] : _active) curl_multi_remove_handle(_multi, active.transfer.handle());
     _active.clear();
     curl_multi_cleanup(_multi);

@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include "base/thread.h"
+
 namespace sandbox {
 namespace {
 
@@ -30,7 +32,7 @@ void Serve(const LocalServer::Handler& handler, const httplib::Request& request,
 
 struct LocalServer::State {
     httplib::Server server;
-    std::thread thread;
+    base::Thread thread;
 };
 
 LocalServer::LocalServer(Handler handler, size_t workers) : _state(std::make_unique<State>()) {
@@ -44,14 +46,14 @@ LocalServer::LocalServer(Handler handler, size_t workers) : _state(std::make_uni
     const int port = server.bind_to_any_port(LOOPBACK);
     if (port < 0) throw base::Error("There is no free port for a local server");
     _url = fmt::format("http://{}:{}", LOOPBACK, port);
-    _state->thread = std::thread([&server] { server.listen_after_bind(); });
+    _state->thread = base::Thread("local server", [&server] { server.listen_after_bind(); });
     // Until it runs, it would not hear a request to stop.
     while (!server.is_running()) std::this_thread::yield();
 }
 
 LocalServer::~LocalServer() {
     _state->server.stop();
-    _state->thread.join();
+    _state->thread.Join();
 }
 
 }  // namespace sandbox

@@ -1,5 +1,8 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "engine/window/screen.h"
@@ -51,6 +54,15 @@ Ref<SceneObject> EventSystem::Raycast(Vec2 screenPoint) {
     return ObjectAt(UiSystem::current().CollectPressable(), screenPoint);
 }
 
+Ref<SceneObject> EventSystem::RaycastWorld(Vec2 screenPoint) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return nullptr;
+    // Triggers are zones that things fall or walk into, not things to tap.
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(screenPoint), camera->farClipPlane, camera->cullingMask,
+                                      Triggers::Skip);
+    return hit ? &hit->collider->object() : nullptr;
+}
+
 Ref<SceneObject> EventSystem::ReceiverOf(Ref<SceneObject> hit) {
     return FindReceiver<PointerHandler>(hit, [](const PointerHandler& handler) { return handler.TakesPresses(); });
 }
@@ -69,8 +81,8 @@ void EventSystem::Update() {
         underPointer = ObjectAt(widgets, Input::pointerPosition());
         for (const Touch& touch : Input::touches()) {
             const bool isPointer = touch.position == Input::pointerPosition();
-            const Ref<SceneObject> object = isPointer ? underPointer : ObjectAt(widgets, touch.position);
-            _hits.push_back({touch, object, static_cast<bool>(object)});
+            const Ref<SceneObject> overUi = isPointer ? underPointer : ObjectAt(widgets, touch.position);
+            _hits.push_back({touch, overUi ? overUi : RaycastWorld(touch.position), static_cast<bool>(overUi)});
         }
     }
     _isPointerOverUi = static_cast<bool>(underPointer);

@@ -9,6 +9,8 @@
 namespace engine {
 
 /// Knows what the pointers are over. The UI takes input only while there is one, with an `InputModule` beside it.
+/// A press that misses the UI goes to the object of the nearest solid collider under it, as the main camera sees it,
+/// and from there upward to a `PointerHandler` just as in the UI: so a tap reaches a chest in the world.
 class EventSystem final : public BuiltInComponent {
 public:
     /// The first that is active and enabled, or nothing.
@@ -16,6 +18,8 @@ public:
 
     /// The object of the topmost widget that catches a press at this pixel, as things stand now.
     static base::Ref<SceneObject> Raycast(base::Vec2 screenPoint);
+    /// The object of the nearest collider, triggers aside, that the main camera shows at this pixel, or nothing.
+    static base::Ref<SceneObject> RaycastWorld(base::Vec2 screenPoint);
 
     /// The object whose `PointerHandler`s get a press that hits `hit`.
     static base::Ref<SceneObject> ReceiverOf(base::Ref<SceneObject> hit);

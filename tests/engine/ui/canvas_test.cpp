@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "base/reflection/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -258,6 +259,74 @@ TEST_F(Ui, ASecondFingerIsListedButDoesNotMoveThePointer) {
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::touches()[1].deltaPosition, Vec2(30, 0));
     EXPECT_EQ(Input::pointerPosition(), Vec2(10, 10));
+}
+
+}  // namespace
+
+namespace {
+
+/// Counts what reaches its object from the pointer.
+class Tappable : public engine::Component, public engine::PointerHandler {
+public:
+    static void Describe(base::TypeBuilder<Tappable>& /*type*/) {}
+
+    void OnPointerDown(const engine::PointerEvent& /*event*/) override { ++downs; }
+    void OnPointerClick(const engine::PointerEvent& /*event*/) override { ++clicks; }
+
+    int downs = 0;
+    int clicks = 0;
+};
+
+// A camera looks down at a chest whose collider is a child of the object that listens; a zone hangs above it.
+class WorldPresses : public Ui {
+protected:
+    WorldPresses() {
+        base::Register<Tappable>();
+        AddObjects(R"(
+            Eye: {tag: MainCamera, position: [0, 10, 0], rotation: [90, 0, 0], Camera: {}}
+            Chest: {Tappable: {}, children: {Lid: {BoxCollider: {size: 2}}}}
+            Zone: {position: [0, 4, 0], BoxCollider: {isTrigger: true, size: [30, 1, 30]}}
+            Crate: {position: [5, 0, 0], BoxCollider: {size: 2}})");
+        Show("Banner: {rect: {anchor: top, pivot: top, size: [2000, 300]}, Image: {}}");
+    }
+
+    Vec2 centre{270, 480};
+};
+
+TEST_F(WorldPresses, ATapOnAColliderClicksTheNearestHandlerAboveIt) {
+    const auto chest = Get<Tappable>("Chest");
+    ui.TapAt(centre);
+    EXPECT_EQ(chest->downs, 1);
+    EXPECT_EQ(chest->clicks, 1);
+    EXPECT_EQ(EventSystem::RaycastWorld(centre), Object("Lid"));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverUi()) << "the world is no UI";
+
+    // Beside the chest there is nothing that listens, and the UI covers the world.
+    ui.TapAt({10, 300});
+    ui.TapAt({270, 930});
+    Object("Chest")->setPosition({0, 0, 5.4f});
+    Step();
+    ASSERT_EQ(EventSystem::RaycastWorld({270, 930}), Object("Lid"));
+    ui.TapAt({270, 930});
+    EXPECT_EQ(chest->downs, 1);
+
+    // A press that slides off the chest, as on a button, is no click.
+    Object("Chest")->setPosition({0, 0, 0});
+    Step();
+    ui.Drag(centre, {270, 180}, 0.2);
+    EXPECT_EQ(chest->downs, 2);
+    EXPECT_EQ(chest->clicks, 1);
+
+    // Nothing reaches it without a camera, or through another object's collider.
+    Object("Crate")->setPosition({0, 3, 0});
+    Step();
+    ui.TapAt(centre);
+    Object("Crate")->Destroy();
+    Object("Eye")->Destroy();
+    Step();
+    ui.TapAt(centre);
+    EXPECT_EQ(chest->downs, 2);
+    EXPECT_EQ(EventSystem::RaycastWorld(centre), nullptr);
 }
 
 }  // namespace
