@@ -605,7 +605,8 @@ Answer RewardsServer::Me(Call& call) {
     Json user = HolderOf(call);
     if (Number(user["state"], "playMinutes") > 0) {
         // The platform's games that the player has played: this one.
-        for (const Json& game : Json::parse(Games(call).body)["games"]) {
+        const Json games = Json::parse(Games(call).body);
+        for (const Json& game : games["games"]) {
             if (game["id"] == call.settings.gameId) user["myGames"] = Json::array({game});
         }
     }
