@@ -96,7 +96,9 @@ Answer RewardsServer::Leaderboard(Call& call) {
     std::vector<Row> rows;
     if (community.empty()) {
         if (type != "kril") return Refusal(400, "Expected the type kril, or an event's communityId");
-        for (const auto& [id, user] : _users) rows.push_back({user.value("name", ""), Number(user["state"], "earned")});
+        for (const auto& [id, user] : _users) {
+            rows.push_back({user.value("name", ""), Number(user.value("state", Json::object()), "earned")});
+        }
         for (const Regular& regular : REGULARS) rows.push_back({std::string(regular.name), regular.kril});
     } else {
         const auto event = std::ranges::find_if(EVENTS, [&](const Event& e) { return CommunityId(e) == community; });
@@ -108,7 +110,7 @@ Answer RewardsServer::Leaderboard(Call& call) {
         const std::string scoreType = Value(query, "scoreType");
         const bool isKril = scoreType.empty() || base::EqualsIgnoreCase(scoreType, "kril") || type == "kril";
         for (const auto& [id, user] : _users) {
-            const Json days = user["state"].value("days", Json::object());
+            const Json days = user.value("state", Json::object()).value("days", Json::object());
             const double total = Sum(days, from, to, isKril ? "kril" : "score");
             if (total > 0) rows.push_back({user.value("name", ""), total});
         }
