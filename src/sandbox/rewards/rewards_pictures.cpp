@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "device/md5.h"
+
 namespace sandbox {
 namespace {
 
@@ -47,9 +49,23 @@ std::string Stored(const std::string& raw) {
     return stream;
 }
 
+/// Two colours of the picture named `name`: every name its own, a light one on a dark one. No name gives the
+/// sandbox's yellow on teal.
+std::pair<std::string, std::string> Colours(std::string_view name) {
+    if (name.empty()) return {"\xff\xd2\x3f", "\x16\x80\x80"};
+    const std::string hash = device::Md5Hex(name);
+    const auto channel = [&](size_t i, int low, int high) {
+        const int value = std::stoi(hash.substr(2 * i, 2), nullptr, 16);
+        return static_cast<char>(low + value * (high - low) / 255);
+    };
+    return {{channel(0, 160, 255), channel(1, 160, 255), channel(2, 160, 255)},
+            {channel(3, 0, 110), channel(4, 0, 110), channel(5, 0, 110)}};
+}
+
 }  // namespace
 
-std::string TestPng() {
+std::string TestPng(std::string_view name) {
+    const auto [light, dark] = Colours(name);
     std::string png = "\x89PNG\r\n\x1a\n";
     std::string header;
     Append32(header, SIZE);
@@ -64,7 +80,7 @@ std::string TestPng() {
             const int dx = 2 * x - SIZE + 1;
             const int dy = 2 * y - SIZE + 1;
             const bool isDisc = dx * dx + dy * dy < SIZE * SIZE;
-            raw += isDisc ? std::string("\xff\xd2\x3f") : std::string("\x16\x80\x80");
+            raw += isDisc ? light : dark;
         }
     }
     AppendChunk(png, "IDAT", Stored(raw));
@@ -72,14 +88,19 @@ std::string TestPng() {
     return png;
 }
 
-std::string TestGif() {
+std::string TestGif(std::string_view name) {
     // 2 x 2 pixels, a palette of two colours, two frames of 0.2 s that swap them, looping.
     static constexpr std::array<uint8_t, 87> BYTES{
         71, 73, 70, 56, 57, 97, 2,  0,  2,  0,  128, 0, 0, 255, 210, 63, 22, 128, 128, 33,  255, 11,
         78, 69, 84, 83, 67, 65, 80, 69, 50, 46, 48,  3, 1, 0,   0,   0,  33, 249, 4,   0,   20,  0,
         0,  0,  44, 0,  0,  0,  0,  2,  0,  2,  0,   0, 2, 3,   68,  2,  10, 0,   33,  249, 4,   0,
         20, 0,  0,  0,  44, 0,  0,  0,  0,  2,  0,   2, 0, 0,   2,   3,  12, 32,  10,  0,   59};
-    return {reinterpret_cast<const char*>(BYTES.data()), BYTES.size()};
+    constexpr size_t PALETTE = 13;  // After the header and the screen descriptor.
+    std::string gif(reinterpret_cast<const char*>(BYTES.data()), BYTES.size());
+    const auto [light, dark] = Colours(name);
+    gif.replace(PALETTE, light.size(), light);
+    gif.replace(PALETTE + light.size(), dark.size(), dark);
+    return gif;
 }
 
 }  // namespace sandbox

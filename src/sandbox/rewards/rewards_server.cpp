@@ -3,19 +3,17 @@
 #include <chrono>
 #include <random>
 
-#include <fmt/chrono.h>
-
 #include "base/text/strings.h"
 #include "device/journal.h"
 #include "device/md5.h"
 #include "sandbox/rewards/issued_codes.h"
 #include "sandbox/rewards/rewards_pictures.h"
+#include "sandbox/rewards/rewards_wire.h"
 
 namespace sandbox {
 namespace {
 
-using base::Json;
-using Answer = RewardsServer::Answer;
+using namespace rewards_wire;
 using Kind = IssuedCodes::Kind;
 
 constexpr std::string_view REWARDS_PREFIX = "/api/v1/";
@@ -26,19 +24,15 @@ constexpr std::string_view SUBJECT_KEY = "subjects/";
 constexpr size_t WORKERS = 8;  ///< Requests that may be held open at once, and one more.
 constexpr size_t PASSCODE_LENGTH = 5;
 constexpr size_t IDENTITY_KEY_LENGTH = 39;
-constexpr double HOUR = 3600;
-constexpr double DAY = 24 * HOUR;
 constexpr double PLAY_REPORT_MINUTES = 5;  ///< What one play-time report counts: the client sends one every five.
 constexpr double BANK_PLAY_MINUTES = 60;   ///< Play since the last claim before the bank opens.
+constexpr double BANK_REST_HOURS = 24;     ///< From a claim until the bank can be broken again.
+constexpr size_t STREAK_HISTORY = 7;       ///< Days of the streak history that are shown unless asked otherwise.
+constexpr int KEPT_DAYS = 35;              ///< Days of an account's day records that are kept: last month's events.
+constexpr std::string_view CODE_KEY = "codes/";
 constexpr std::array STREAK_REWARDS{10.0, 15.0, 20.0, 25.0, 30.0, 40.0, 60.0};
 constexpr std::array SPIN_REWARDS{5.0, 10.0, 20.0, 50.0};
 constexpr std::array SECRET_WORDS{"token", "signature", "code", "key", "password", "nonce", "postbody"};
-
-Answer Json200(const Json& json) { return {.body = json.dump()}; }
-
-Answer Refusal(int status, std::string_view message) {
-    return {.status = status, .body = Json{{"statusCode", status}, {"message", message}}.dump()};
-}
 
 /// The body as the journal may show it: every value whose name speaks of a secret is masked.
 Json Masked(const Json& json) {
@@ -52,40 +46,12 @@ Json Masked(const Json& json) {
     return masked;
 }
 
-std::string Text(const Json& body, const char* name) {
-    const auto found = body.find(name);
-    return found != body.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-double Number(const Json& body, const char* name) {
-    const auto found = body.find(name);
-    if (found == body.end()) return 0;
-    if (found->is_number()) return found->get<double>();
-    if (found->is_string()) return std::strtod(found->get<std::string>().c_str(), nullptr);
-    return 0;
-}
-
-/// name=value pairs split on "&", as they were sent.
-std::map<std::string, std::string, std::less<>> Form(std::string_view text) {
-    std::map<std::string, std::string, std::less<>> values;
-    for (const std::string& pair : base::Split(text, '&', base::EmptyParts::Drop)) {
-        const size_t mark = pair.find('=');
-        values[pair.substr(0, mark)] = mark == std::string::npos ? "" : pair.substr(mark + 1);
-    }
-    return values;
-}
-
 std::string NewPasscode() {
     static constexpr std::string_view ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     std::random_device source;
     std::string code;
     for (size_t i = 0; i < PASSCODE_LENGTH; ++i) code += ALPHABET[source() % ALPHABET.size()];
     return code;
-}
-
-std::string IsoTime(double seconds) {
-    const auto time = std::chrono::sys_seconds(std::chrono::seconds(static_cast<int64_t>(seconds)));
-    return fmt::format("{:%FT%T}.000Z", time);
 }
 
 }  // namespace
@@ -103,14 +69,6 @@ struct RewardsServer::Route {
     std::string_view name;  ///< The path below the service's prefix; "{}" stands for any one part.
     Access access;
     Answer (RewardsServer::*handle)(Call&);
-};
-
-struct RewardsServer::Call {
-    const LocalServer::Request& request;
-    const RewardsSettings& settings;
-    Json body;
-    std::string holder;   ///< The account of the bearer, when the token is valid.
-    std::string segment;  ///< What "{}" matched.
 };
 
 const std::vector<RewardsServer::Route>& RewardsServer::Routes() {
@@ -160,8 +118,35 @@ const std::vector<RewardsServer::Route>& RewardsServer::Routes() {
         {R, "POST", "avatars/buy", B, &S::BuyAvatar},
         {R, "POST", "linking/email", B, &S::LinkEmail},
         {R, "POST", "requestWalletLink", B, &S::Empty},
-        {R, "GET", "getLootBoxData", B, &S::EmptyList},
-        {R, "GET", "fetchUserGamePlayData", B, &S::EmptyList},
+        {R, "GET", "getLootBoxData", B, &S::LootBoxes},
+        {R, "POST", "rollLootBox", B, &S::RollLootBox},
+        {R, "GET", "fetchDailyRvData", B, &S::DailyVideos},
+        {R, "GET", "dailyReward/request", B, &S::SigningKey},
+        {R, "POST", "dailyReward", B, &S::ClaimDailyVideo},
+        {R, "GET", "shop", B, &S::Shop},
+        {R, "POST", "shop/buy/{}", B, &S::BuyPrize},
+        {R, "POST", "shop/deposit/{}", B, &S::DepositOnPrize},
+        {R, "GET", "userRewards", B, &S::Raffles},
+        {R, "POST", "userRewards", B, &S::EnterRaffle},
+        {R, "POST", "redeem/verify", B, &S::RedeemCode},
+        {R, "GET", "userFractionalPrizes", B, &S::FractionalPrize},
+        {R, "GET", "fractionalPrizes", B, &S::FractionalPrizes},
+        {R, "POST", "userFractionalPrizes/completeTask/{}", B, &S::CompleteTask},
+        {R, "PUT", "userFractionalPrizes/unlockNextQuest", B, &S::UnlockNextQuest},
+        {R, "POST", "userFractionalPrizes/claim/{}", B, &S::ClaimFractionalPrize},
+        {R, "POST", "treasure", B, &S::RollTreasure},
+        {R, "GET", "treasure", B, &S::ClaimTreasure},
+        {R, "GET", "leaderboards", B, &S::LeaderboardEvents},
+        {R, "GET", "leaderboards/leaderboard", B, &S::Leaderboard},
+        {R, "GET", "deals", B, &S::Deals},
+        {R, "GET", "offers/{}", O, &S::OfferPage},
+        {R, "GET", "faqs", B, &S::Faqs},
+        {R, "GET", "games", B, &S::Games},
+        {R, "GET", "fetchUserGamePlayData", B, &S::GamePlay},
+        {R, "POST", "discord/getUserMissions", B, &S::DiscordMissions},
+        {R, "GET", "discord/shouldStartNewDay", B, &S::DiscordNewDay},
+        {R, "POST", "discord/code", B, &S::DiscordCode},
+        {R, "GET", "cross-promo/{}", O, &S::CrossPromo},
         {R, "GET", "images/{}", O, &S::Picture},
         {Service::Identity, "GET", "provider", O, &S::ProviderPage},
         {Service::Identity, "POST", "v1/accounts:signInWithIdp", O, &S::IdentitySignIn},
@@ -587,7 +572,7 @@ Answer RewardsServer::PublicSettings(Call& call) {
     return Json200({{"companyEmail", "support@yumora.example"},
                     {"dailyCoinOptions", options(STREAK_REWARDS)},
                     {"dailySpinOptions", options(SPIN_REWARDS)},
-                    {"minTotalPlayTime", PLAY_REPORT_MINUTES},
+                    {"minTotalPlayTime", BANK_PLAY_MINUTES},
                     {"treasurePendingTime", settings.treasurePendingTime},
                     {"treasureRollTime", settings.treasureRollTime}});
 }
@@ -618,6 +603,13 @@ Answer RewardsServer::AuthConfig(Call&) {
 
 Answer RewardsServer::Me(Call& call) {
     Json user = HolderOf(call);
+    if (Number(user["state"], "playMinutes") > 0) {
+        // The platform's games that the player has played: this one.
+        const Json games = Json::parse(Games(call).body);
+        for (const Json& game : games["games"]) {
+            if (game["id"] == call.settings.gameId) user["myGames"] = Json::array({game});
+        }
+    }
     user.erase("state");
     return Json200(user);
 }
@@ -645,9 +637,57 @@ Answer RewardsServer::DeleteMe(Call& call) {
     return Json200({{"message", "Deleted"}});
 }
 
+void RewardsServer::Pay(Json& user, double amount) {
+    user["balance"] = user["balance"].get<double>() + amount;
+    if (amount <= 0) return;
+    user["state"]["earned"] = Number(user["state"], "earned") + amount;
+    Json& today = Today(user);
+    today["kril"] = Number(today, "kril") + amount;
+}
+
+Json& RewardsServer::Today(Json& user) {
+    Json& days = user["state"]["days"];
+    if (!days.is_object()) days = Json::object();
+    const std::string oldest = DayKey(Now() - KEPT_DAYS * DAY);
+    for (auto day = days.begin(); day != days.end();) day = day.key() < oldest ? days.erase(day) : std::next(day);
+    Json& today = days[DayKey(Now())];
+    if (!today.is_object()) today = Json::object();
+    return today;
+}
+
+std::string RewardsServer::IssuePrizeCode(const Json& user, std::string_view kind, std::string_view prize) {
+    const std::string digits = base::ToUpper(RandomCode(6));
+    const std::string code = fmt::format("{}-{}-{}", digits.substr(0, 4), digits.substr(4, 4), digits.substr(8));
+    // Like tokens, a code is kept only as its hash: the answer that hands it out is the one place it shows.
+    Put(std::string(CODE_KEY) + device::Md5Hex(code),
+        Json{{"user", user["id"]}, {"kind", kind}, {"prize", prize}, {"issued", IsoTime(Now())}, {"redeemed", ""}});
+    return code;
+}
+
+Answer RewardsServer::RedeemCode(Call& call) {
+    const std::string key = std::string(CODE_KEY) + device::Md5Hex(base::ToUpper(Text(call.body, "code")));
+    Json code = Load(key);
+    if (!code.is_object()) return Refusal(404, "There is no such code");
+    if (!Text(code, "redeemed").empty()) return Refusal(400, "The code was already redeemed");
+    code["redeemed"] = IsoTime(Now());
+    code["redeemedBy"] = call.holder;
+    Put(key, code);
+    return Json200({{"kind", code["kind"]}, {"prize", code["prize"]}, {"message", "The code is valid"}});
+}
+
+Json RewardsServer::Load(const std::string& key) const {
+    const auto found = _stored.find(key);
+    if (found == _stored.end()) return nullptr;
+    return Json::parse(std::get<std::string>(found->second), nullptr, false);
+}
+
+std::string RewardsServer::PictureAddress(std::string_view name) const {
+    return rewardsAddress() + "images/" + std::string(name);
+}
+
 Answer RewardsServer::Credit(Call& call, double amount, Json answer) {
     Json& user = HolderOf(call);
-    user["balance"] = user["balance"].get<double>() + amount;
+    Pay(user, amount);
     Save(user);
     answer["newUserBalance"] = user["balance"];
     return Json200(answer);
@@ -693,11 +733,15 @@ Answer RewardsServer::UpdatePlayTime(Call& call) {
     Json& user = HolderOf(call);
     Json& state = user["state"];
     const Json& event = call.body.contains("event") ? call.body["event"] : call.body;
-    state["score"] = Number(state, "score") + Number(event, event.contains("amount") ? "amount" : "score");
+    const double score = Number(event, event.contains("amount") ? "amount" : "score");
+    state["score"] = Number(state, "score") + score;
     state["playMinutes"] = Number(state, "playMinutes") + PLAY_REPORT_MINUTES;
     state["bankPlayMinutes"] = Number(state, "bankPlayMinutes") + PLAY_REPORT_MINUTES;
     state["bank"] = Number(state, "bank") + call.settings.bankFill;
-    user["balance"] = user["balance"].get<double>() + call.settings.playReward;
+    Json& today = Today(user);
+    today["score"] = Number(today, "score") + score;
+    today["play"] = Number(today, "play") + PLAY_REPORT_MINUTES;
+    Pay(user, call.settings.playReward);
     Save(user);
     return Json200({{"totalPlayTime", state["playMinutes"]}});
 }
@@ -750,7 +794,12 @@ Answer RewardsServer::ClaimDailyStreak(Call& call) {
 
 Answer RewardsServer::StreakHistory(Call& call) {
     const Json& history = HolderOf(call)["state"]["streakHistory"];
-    const size_t first = history.size() > STREAK_REWARDS.size() ? history.size() - STREAK_REWARDS.size() : 0;
+    // The client asks with the key "limt"; "limit" is understood as well.
+    const Query query = Form(call.request.query);
+    const std::string asked = Value(query, "limt").empty() ? Value(query, "limit") : Value(query, "limt");
+    const double wanted = asked.empty() ? STREAK_HISTORY : std::strtod(asked.c_str(), nullptr);
+    const size_t limit = wanted > 0 ? static_cast<size_t>(wanted) : STREAK_HISTORY;
+    const size_t first = history.size() > limit ? history.size() - limit : 0;
     return Json200(Json(std::vector<Json>(history.begin() + static_cast<ptrdiff_t>(first), history.end())));
 }
 
@@ -771,30 +820,39 @@ Answer RewardsServer::Spin(Call& call) {
 }
 
 Answer RewardsServer::PiggyBank(Call& call) {
-    const Json& state = HolderOf(call)["state"];
+    Json& user = HolderOf(call);
+    const Json& state = user["state"];
     const double left = std::max(0.0, BANK_PLAY_MINUTES - Number(state, "bankPlayMinutes"));
+    const double resting = std::max(0.0, (Number(state, "lastBankClaimAt") + BANK_REST_HOURS * HOUR - Now()) / HOUR);
     return Json200({{"krils", Number(state, "bank")},
                     {"lastClaim", Text(state, "lastBankClaim")},
-                    {"items", Json::array()},
-                    {"canClaim", left == 0 && Number(state, "bank") > 0},
+                    {"items", PiggyPrizes(user, false)},
+                    {"canClaim", left == 0 && resting == 0 && Number(state, "bank") > 0},
                     {"playTimeLeft", left},
-                    {"canClaimAfter", 0}});
+                    {"canClaimAfter", resting}});
 }
 
 Answer RewardsServer::ClaimPiggyBank(Call& call) {
-    Json& state = HolderOf(call)["state"];
+    Json& user = HolderOf(call);
+    Json& state = user["state"];
     const double bank = Number(state, "bank");
     if (Number(state, "bankPlayMinutes") < BANK_PLAY_MINUTES || bank <= 0) return Refusal(400, "The bank is not full");
+    if (Number(state, "lastBankClaimAt") + BANK_REST_HOURS * HOUR > Now()) {
+        return Refusal(400, "The bank was broken recently");
+    }
     state["bank"] = 0;
     state["bankPlayMinutes"] = 0;
     state["lastBankClaim"] = IsoTime(Now());
-    return Credit(call, bank, {{"krils", bank}, {"items", Json::array()}});
+    state["lastBankClaimAt"] = Now();
+    Json items = PiggyPrizes(user, true);
+    return Credit(call, bank, {{"krils", bank}, {"items", std::move(items)}});
 }
 
 Answer RewardsServer::ResetPiggyBank(Call& call) {
     Json& user = HolderOf(call);
     user["state"]["bankPlayMinutes"] = Number(call.body, "piggyBankPlayTime");
     user["state"]["lastBankClaim"] = Text(call.body, "lastClaim");
+    user["state"]["lastBankClaimAt"] = 0;
     Save(user);
     return PiggyBank(call);
 }
@@ -855,8 +913,9 @@ Answer RewardsServer::EmptyList(Call&) { return Json200(Json::array()); }
 
 Answer RewardsServer::Picture(Call& call) {
     const std::string name = base::ToLower(call.segment);
-    if (name.ends_with(".gif")) return {.body = TestGif(), .contentType = "image/gif"};
-    if (name.ends_with(".png")) return {.body = TestPng(), .contentType = "image/png"};
+    const std::string stem = name.substr(0, name.rfind('.'));
+    if (name.ends_with(".gif")) return {.body = TestGif(stem), .contentType = "image/gif"};
+    if (name.ends_with(".png")) return {.body = TestPng(stem), .contentType = "image/png"};
     return Refusal(404, "There is no such picture");
 }
 

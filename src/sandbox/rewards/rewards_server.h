@@ -41,7 +41,14 @@ public:
     /// The page of a provider's sign-in, which returns to `redirect` with tokens in the fragment.
     static std::string ReturnLink(const std::string& redirect, const std::string& provider, const std::string& nonce);
 
-    struct Call;
+    /// One request on its way to its handler.
+    struct Call {
+        const LocalServer::Request& request;
+        const RewardsSettings& settings;
+        base::Json body;
+        std::string holder;   ///< The account of the bearer, when the token is valid.
+        std::string segment;  ///< What "{}" matched.
+    };
     using Answer = LocalServer::Response;
 
 private:
@@ -94,6 +101,41 @@ private:
     Answer ProviderPage(Call& call);
     Answer IdentitySignIn(Call& call);
 
+    // The shop, raffles and prize codes (rewards_shop.cpp).
+    Answer Shop(Call& call);
+    Answer BuyPrize(Call& call);
+    Answer DepositOnPrize(Call& call);
+    Answer Raffles(Call& call);
+    Answer EnterRaffle(Call& call);
+    Answer RedeemCode(Call& call);
+    // Fractional prizes and their quests (rewards_quests.cpp).
+    Answer FractionalPrize(Call& call);
+    Answer FractionalPrizes(Call& call);
+    Answer CompleteTask(Call& call);
+    Answer UnlockNextQuest(Call& call);
+    Answer ClaimFractionalPrize(Call& call);
+    // Loot boxes and daily rewarded videos (rewards_daily.cpp).
+    Answer LootBoxes(Call& call);
+    Answer RollLootBox(Call& call);
+    Answer DailyVideos(Call& call);
+    Answer ClaimDailyVideo(Call& call);
+    // Treasure chests (rewards_treasure.cpp).
+    Answer RollTreasure(Call& call);
+    Answer ClaimTreasure(Call& call);
+    // Leaderboards (rewards_boards.cpp).
+    Answer LeaderboardEvents(Call& call);
+    Answer Leaderboard(Call& call);
+    // The offer wall, help, games, Discord missions and the promoted game (rewards_catalogue.cpp).
+    Answer Deals(Call& call);
+    Answer OfferPage(Call& call);
+    Answer Faqs(Call& call);
+    Answer Games(Call& call);
+    Answer GamePlay(Call& call);
+    Answer DiscordMissions(Call& call);
+    Answer DiscordNewDay(Call& call);
+    Answer DiscordCode(Call& call);
+    Answer CrossPromo(Call& call);
+
     Answer SendPasscode(Call& call, const std::string& email, const std::string& route);
     /// The account with a role "USER" that `subject` signs in to; a guest who asks becomes it.
     base::Json& FullAccount(Call& call, const std::string& subject, const std::string& email, const std::string& route);
@@ -102,6 +144,20 @@ private:
     /// Whether the body's "signature" is a key handed to the caller for this path. A key works once.
     bool TakeSignature(Call& call);
     base::Json AvatarList() const;
+    /// The address of one of the server's pictures: "name.png" or "name.gif".
+    std::string PictureAddress(std::string_view name) const;
+    /// Adds to the balance; what is earned also counts on the leaderboards.
+    void Pay(base::Json& user, double amount);
+    /// The account's record of today: what it played, earned and claimed.
+    base::Json& Today(base::Json& user);
+    /// A prize code for `user`, kept as its hash until "redeem/verify" takes it.
+    std::string IssuePrizeCode(const base::Json& user, std::string_view kind, std::string_view prize);
+    /// A shop product with the account's deposit on it, or nothing.
+    std::optional<base::Json> ShopProduct(const base::Json& user, std::string_view id);
+    /// The three kinds of piggy-bank prize that the account can win now; `isClaim` hands them over.
+    base::Json PiggyPrizes(base::Json& user, bool isClaim);
+    /// Null when the key holds nothing.
+    base::Json Load(const std::string& key) const;
 
     // Accounts and tokens.
     base::Json* FindUser(const std::string& id);

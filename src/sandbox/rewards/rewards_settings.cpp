@@ -28,6 +28,8 @@ void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {
         .Field("earnReward", &RewardsSettings::earnReward)
         .Field("playReward", &RewardsSettings::playReward)
         .Field("bankFill", &RewardsSettings::bankFill)
+        .Field("treasureChance", &RewardsSettings::treasureChance)
+        .Field("gameId", &RewardsSettings::gameId)
         .Field("identityKey", &RewardsSettings::identityKey)
         .Field("integrity", &RewardsSettings::integrity);
 }
