@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/build_info.h"
+#include "crosspromo/crosspromo.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/render/image.h"
@@ -55,6 +56,7 @@ Application::~Application() { _engine.Quit(); }
 void RegisterTypes() {
     engine::RegisterTypes();
     Tessel::RegisterTypes();
+    Tessel::CrossPromo::RegisterTypes();
     QAL::RegisterTypes();
     QAL::RegisterGameplayTypes();
     HoleGame::RegisterTypes();

@@ -16,7 +16,7 @@ struct WaterfallEntry {
 
     std::string internalId;  ///< The promoted app's bundle id.
     std::string targetPlacement;
-    std::string hostAssetUrl;  ///< The page that hosts the creative; may be empty.
+    std::string hostAssetUrl;                             ///< The page that hosts the creative; may be empty.
     std::map<std::string, std::string> contentAssetsUrl;  ///< The creative's address under "video".
     std::string displayName;
     std::string creationId;

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "base/future.h"
-#include "service_layer/ads/cross_promo_ads.h"
+#include "base/reflection/type_builder.h"
 #include "crosspromo/ad_records.h"
+#include "service_layer/ads/cross_promo_ads.h"
 
 namespace Tessel::CrossPromo {
 
@@ -54,6 +55,7 @@ using AdControllerLookup = std::function<IAdUnitController*(AdUnit)>;
 /// Fills the controllers.
 class IWaterfallsSource {
 public:
+    static void Describe(base::TypeBuilder<IWaterfallsSource>& type) { type.Interface(); }
     virtual ~IWaterfallsSource() = default;
 
     virtual void Initialize(AdControllerLookup getAdController) = 0;
@@ -93,6 +95,7 @@ public:
 /// Handles an impression.
 class IImpressionTarget {
 public:
+    static void Describe(base::TypeBuilder<IImpressionTarget>& type) { type.Interface(); }
     virtual ~IImpressionTarget() = default;
 
     virtual int Priority() const = 0;

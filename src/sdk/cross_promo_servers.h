@@ -6,7 +6,8 @@
 
 namespace sdk {
 
-/// Where cross-promotion finds its servers. It asks before each request, as a local server's port is chosen at run time.
+/// Where cross-promotion finds its servers. It asks before each request, as a local server's port is chosen at run
+/// time.
 class ICrossPromoServers {
 public:
     virtual ~ICrossPromoServers() = default;
