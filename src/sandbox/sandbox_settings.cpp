@@ -41,7 +41,8 @@ void SandboxSettings::Describe(base::TypeBuilder<SandboxSettings>& type) {
         .Field("social", &SandboxSettings::social)
         .Field("ads", &SandboxSettings::ads)
         .Field("attribution", &SandboxSettings::attribution)
-        .Field("phone", &SandboxSettings::phone);
+        .Field("phone", &SandboxSettings::phone)
+        .Field("crossPromo", &SandboxSettings::crossPromo);
 }
 
 SandboxSettings SandboxSettings::Load(const std::filesystem::path& overrideFile) {

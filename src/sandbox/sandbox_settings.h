@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sandbox/ads/ad_settings.h"
+#include "sandbox/crosspromo/cross_promo_settings.h"
 #include "sandbox/stand_in.h"
 #include "sdk/remote_config.h"
 
@@ -69,6 +70,7 @@ struct SandboxSettings {
     AdSettings ads;
     AttributionSettings attribution;
     PhoneSettings phone;
+    CrossPromoSettings crossPromo;
 };
 
 }  // namespace sandbox
