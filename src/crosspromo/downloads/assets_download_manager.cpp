@@ -108,11 +108,13 @@ void AssetsDownloadManager::ProcessNextQueueElement() {
         return;
     }
     Assets::DownloadCallbacks callbacks;
-    callbacks.succeeded = [this](const Assets::IAssetFileDownloadRequest& request) {
-        OnSucceeded(request.FileUrl(), request.DestinationPath());
+    const std::weak_ptr<AssetsDownloadManager*> self = _self;
+    callbacks.succeeded = [self](const Assets::IAssetFileDownloadRequest& request) {
+        if (const auto manager = self.lock()) (*manager)->OnSucceeded(request.FileUrl(), request.DestinationPath());
     };
-    callbacks.failed = [this](const Assets::IAssetFileDownloadRequest& request) {
-        OnFailed(request.FileUrl(), request.Error(), request.StatusCode());
+    callbacks.failed = [self](const Assets::IAssetFileDownloadRequest& request) {
+        if (const auto manager = self.lock())
+            (*manager)->OnFailed(request.FileUrl(), request.Error(), request.StatusCode());
     };
     assets->DownloadTemporaryResource(url, RESOURCE_VERSION, std::move(callbacks));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ private:
     Downloads::RequestQueue _queue;
     int _activeDownloads = 0;
     int _maximumActiveDownloads = 3;
+    /// Downloads that end after the downloader is gone find nobody.
+    std::shared_ptr<AssetsDownloadManager*> _self = std::make_shared<AssetsDownloadManager*>(this);
 };
 
 }  // namespace Tessel::CrossPromo
