@@ -20,6 +20,8 @@ public:
     CrossPromoService();
     ~CrossPromoService() override;
 
+    /// False also after a start that found no usable ad source.
+    bool IsInitialized() const override { return _isInitialized; }
     IWaterfallsSource* WaterfallsSource() const { return _waterfallsSource.get(); }
     AssetsDownloadManager& assetsDownloadManager() { return *_downloader; }
     const CrossPromoConfigNode* config() const { return _config.get(); }
@@ -30,6 +32,39 @@ public:
     base::Shared<IAd> GetAd(AdUnit adUnit, const std::string& placement);
     /// Exactly `count` slots, each filled by one `GetAd` for the default placement.
     std::vector<base::Shared<IAd>> GetAdsInBulk(AdUnit adUnit, int count);
+
+    /// The typed forms: the unit follows from the ad's type, and the ad is one of that type or nothing.
+    template <class T>
+    static constexpr AdUnit ConvertTypeToAdUnit() {
+        if constexpr (std::same_as<T, Banner>) return AdUnit::Banner;
+        if constexpr (std::same_as<T, Interstitial>) return AdUnit::Interstitial;
+        if constexpr (std::same_as<T, Rewarded>) return AdUnit::Rewarded;
+        static_assert(std::same_as<T, Banner> || std::same_as<T, Interstitial> || std::same_as<T, Rewarded>,
+                      "Unsupported ad type");
+    }
+    template <class T>
+    base::Shared<T> GetAd(const std::string& placement) {
+        return GetAd(ConvertTypeToAdUnit<T>(), placement).template As<T>();
+    }
+    template <class T>
+    base::Shared<T> GetAd() {
+        return GetAd(ConvertTypeToAdUnit<T>()).template As<T>();
+    }
+    template <class T>
+    bool IsAdAvailable() {
+        return IsAdAvailable(ConvertTypeToAdUnit<T>());
+    }
+    template <class T>
+    bool IsAdAvailable(const std::string& placement) {
+        return IsAdAvailable(ConvertTypeToAdUnit<T>(), placement);
+    }
+    template <class T>
+    std::vector<base::Shared<T>> GetAdsInBulk(int count) {
+        std::vector<base::Shared<T>> ads;
+        for (const auto& ad : GetAdsInBulk(ConvertTypeToAdUnit<T>(), count))
+            ads.push_back(ad ? ad.template As<T>() : nullptr);
+        return ads;
+    }
 
     /// Throws `std::out_of_range` naming "adUnit" for a value outside the units.
     IAdUnitController& GetAdUnitController(AdUnit adUnit) const;

@@ -3,6 +3,7 @@
 #include "device/locale.h"
 #include "device/system_info.h"
 #include "engine/window/screen.h"
+#include "service_layer/config/config_tools.h"
 
 namespace Tessel::CrossPromo {
 namespace {
@@ -113,6 +114,38 @@ TEST_F(Waterfall, StopWaitingForTheServerWhenStopped) {
         Await([] { return true; });
     }
     EXPECT_EQ(Hits(QUEUE), 1);
+}
+
+TEST_F(Waterfall, WaitForTheConsentAndAskOnceForEachDecision) {
+    Relaunch("{consent: ask, crossPromo: {queue: up}}");
+    RunFor(2);
+    Await([] { return true; });
+    EXPECT_EQ(Hits(QUEUE), 0);
+    ui.Tap("Accept");
+    ASSERT_TRUE(Await([] { return Hits(QUEUE) == 1; }));
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable<Interstitial>(); }));
+    const base::Shared<Interstitial> ad = service().GetAd<Interstitial>();
+    ASSERT_TRUE(ad);
+    EXPECT_EQ(ad->currentlyDisplayedAdInfo().placementIdentifier, "default");
+    RunFor(2);
+    Await([] { return true; });
+    EXPECT_EQ(Hits(QUEUE), 1);
+}
+
+TEST_F(Waterfall, HandTheMoreGamesPageToItsControllerWithTheGamesInTheOrderOfTheAnswer) {
+    Launch();
+    ConfigTools::ApplyPatch(R"({"CrossPromoWaterfallSourceConfigNode": {"queryForMoreGames": true}})", false);
+    IWaterfallsSource& source = *service().WaterfallsSource();
+    source.Deinitialize();
+    source.Initialize([](AdUnit unit) { return &service().GetAdUnitController(unit); });
+    const auto& controller = dynamic_cast<MoreGamesController&>(service().GetAdUnitController(AdUnit::MoreGames));
+    ASSERT_TRUE(Await([&] { return !controller.contentUrl().empty(); }));
+    EXPECT_TRUE(controller.contentUrl().ends_with("/pages/more_games.html"));
+    std::vector<std::string> order;
+    for (const auto& [bundleId, info] : controller.adInfos()) order.push_back(bundleId);
+    EXPECT_EQ(order, sandbox::CrossPromoServerStandIn::BundleIds());
+    EXPECT_EQ(controller.adInfos().at(2).second.vendorBundleId, "com.android.vending");
+    EXPECT_EQ(Hits("/api/runtime/MoreGamesQueue"), 1);
 }
 
 }  // namespace
