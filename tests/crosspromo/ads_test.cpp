@@ -66,6 +66,11 @@ TEST_F(Ads, HandOutANewAdForTheSameGameUntilOneIsSeen) {
     EXPECT_NE(ads[0], ads[1]);
     EXPECT_EQ(PromotedApp(ads[0]), PromotedApp(ads[2]));
     EXPECT_FALSE(service().IsAdAvailable(AdUnit::Banner, ""));
+    // Ads that are never shown are let go once their user destroys them.
+    const auto& controller = dynamic_cast<RewardedController&>(service().GetAdUnitController(AdUnit::Rewarded));
+    EXPECT_EQ(controller.activeAds().size(), 3U);
+    for (const auto& ad : ads) ad->Destroy();
+    EXPECT_TRUE(controller.activeAds().empty());
 }
 
 TEST_F(Ads, GrantTheRewardOnlyOnceTheVideoIsHidden) {

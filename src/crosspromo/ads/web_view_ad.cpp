@@ -108,6 +108,11 @@ void Interstitial::Hide() {
     }(shared_from_this()));
 }
 
+void Interstitial::Destroy() {
+    _isDestroyed = true;
+    if (const auto controller = InterstitialController::controller) controller->Forget(_identifier);
+}
+
 void Interstitial::OnExecuted(bool success) {
     if (!success) return ShowFailed.Raise();
     Impress();
@@ -134,6 +139,11 @@ void Rewarded::HideWithResult(bool grantReward) {
         self->HiddenWithResult.Raise(reward);
         self->Hidden.Raise();
     }(shared_from_this(), grantReward));
+}
+
+void Rewarded::Destroy() {
+    _isDestroyed = true;
+    if (const auto controller = RewardedController::controller) controller->Forget(_identifier);
 }
 
 void Rewarded::OnExecuted(bool success) {

@@ -68,7 +68,7 @@ public:
     void Click() override { RunClick(Clicked, this); }
     /// Raises `Hidden` one frame later.
     void Hide() override;
-    void Destroy() override { _isDestroyed = true; }
+    void Destroy() override;
     /// The native layer's answer to a show.
     void OnExecuted(bool success);
 };
@@ -85,7 +85,7 @@ public:
     void Show() override;
     void Click() override { RunClick(Clicked, this); }
     void Hide() override { HideWithResult(false); }
-    void Destroy() override { _isDestroyed = true; }
+    void Destroy() override;
     bool GrantReward() const override { return _grantReward; }
     /// One frame later: sets the reward, then raises `HiddenWithResult` and `Hidden`.
     void HideWithResult(bool grantReward);

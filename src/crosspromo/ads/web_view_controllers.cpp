@@ -165,7 +165,8 @@ base::Vec2 BannerController::GetSupportedBannerSize() {
 void BannerController::EnsureListener() {
     const auto native = sdk::Find<sdk::ICrossPromoNative>();
     if (!native) return;
-    if (!std::exchange(_hasListener, true)) {
+    if (_listenerTaker.get() != native.get()) {
+        _listenerTaker = native;
         native->CallStatic(BANNER_KIND.javaClass, "Initialize", {});
         native->SetAdEventListener(BANNER_KIND.javaClass, &BannerController::HandleAdEvent);
     }

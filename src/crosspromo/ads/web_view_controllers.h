@@ -25,7 +25,10 @@ public:
     /// The native entry. Events for a unit whose controller is not running are dropped.
     static void HandleAdEvent(const std::string& adId, const std::string& eventId, const std::string& data);
 
-    /// Every ad handed out and not yet hidden or unloaded.
+    /// Lets go of an ad that its user destroyed before the native layer hid it.
+    void Forget(const std::string& adId) { _activeAds.erase(adId); }
+
+    /// Every ad handed out and not yet hidden, destroyed or unloaded.
     const std::map<std::string, base::Shared<Ad>>& activeAds() const { return _activeAds; }
 
     static inline base::Ref<WebViewController> controller;
@@ -64,7 +67,8 @@ public:
     static inline base::Vec2 supportedBannerSize{0, 0};
 
 private:
-    static inline bool _hasListener = false;
+    /// The native layer that has the listener.
+    static inline base::Ref<sdk::ICrossPromoNative> _listenerTaker;
 };
 
 /// Holds the More Games page's data until the page itself is built; hands out no ad yet.
