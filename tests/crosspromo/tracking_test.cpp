@@ -97,6 +97,32 @@ TEST_F(Tracking, CallEveryImpressionAddressAndCountTheEmptyOnesWithoutSendingThe
     EXPECT_EQ(Hits("/no-such-tracker"), 3);
 }
 
+TEST_F(Tracking, TrackOnlyTheFirstClickAddressOfAnAdWithAWebPageAndOpenThePage) {
+    Launch("queue: empty");
+    const std::string base = sdk::Get<sdk::ICrossPromoServers>().QueueServer();
+    DisplayedAdInfo info;
+    info.webUrl = base + "/games/pebble";
+    info.clickTrackingUrls = {base + "/track/click/pebble?redirect=true", base + "/track/click-count/pebble"};
+    ClickTargetUsingV3Waterfall target;
+    target.Initialize();
+    const base::Future<bool> result = target.ExecuteClick(AdUnit::Interstitial, info);
+    ASSERT_TRUE(Await([&] { return result.isReady(); }));
+    EXPECT_TRUE(result.result());
+    EXPECT_EQ(Hits("/track/click/pebble"), 1);
+    EXPECT_EQ(Hits("/track/click-count/pebble"), 0);
+    EXPECT_EQ(OpenedLinks(), std::vector<std::string>{info.webUrl});
+
+    // Once the page was opened, only the addresses that redirect are tracked again.
+    info.webUrl.clear();
+    info.alreadyClicked = true;
+    const base::Future<bool> again = target.ExecuteClick(AdUnit::Interstitial, info);
+    ASSERT_TRUE(Await([&] { return again.isReady(); }));
+    EXPECT_FALSE(again.result());
+    EXPECT_EQ(Hits("/track/click/pebble"), 2);
+    EXPECT_EQ(Hits("/track/click-count/pebble"), 0);
+    EXPECT_EQ(OpenedLinks().back(), "market://details?id=com.yumora.pebbledrift&referrer=yumora");
+}
+
 TEST_F(Tracking, OpenOnlyWebAndStoreAddressesFromTheServer) {
     Launch("queue: empty");
     struct Case {
