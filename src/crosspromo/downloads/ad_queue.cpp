@@ -66,15 +66,17 @@ void AdQueue::QueueNextAdForDownload() {
     // Outside the queue's lock: the downloader may call back at once.
     const std::weak_ptr<AdQueue> self = weak_from_this();
     for (const Fetch& fetch : fetches) {
+        if (chosen->hasFailedDownload()) return;  // Its creative failed at once; the next ad is on its way.
         if (_downloader.HasFailed(fetch.url)) {
+            // Another queue found this file missing: the ad is skipped, and the next one is fetched in its place.
             chosen->MarkDownloadFailed();
-            break;
+            return QueueNextAdForDownload();
         }
+        // A failure, also one at once, skips the ad and asks for the next.
         _downloader.QueueAssetDownload(fetch.url, fetch.isContent, chosen, DOWNLOAD_PRIORITY, [self] {
             if (const auto queue = self.lock()) queue->QueueNextAdForDownload();
         });
     }
-    if (chosen->hasFailedDownload()) QueueNextAdForDownload();
 }
 
 AdQueue::Readiness AdQueue::ReadinessOf(size_t index, bool requireHost, bool requireContent) const {
