@@ -1,5 +1,6 @@
 #include "cross_promo_test.h"
 #include "device/journal.h"
+#include "service_layer/ads/zevov.h"
 #include "service_layer/core/core.h"
 
 namespace Tessel::CrossPromo {
@@ -154,3 +155,22 @@ TEST_F(Ads, ShowBannersAgainAndUnloadThemOnce) {
 
 }  // namespace
 }  // namespace Tessel::CrossPromo
+
+namespace Stavin::Jaxvale {
+namespace {
+
+using FallbackAds = test::CrossPromoTest;
+
+TEST_F(FallbackAds, StandInForMediationThatHasNoFill) {
+    Launch("queue: up", "ads: {fill: false}");
+    ZEVOV::StartZEVOV();
+    ASSERT_TRUE(Await(ZEVOV::InitializationComplete));
+    using Tessel::CrossPromo::AdUnit;
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    ZEVOV::ShowInterstitial("Level");
+    ASSERT_TRUE(Await([] { return JournalCount("crossPromoNative", "WebViewInterstitial.ShowInterstitial") == 1; }));
+    ASSERT_TRUE(Await([] { return Hits("/track/impression/sprout") == 1; }));
+}
+
+}  // namespace
+}  // namespace Stavin::Jaxvale
