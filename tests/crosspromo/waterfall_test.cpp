@@ -45,9 +45,10 @@ TEST_F(Waterfall, RetryOnlyWhatTheServerMayAnswerLaterThreeTimesThreeSecondsApar
          {Case{"failing", 3, "Could not fetch queue data after 3 failed attempts."},
           Case{"rejecting", 1, "Bad Request. No retry attempts will be made."}, Case{"empty", 1, nullptr},
           Case{"down", 1, "This usually means that there is no connection"},
-          Case{"garbled", 1, "Can't deserialize as object"}}) {
+          Case{"garbled", 1, "Can't deserialize as object"},
+          Case{"hanging", 1, "This usually means that there is no connection"}}) {
         SCOPED_TRACE(test.state);
-        Launch(fmt::format("queue: {}", test.state));
+        Launch(fmt::format("queue: {}, hangSeconds: 1", test.state));
         ASSERT_TRUE(Await([] { return Hits(QUEUE) == 1; }));
         RunFor(2.9);
         Await([] { return true; });

@@ -1,7 +1,6 @@
 #include "sandbox/crosspromo/cross_promo_server_stand_in.h"
 
 #include <array>
-#include <thread>
 
 #include "base/enum_names.h"
 #include "base/math/color.h"
@@ -164,6 +163,14 @@ CrossPromoServerStandIn::CrossPromoServerStandIn(const SandboxSettings& settings
     sdk::Provide<ICrossPromoServers>(this);
 }
 
+CrossPromoServerStandIn::~CrossPromoServerStandIn() {
+    {
+        const std::scoped_lock lock(_lock);
+        _isStopping = true;
+    }
+    _stopping.notify_all();
+}
+
 const std::vector<std::string>& CrossPromoServerStandIn::BundleIds() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> list;
@@ -245,9 +252,11 @@ LocalServer::Response CrossPromoServerStandIn::Queue(const LocalServer::Request&
         case QueueServerState::Rejecting: return {.status = 400, .body = R"({"error":"Told to reject"})"};
         case QueueServerState::Failing: return {.status = 503, .body = "", .contentType = "text/plain"};
         case QueueServerState::Down: return {.hangsUp = true};
-        case QueueServerState::Hanging:
-            std::this_thread::sleep_for(std::chrono::duration<float>(_hangSeconds.load()));
+        case QueueServerState::Hanging: {
+            std::unique_lock lock(_lock);
+            _stopping.wait_for(lock, std::chrono::duration<float>(_hangSeconds.load()), [this] { return _isStopping; });
             return {.hangsUp = true};
+        }
         case QueueServerState::Garbled: return {.body = R"({"productId": "x", "queues": [)"};
     }
     const std::string base = _server->url();

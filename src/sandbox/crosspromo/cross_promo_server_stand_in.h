@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,8 @@ namespace sandbox {
 class CrossPromoServerStandIn : public StandIn, public sdk::ICrossPromoServers {
 public:
     explicit CrossPromoServerStandIn(const SandboxSettings& settings);
+    /// Lets a hanging answer go, so that the server can stop.
+    ~CrossPromoServerStandIn() override;
 
     std::string QueueServer() override { return Address(); }
     std::string BannerHost() override { return Address() + "/pages/banner.html"; }
@@ -42,6 +45,8 @@ private:
     std::atomic<QueueServerState> _moreGamesState = QueueServerState::Up;
     std::atomic<float> _hangSeconds = 0;
     mutable std::mutex _lock;
+    std::condition_variable _stopping;
+    bool _isStopping = false;
     std::vector<std::string> _missingFiles;
     std::map<std::string, int> _hits;
     std::string _lastQueueBody;
