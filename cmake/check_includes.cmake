@@ -1,6 +1,6 @@
 # Fails when a file of LAYER includes a higher layer, or a library that another layer wraps.
-set(wrapped_by_device "curl/|sqlite3|zlib|openssl/")
-set(wrapped_by_engine "SDL|GLES|EGL|bt[A-Z]|Bullet|LinearMath|Recast|Detour|recastnavigation/|yaml\\.h")
+set(wrapped_by_device "curl/|sqlite3|zlib|openssl/|libsecret/|glib|gio/")
+set(wrapped_by_engine "SDL|GLES|EGL|libav|libsw|bt[A-Z]|Bullet|LinearMath|Recast|Detour|recastnavigation/|yaml\\.h")
 set(wrapped_by_service_layer "plist/")
 set(wrapped_by_sandbox "httplib")
 

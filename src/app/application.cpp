@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/build_info.h"
+#include "base/platform.h"
 #include "crosspromo/crosspromo.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scene_loader.h"
@@ -11,6 +12,7 @@
 #include "gameplay/register_types.h"
 #include "holegame/hole_game.h"
 #include "holegame/ui/ui_debug_screen.h"
+#include "rewards/register_types.h"
 
 namespace app {
 namespace {
@@ -41,7 +43,8 @@ Application::Application(const ApplicationOptions& options)
       _sandbox(sandbox::SandboxSettings::Load(options.sandboxFile.value_or(""))) {
     RegisterTypes();
     HoleGame::ConnectToFrameworks();
-    UIDebugScreen::isReachable = options.showsDebugScreen;
+    base::Platform::setDebug(options.isDebug);
+    UIDebugScreen::isReachable = options.isDebug;
     if (options.display == engine::Display::Window) {
         engine::Window::current().SetIcon(
             engine::Assets::Load<engine::Sprite>("sprites/app_icon")->Rasterise(ICON_WIDTH));
@@ -51,7 +54,10 @@ Application::Application(const ApplicationOptions& options)
 }
 
 // The scene goes first, while everything that its quit hooks use is still there.
-Application::~Application() { _engine.Quit(); }
+Application::~Application() {
+    _engine.Quit();
+    base::Platform::setDebug(false);
+}
 
 void RegisterTypes() {
     engine::RegisterTypes();
@@ -60,6 +66,7 @@ void RegisterTypes() {
     QAL::RegisterTypes();
     QAL::RegisterGameplayTypes();
     HoleGame::RegisterTypes();
+    TavraSDK::RegisterTypes();
     sandbox::RegisterTypes();
 }
 

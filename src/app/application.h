@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/thread.h"
 #include "device/device.h"
 #include "engine/engine.h"
 #include "sandbox/sandbox.h"
@@ -19,10 +20,12 @@ struct ApplicationOptions {
     std::optional<std::filesystem::path> sandboxFile;
     /// The link that the game is opened with, or empty.
     std::string link;
-    bool showsDebugScreen = false;
+    /// The developers' debug mode (`base::Platform::isDebug`): the cheats screen, and the services' tracing.
+    bool isDebug = false;
 };
 
-/// The whole game: starts every layer from the bottom up, loads the first scene, and stops them in reverse.
+/// The whole game: starts every layer from the bottom up, loads the first scene, and stops them in reverse. Its layers'
+/// threads use statics, so it must be destroyed before the process ends; one that is not is an error (`ExitGuard`).
 class Application {
 public:
     explicit Application(const ApplicationOptions& options);
@@ -34,6 +37,7 @@ public:
     sandbox::Sandbox& standIns() { return _sandbox; }
 
 private:
+    base::ExitGuard _running{"the game (an app::Application that was never destroyed)"};
     device::Device _device;
     engine::Engine _engine;
     sandbox::Sandbox _sandbox;

@@ -45,7 +45,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--sandbox", options.sandboxFile, "YAML that overrides how the stand-in services behave")
         ->option_text("FILE")
         ->check(CLI::ExistingFile);
-    commandLine.add_flag("--debug", options.showsDebugScreen, "Show the developers' cheats");
+    commandLine.add_flag("--debug", options.isDebug, "Debug mode: the developers' cheats, and the services' tracing");
     commandLine.add_option("link", options.link, "A link to open in the game")->option_text("URL");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -7,6 +7,7 @@
 #include "device/journal.h"
 #include "device/locale.h"
 #include "device/preferences.h"
+#include "device/secret_store.h"
 
 namespace device {
 namespace {
@@ -37,6 +38,7 @@ Device::Device(DeviceOptions options) : _options(std::move(options)) {
 Device::~Device() {
     Http::Close();
     Preferences::Close();
+    SecretStore::Close();
     Journal::Close();
     base::Culture::SetCurrent(base::Culture::Invariant());
     openDevice = nullptr;

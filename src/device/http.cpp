@@ -47,6 +47,9 @@ std::optional<HttpResponse> Refusal(const HttpRequest& request) {
     if ((!url.starts_with("http://") && !url.starts_with("https://")) || breaksLine(url)) {
         return HttpResponse{.failure = HttpFailure::BadRequest, .error = "Expected an http or https address"};
     }
+    if (!(request.timeoutSeconds > 0) || request.maxBodyBytes < 0) {
+        return HttpResponse{.failure = HttpFailure::BadRequest, .error = "Expected a time-out above 0 and a body cap"};
+    }
     if (std::ranges::any_of(request.headers, [&](const auto& pair) { return breaksLine(pair.first + pair.second); })) {
         return HttpResponse{.failure = HttpFailure::BadRequest, .error = "A header holds a line break"};
     }

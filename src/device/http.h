@@ -19,21 +19,30 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;  ///< Only http and https, also after a redirect.
+    /// Sent to the address asked for and to redirects within its scheme, host and port; never on to another.
     HttpHeaders headers;
     std::string body;
+    /// Off: a redirect is the answer, with its status and `Location` header. On: up to 10 are followed; 301 and 302
+    /// turn a POST into a GET without body, and 303 turns every method into one.
     bool followRedirects = true;
-    /// Real seconds for the whole exchange; 0 for no limit.
-    double timeoutSeconds = 0;
+    /// Real seconds for the whole exchange, redirects included; at most a day.
+    double timeoutSeconds = DEFAULT_TIMEOUT_SECONDS;
     /// Real seconds in which not a byte moves; 0 for no limit.
     double idleTimeoutSeconds = 60;
     /// When set, the body of a 2xx answer goes to this file, which appears only once it is whole.
     std::filesystem::path downloadTo;
     /// Called on the main thread as the body arrives. `total` is 0 when the server does not tell it.
     std::function<void(int64_t received, int64_t total)> onProgress;
+    /// The longest body accepted, in memory or in `downloadTo`; a longer one fails as `TooLarge`.
+    int64_t maxBodyBytes = DEFAULT_MAX_BODY_BYTES;
+
+    static constexpr double DEFAULT_TIMEOUT_SECONDS = 120;
+    /// Room for a cross-promotion video; the server's JSON answers are far smaller.
+    static constexpr int64_t DEFAULT_MAX_BODY_BYTES = 64 << 20;
 };
 
 /// Why no whole answer arrived. An answer with an error status is not a failure of this kind.
-enum class HttpFailure { None, BadRequest, Network, TimedOut, Cancelled, FileError, DiskFull };
+enum class HttpFailure { None, BadRequest, Network, TimedOut, Cancelled, FileError, DiskFull, TooLarge };
 
 struct HttpResponse {
     HttpFailure failure = HttpFailure::None;

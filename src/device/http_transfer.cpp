@@ -1,6 +1,7 @@
 #include "device/http_transfer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,7 +12,10 @@ namespace device {
 namespace {
 
 constexpr const char* WEB_PROTOCOLS = "http,https";
-constexpr long MOST_REDIRECTS = 10;
+constexpr int MOST_REDIRECTS = 10;
+constexpr int FOUND = 302;
+constexpr int SEE_OTHER = 303;
+constexpr std::array REDIRECT_STATUSES{301, FOUND, SEE_OTHER, 307, 308};
 constexpr double LONGEST_TIMEOUT_SECONDS = 24 * 60 * 60;
 constexpr int FIRST_ERROR_STATUS = 400;
 
@@ -19,6 +23,7 @@ HttpFailure FailureOf(CURLcode result) {
     switch (result) {
         case CURLE_OK: return HttpFailure::None;
         case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
+        case CURLE_FILESIZE_EXCEEDED: return HttpFailure::TooLarge;
         case CURLE_UNSUPPORTED_PROTOCOL:
         case CURLE_URL_MALFORMAT: return HttpFailure::BadRequest;
         default: return HttpFailure::Network;
@@ -33,17 +38,58 @@ std::string HostsWithoutProxy() {
     return fmt::format("localhost,127.0.0.1,{}", others ? others : "");
 }
 
+std::string TooLongText(int64_t maxBytes) {
+    return fmt::format("The answer is longer than the {} bytes allowed", maxBytes);
+}
+
+bool IsWebAddress(std::string_view url) {
+    const std::string lower = base::ToLower(url);
+    return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
+/// Scheme, host and port, or nothing when the address cannot be read.
+std::optional<std::array<std::string, 3>> OriginOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    std::optional<std::array<std::string, 3>> origin;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        origin.emplace();
+        const CURLUPart parts[] = {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT};
+        for (size_t i = 0; i < origin->size(); ++i) {
+            char* part = nullptr;
+            if (curl_url_get(parsed, parts[i], &part, CURLU_DEFAULT_PORT) == CURLUE_OK)
+                (*origin)[i] = base::ToLower(part);
+            curl_free(part);
+        }
+    }
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
+bool IsSameOrigin(const std::string& from, const std::string& to) {
+    const auto origin = OriginOf(from);
+    return origin && origin == OriginOf(to);
+}
+
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpRequest request) : _request(std::move(request)) {
-    const double timeout = _request.timeoutSeconds > 0 ? std::min(_request.timeoutSeconds, LONGEST_TIMEOUT_SECONDS) : 0;
+HttpTransfer::HttpTransfer(HttpRequest request) : _request(std::move(request)) { Configure(); }
+
+HttpTransfer::~HttpTransfer() {
+    curl_easy_cleanup(_handle);
+    curl_slist_free_all(_headers);
+}
+
+void HttpTransfer::Configure() {
+    const std::chrono::duration<double> spent = Clock::now() - _started;
+    const double timeout = std::clamp(_request.timeoutSeconds, 0.0, LONGEST_TIMEOUT_SECONDS) - spent.count();
     curl_easy_setopt(_handle, CURLOPT_URL, _request.url.c_str());
     curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, WEB_PROTOCOLS);
-    curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, WEB_PROTOCOLS);
-    curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, _request.followRedirects ? 1L : 0L);
-    curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+    // Redirects are followed here, not by curl, which would send on every header but the authorization and cookies.
+    curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(_handle, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
-    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000)));
+    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(std::ceil(timeout * 1000))));
+    curl_easy_setopt(_handle, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(std::max<int64_t>(_request.maxBodyBytes, 0)));
     curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_handle, CURLOPT_ERRORBUFFER, _errorText);
     curl_easy_setopt(_handle, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -57,9 +103,41 @@ HttpTransfer::HttpTransfer(HttpRequest request) : _request(std::move(request)) {
     SetHeaders();
 }
 
-HttpTransfer::~HttpTransfer() {
-    curl_easy_cleanup(_handle);
-    curl_slist_free_all(_headers);
+bool HttpTransfer::FollowRedirect(CURLcode result) {
+    const char* target = nullptr;
+    curl_easy_getinfo(_handle, CURLINFO_REDIRECT_URL, &target);
+    const int code = status();
+    if (result != CURLE_OK || !_request.followRedirects || !target ||
+        std::ranges::find(REDIRECT_STATUSES, code) == REDIRECT_STATUSES.end()) {
+        return false;
+    }
+    if (!IsWebAddress(target)) return Refuse(HttpFailure::BadRequest, "A redirect led away from http and https");
+    if (++_redirects > MOST_REDIRECTS) {
+        return Refuse(HttpFailure::Network, fmt::format("More than {} redirects", MOST_REDIRECTS));
+    }
+
+    const bool becomesGet = code == SEE_OTHER || (_request.method == HttpMethod::Post && code <= FOUND);
+    if (becomesGet) {
+        _request.method = HttpMethod::Get;
+        _request.body.clear();
+    }
+    if (becomesGet || !IsSameOrigin(_request.url, target)) {
+        const bool keepsBody = !becomesGet && !_request.body.empty();
+        std::erase_if(_request.headers, [&](const auto& header) {
+            return !keepsBody || !base::EqualsIgnoreCase(header.first, "Content-Type");
+        });
+    }
+    _request.url = target;
+
+    curl_easy_reset(_handle);
+    curl_slist_free_all(std::exchange(_headers, nullptr));
+    _response = {};
+    _received = 0;
+    _moved = 0;
+    _lastMovement = Clock::now();
+    _errorText[0] = '\0';
+    Configure();
+    return true;
 }
 
 void HttpTransfer::SetMethodAndBody() {
@@ -105,7 +183,9 @@ HttpResponse HttpTransfer::Finish(CURLcode result) {
         if (_response.status >= FIRST_ERROR_STATUS) _response.error = fmt::format("HTTP status {}", _response.status);
     } else if (_response.failure == HttpFailure::None) {
         _response.failure = FailureOf(result);
-        _response.error = _errorText[0] != '\0' ? _errorText : curl_easy_strerror(result);
+        _response.error = _response.failure == HttpFailure::TooLarge ? TooLongText(_request.maxBodyBytes)
+                          : _errorText[0] != '\0'                    ? _errorText
+                                                                     : curl_easy_strerror(result);
     }
     _file.reset();
     return std::move(_response);
@@ -127,6 +207,10 @@ size_t HttpTransfer::OnBody(char* data, size_t, size_t size, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     const std::string_view bytes(data, size);
     transfer._received += static_cast<int64_t>(size);
+    if (transfer._received > transfer._request.maxBodyBytes) {
+        transfer.Refuse(HttpFailure::TooLarge, TooLongText(transfer._request.maxBodyBytes));
+        return 0;
+    }
     if (transfer.isDownloading()) return transfer.WithFile([&](AtomicFile& file) { file.Append(bytes); }) ? size : 0;
     transfer._response.body += bytes;
     return size;
@@ -146,6 +230,12 @@ int HttpTransfer::status() const {
 }
 
 bool HttpTransfer::isDownloading() const { return !_request.downloadTo.empty() && status() / 100 == 2; }
+
+bool HttpTransfer::Refuse(HttpFailure failure, std::string error) {
+    _response.failure = failure;
+    _response.error = std::move(error);
+    return false;
+}
 
 bool HttpTransfer::WithFile(const std::function<void(AtomicFile&)>& work) {
     try {

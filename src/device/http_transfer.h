@@ -24,6 +24,9 @@ public:
     int64_t total() const;
     bool hasStalled() const;
 
+    /// When the exchange ended in a redirect that the request follows, turns this into the request for its target
+    /// and gives true: the handle is then to be started again. False when the answer stands.
+    bool FollowRedirect(CURLcode result);
     /// The answer, given how the exchange ended. A whole download takes its place now.
     HttpResponse Finish(CURLcode result);
 
@@ -34,15 +37,21 @@ private:
     static size_t OnBody(char* data, size_t, size_t size, void* self);
     static int OnProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded);
 
+    /// Sets the handle's options for `_request`, with what is left of the time.
+    void Configure();
     void SetMethodAndBody();
     void SetHeaders();
     int status() const;
     bool isDownloading() const;
+    /// Notes the failure and gives false, for curl to end the transfer.
+    bool Refuse(HttpFailure failure, std::string error);
     /// Runs `work` on the download's file; false, with the failure noted, when the disk refuses.
     bool WithFile(const std::function<void(AtomicFile&)>& work);
 
     HttpRequest _request;
     HttpResponse _response;
+    const Clock::time_point _started = Clock::now();
+    int _redirects = 0;
     CURL* _handle = curl_easy_init();
     curl_slist* _headers = nullptr;
     std::optional<AtomicFile> _file;

@@ -14,7 +14,7 @@ constexpr int IDLE_POLL_MILLISECONDS = 60'000;
 HttpWorker::HttpWorker(Reports reports) : _reports(reports) {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) _multi = curl_multi_init();
     if (!_multi) throw base::Error("Cannot start the HTTP client");
-    _thread = std::thread(&HttpWorker::Run, this);
+    _thread = base::Thread("http", [this] { Run(); });
 }
 
 HttpWorker::~HttpWorker() {
@@ -23,7 +23,7 @@ HttpWorker::~HttpWorker() {
         _isStopping = true;
     }
     curl_multi_wakeup(_multi);
-    _thread.join();
+    _thread.Join();
     for (const auto& [id, active] : _active) curl_multi_remove_handle(_multi, active.transfer.handle());
     _active.clear();
     curl_multi_cleanup(_multi);
@@ -87,12 +87,18 @@ void HttpWorker::Report() {
 
     for (auto next = _active.begin(); next != _active.end();) {
         auto& [id, active] = *next++;
-        const HttpTransfer& transfer = active.transfer;
+        HttpTransfer& transfer = active.transfer;
         if (std::exchange(active.reported, transfer.received()) != transfer.received()) {
             _reports.progress(id, transfer.received(), transfer.total());
         }
         if (const auto result = results.find(transfer.handle()); result != results.end()) {
-            Finish(id, result->second);
+            // A handle takes a new address only while it is outside the multi handle.
+            curl_multi_remove_handle(_multi, transfer.handle());
+            if (!transfer.FollowRedirect(result->second)) {
+                Finish(id, result->second);
+            } else if (curl_multi_add_handle(_multi, transfer.handle()) != CURLM_OK) {
+                Finish(id, CURLE_FAILED_INIT);
+            }
         } else if (transfer.hasStalled()) {
             Finish(id, CURLE_OPERATION_TIMEDOUT);
         }

@@ -3,8 +3,8 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 
+#include "base/thread.h"
 #include "device/http_transfer.h"
 
 namespace device {
@@ -52,7 +52,7 @@ private:
     int _unfinished = 0;
     bool _isStopping = false;
 
-    std::thread _thread;
+    base::Thread _thread;
 };
 
 }  // namespace device

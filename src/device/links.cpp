@@ -16,7 +16,8 @@
 namespace device {
 namespace {
 
-constexpr std::array OPENED_SCHEMES{"http://", "https://", "mailto:"};
+/// The browser, the mail program and the two stores that cross-promotion opens.
+constexpr std::array OPENED_SCHEMES{"http://", "https://", "mailto:", "market://", "samsungapps://"};
 constexpr std::array SECRET_WORDS{"token", "key", "secret", "password", "nonce"};
 
 std::string WithoutSecrets(std::string_view url) {
@@ -31,6 +32,14 @@ std::string WithoutSecrets(std::string_view url) {
         start = end;
     }
     return shown;
+}
+
+/// A link goes to the opener as one argument; nothing in it may read as an option or split it in a shell or a desktop
+/// file's command line.
+bool MayOpen(std::string_view url) {
+    const auto isAllowedScheme = [&](const char* scheme) { return base::ToLower(url).starts_with(scheme); };
+    const auto isBlankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
+    return std::ranges::any_of(OPENED_SCHEMES, isAllowedScheme) && std::ranges::none_of(url, isBlankOrControl);
 }
 
 void StartBrowser(std::string url) {
@@ -52,11 +61,11 @@ std::string Links::launchLink() { return Device::options().launchLink; }
 void Links::Open(std::string_view url) {
     Journal::Record("links", "open", {{"url", WithoutSecrets(url)}});
     if (!Device::options().opensLinks) return;
-    if (std::ranges::any_of(OPENED_SCHEMES,
-                            [&](const char* scheme) { return base::ToLower(url).starts_with(scheme); })) {
+    if (MayOpen(url)) {
         StartBrowser(std::string(url));
     } else {
-        base::LogWarning("Not opening \"{}\": expected a web or mail address", WithoutSecrets(url));
+        base::LogWarning("Not opening \"{}\": expected a web, mail or store address without spaces",
+                         WithoutSecrets(url));
     }
 }
 

@@ -15,8 +15,9 @@ public:
     /// Raised, on the main thread, for each link that arrives while the game runs.
     static inline base::Event<const std::string&> onReceived;
 
-    /// Hands a link to the system's browser or mail program. It is journalled without the values of tokens and
-    /// keys; only http, https and mailto links go further, and only when the device's options allow it.
+    /// Hands a link to the system's browser, mail program or store. It is journalled without the values of tokens
+    /// and keys; only http, https, mailto, market and samsungapps links without spaces or control characters go
+    /// further, and only when the device's options allow it (a run without a window journals and opens nothing).
     static void Open(std::string_view url);
 };
 

@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/text/strings.h"
+#include "base/text/url.h"
 
 namespace device {
 namespace {

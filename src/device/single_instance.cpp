@@ -1,7 +1,6 @@
 #include "device/single_instance.h"
 
 #include <optional>
-#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +11,7 @@
 
 #include "base/log.h"
 #include "base/main_queue.h"
+#include "base/thread.h"
 #include "device/descriptor.h"
 #include "device/links.h"
 
@@ -73,7 +73,7 @@ struct SingleInstance::State {
     Descriptor folder;
     Descriptor lock;
     Descriptor listener;
-    std::thread thread;
+    base::Thread thread;
     bool isFirst = true;
 };
 
@@ -92,16 +92,16 @@ SingleInstance::SingleInstance(const std::filesystem::path& dataFolder) : _state
     unlinkat(state.folder.get(), SOCKET_NAME, 0);
     state.listener = NewSocket();
     if (Attach(bind, state.listener, state.folder) && listen(state.listener.get(), SOMAXCONN) == 0) {
-        state.thread = std::thread(Serve, state.listener.get());
+        state.thread = base::Thread("links", [listener = state.listener.get()] { Serve(listener); });
     } else {
         base::LogWarning("Cannot listen in {}: links will not reach the running game", dataFolder.string());
     }
 }
 
 SingleInstance::~SingleInstance() {
-    if (!_state->thread.joinable()) return;
+    if (!_state->thread.isRunning()) return;
     shutdown(_state->listener.get(), SHUT_RDWR);
-    _state->thread.join();
+    _state->thread.Join();
     unlinkat(_state->folder.get(), SOCKET_NAME, 0);
 }
 

@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include "base/thread.h"
+
 namespace sandbox {
 namespace {
 
@@ -30,28 +32,28 @@ void Serve(const LocalServer::Handler& handler, const httplib::Request& request,
 
 struct LocalServer::State {
     httplib::Server server;
-    std::thread thread;
+    base::Thread thread;
 };
 
-LocalServer::LocalServer(Handler handler) : _state(std::make_unique<State>()) {
+LocalServer::LocalServer(Handler handler, size_t workers) : _state(std::make_unique<State>()) {
     httplib::Server& server = _state->server;
     const httplib::Server::Handler serve = std::bind_front(Serve, std::move(handler));
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve);
     // One worker keeps handlers free of locks, so no idle connection may hold on to it.
-    server.new_task_queue = [] { return new httplib::ThreadPool(1); };
+    server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
 
     const int port = server.bind_to_any_port(LOOPBACK);
     if (port < 0) throw base::Error("There is no free port for a local server");
     _url = fmt::format("http://{}:{}", LOOPBACK, port);
-    _state->thread = std::thread([&server] { server.listen_after_bind(); });
+    _state->thread = base::Thread("local server", [&server] { server.listen_after_bind(); });
     // Until it runs, it would not hear a request to stop.
     while (!server.is_running()) std::this_thread::yield();
 }
 
 LocalServer::~LocalServer() {
     _state->server.stop();
-    _state->thread.join();
+    _state->thread.Join();
 }
 
 }  // namespace sandbox

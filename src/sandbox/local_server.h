@@ -30,8 +30,8 @@ public:
     /// Runs on the server's thread, one request at a time. An exception gives status 500.
     using Handler = std::function<Response(const Request&)>;
 
-    /// Throws when there is no free port.
-    explicit LocalServer(Handler handler);
+    /// Throws when there is no free port. With more than one worker, `handler` runs on several threads at once.
+    explicit LocalServer(Handler handler, size_t workers = 1);
     ~LocalServer();
 
     /// Without a slash at the end.

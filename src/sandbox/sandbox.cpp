@@ -9,6 +9,7 @@
 #include "sandbox/ads/test_ad.h"
 #include "sandbox/crosspromo/cross_promo_native_stand_in.h"
 #include "sandbox/crosspromo/cross_promo_server_stand_in.h"
+#include "sandbox/rewards/rewards_stand_in.h"
 #include "sandbox/services/advertising_id_stand_in.h"
 #include "sandbox/services/analytics_stand_in.h"
 #include "sandbox/services/consent_stand_in.h"
@@ -24,6 +25,7 @@ Sandbox::Sandbox(SandboxSettings settings) : _settings(std::move(settings)) {
         GameServicesStandIn, SocialStandIn>();
     Add<MediationStandIn, AttributionStandIn, AdNetworksStandIn, AdServersStandIn, PhoneStandIn>();
     Add<CrossPromoServerStandIn, CrossPromoNativeStandIn>();
+    Add<RewardsStandIn>();
 }
 
 Sandbox::~Sandbox() {

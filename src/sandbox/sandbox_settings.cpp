@@ -21,6 +21,8 @@ void AdvertisingIdSettings::Describe(base::TypeBuilder<AdvertisingIdSettings>& t
 void GameServicesSettings::Describe(base::TypeBuilder<GameServicesSettings>& type) {
     type.Field("automaticSignIn", &GameServicesSettings::automaticSignIn)
         .Field("manualSignIn", &GameServicesSettings::manualSignIn)
+        .Field("automaticFailure", &GameServicesSettings::automaticFailure)
+        .Field("manualFailure", &GameServicesSettings::manualFailure)
         .Field("serverAccess", &GameServicesSettings::serverAccess)
         .Field("playerId", &GameServicesSettings::playerId)
         .Field("displayName", &GameServicesSettings::displayName);
@@ -42,7 +44,8 @@ void SandboxSettings::Describe(base::TypeBuilder<SandboxSettings>& type) {
         .Field("ads", &SandboxSettings::ads)
         .Field("attribution", &SandboxSettings::attribution)
         .Field("phone", &SandboxSettings::phone)
-        .Field("crossPromo", &SandboxSettings::crossPromo);
+        .Field("crossPromo", &SandboxSettings::crossPromo)
+        .Field("rewards", &SandboxSettings::rewards);
 }
 
 SandboxSettings SandboxSettings::Load(const std::filesystem::path& overrideFile) {

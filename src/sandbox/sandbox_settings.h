@@ -5,7 +5,9 @@
 
 #include "sandbox/ads/ad_settings.h"
 #include "sandbox/crosspromo/cross_promo_settings.h"
+#include "sandbox/rewards/rewards_settings.h"
 #include "sandbox/stand_in.h"
+#include "sdk/game_services.h"
 #include "sdk/remote_config.h"
 
 namespace engine {
@@ -38,6 +40,9 @@ struct GameServicesSettings {
 
     Behaviour automaticSignIn;
     Behaviour manualSignIn;
+    /// How a sign-in that is told to fail fails: internalError or canceled.
+    sdk::SignInStatus automaticFailure = sdk::SignInStatus::InternalError;
+    sdk::SignInStatus manualFailure = sdk::SignInStatus::Canceled;
     Behaviour serverAccess;
     std::string playerId;
     std::string displayName;
@@ -71,6 +76,7 @@ struct SandboxSettings {
     AttributionSettings attribution;
     PhoneSettings phone;
     CrossPromoSettings crossPromo;
+    RewardsSettings rewards;
 };
 
 }  // namespace sandbox

@@ -77,12 +77,10 @@ TEST(Format, FillsItemsInTheDevicesCulture) {
     }
 }
 
-TEST(Strings, SplitReplaceAndEscape) {
+TEST(Strings, SplitAndReplace) {
     EXPECT_THAT(Split("a,,b,", ','), ElementsAre("a", "", "b", ""));
     EXPECT_EQ(Join(Split("/a//b", '/', EmptyParts::Drop), "+"), "a+b");
     EXPECT_EQ(Replace("aaa", "a", "aa"), "aaaaaa");
-    EXPECT_EQ(EscapeUrl("a b&é~"), "a%20b%26%C3%A9~");
-    EXPECT_EQ(UnescapeUrl("%C3%a9+%zz%4%41"), "é+%zz%4A");
 }
 
 TEST(Strings, Utf8SurvivesBadBytes) {

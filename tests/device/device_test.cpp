@@ -7,6 +7,7 @@
 
 #include "base/main_queue.h"
 #include "base/text/culture.h"
+#include "base/text/strings.h"
 #include "device/files.h"
 #include "device/gzip.h"
 #include "device/journal.h"
@@ -47,29 +48,45 @@ TEST(Device, PacksAndHashesBytes) {
     }
 }
 
-TEST(Links, OnlyWebLinksReachTheBrowserAndNoSecretReachesTheJournal) {
+TEST(Links, OnlyWebMailAndStoreLinksReachTheOpenerAndNoSecretReachesTheJournal) {
     test::LogCapture log;
     const test::TempFolder folder;
-    const auto browser = folder.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.log\"\n");
+    const auto browser = folder.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#:$@\" >> \"$0.log\"\n");
     std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
     setenv("PATH", browser.parent_path().c_str(), 1);
     {
-        const Device device({.dataFolder = folder.path()});
-        Links::Open("https://example.test/not-allowed");
+        const Device windowless({.dataFolder = folder.path()});
+        Links::Open("https://example.test/not-opened");
+        EXPECT_EQ(Journal::Calls("links", "open").size(), 1u);
     }
 
     const Device device({.dataFolder = folder.path(), .opensLinks = true});
-    const std::string link = "https://example.test/a b?q=$(id)#id_token=abc&x=1";
-    Links::Open("file:///etc/passwd");
-    Links::Open(link);
-    const auto opened = [&] { return Files::Read(browser.string() + ".log").value_or(""); };
-    for (int wait = 0; wait < 1000 && opened().empty(); ++wait)
+    const std::vector<std::string> refused{"file:///x",
+                                           "--help",
+                                           "javascript:alert(1)",
+                                           "https://example.test/a b",
+                                           "https://example.test/a\nb",
+                                           "market://details?id=a\tb",
+                                           "intent://details#Intent;end"};
+    const std::vector<std::string> opened{"https://example.test/a?q=$(id)#id_token=abc&x=1", "HTTP://example.test/",
+                                          "mailto:help@example.test", "market://details?id=com.example.game",
+                                          "samsungapps://ProductDetail/com.example.game"};
+    for (const std::string& link : refused) Links::Open(link);
+    for (const std::string& link : opened) Links::Open(link);
+
+    const auto openedLines = [&] {
+        return base::Split(Files::Read(browser.string() + ".log").value_or(""), '\n', base::EmptyParts::Drop);
+    };
+    for (int wait = 0; wait < 1000 && openedLines().size() < opened.size(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(opened(), link + "\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<std::string> expected;
+    for (const std::string& link : opened) expected.push_back("1:" + link);
+    EXPECT_THAT(openedLines(), testing::UnorderedElementsAreArray(expected));
 
     const auto calls = Journal::Calls("links", "open");
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[1]["url"], "https://example.test/a b?q=$(id)#id_token=***&x=1");
+    ASSERT_EQ(calls.size(), refused.size() + opened.size());
+    EXPECT_EQ(calls[refused.size()]["url"], "https://example.test/a?q=$(id)#id_token=***&x=1");
 }
 
 TEST(SingleInstance, ASecondLaunchHandsItsLinkToTheFirst) {

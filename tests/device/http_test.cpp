@@ -70,6 +70,87 @@ TEST_F(HttpTest, FollowsRedirectsOnlyWhenAsked) {
     EXPECT_EQ(stopped.header("Location"), "/new");
 }
 
+TEST_F(HttpTest, ARequestsHeadersNeverFollowItToAnotherHost) {
+    test::TestServer other;
+    const auto redirect = [](int status, std::string url) {
+        return Reply{.status = status, .headers = {{"Location", std::move(url)}}};
+    };
+    server.On("/near", redirect(302, "/landing"));
+    server.On("/near-303", redirect(303, server.Url("/landing")));
+    server.On("/far", redirect(302, other.Url("/landing")));
+    server.On("/far-307", redirect(307, other.Url("/landing")));
+    server.On("/far-308", redirect(308, other.Url("/landing")));
+    server.On("/landing", {.body = "here"});
+    other.On("/landing", {.body = "there"});
+
+    struct Case {
+        HttpMethod method;
+        std::string path;
+        std::string landedMethod;
+        bool keepsBody;
+        bool keepsHeaders;
+    };
+    const Case cases[] = {
+        {HttpMethod::Get, "/near", "GET", false, true},       {HttpMethod::Put, "/near", "PUT", true, true},
+        {HttpMethod::Post, "/near-303", "GET", false, false}, {HttpMethod::Get, "/far", "GET", false, false},
+        {HttpMethod::Post, "/far", "GET", false, false},      {HttpMethod::Post, "/far-307", "POST", true, false},
+        {HttpMethod::Put, "/far-308", "PUT", true, false},
+    };
+    for (const Case& test : cases) {
+        const bool isNear = test.path.starts_with("/near");
+        HttpRequest request{.method = test.method,
+                            .url = server.Url(test.path),
+                            .headers = {{"Authorization", "Bearer access-token"}, {"X-Api-Key", "key"}}};
+        if (test.method != HttpMethod::Get) {
+            request.headers.emplace_back("Content-Type", "application/json");
+            request.body = "{}";
+        }
+        const HttpResponse response = Fetch(std::move(request));
+        const std::string where = test.path + " " + test.landedMethod;
+        EXPECT_EQ(response.body, isNear ? "here" : "there") << where;
+        EXPECT_EQ(response.url, (isNear ? server : other).Url("/landing")) << where;
+
+        const test::ReceivedRequest landed = (isNear ? server : other).Requests("/landing").back();
+        EXPECT_EQ(landed.method, test.landedMethod) << where;
+        EXPECT_EQ(landed.body, test.keepsBody ? "{}" : "") << where;
+        const auto has = [&](const char* name) {
+            return std::ranges::any_of(landed.headers, [&](const auto& header) { return header.first == name; });
+        };
+        EXPECT_EQ(has("Authorization"), test.keepsHeaders) << where;
+        EXPECT_EQ(has("X-Api-Key"), test.keepsHeaders) << where;
+        EXPECT_EQ(has("Content-Type"), test.keepsBody) << where;
+    }
+}
+
+TEST_F(HttpTest, ABodyOverItsCapFailsInsteadOfArrivingCut) {
+    const std::string content(300'000, 'b');
+    const auto file = folder.Write("downloads/video.mp4", "old");
+    server.On("/big", {.body = content});
+    server.On("/hop", Reply::Redirect("/big"));
+
+    for (const std::string path : {"/big", "/hop"}) {
+        const HttpResponse inMemory = Fetch({.url = server.Url(path), .maxBodyBytes = 299'999});
+        EXPECT_EQ(inMemory.failure, HttpFailure::TooLarge) << path;
+        EXPECT_THAT(inMemory.error, testing::HasSubstr("299999 bytes"));
+        EXPECT_EQ(inMemory.body, "");
+
+        const HttpResponse download = Fetch({.url = server.Url(path), .downloadTo = file, .maxBodyBytes = 1000});
+        EXPECT_EQ(download.failure, HttpFailure::TooLarge) << path;
+        EXPECT_FALSE(download.isSuccess());
+    }
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+
+    EXPECT_EQ(Fetch({.url = server.Url("/big"), .maxBodyBytes = 300'000}).body, content);
+    EXPECT_TRUE(Fetch({.url = server.Url("/big"), .downloadTo = file}).isSuccess());
+    EXPECT_EQ(Files::Read(file), content);
+
+    for (const HttpRequest& request : {HttpRequest{.url = server.Url("/big"), .timeoutSeconds = 0},
+                                       HttpRequest{.url = server.Url("/big"), .maxBodyBytes = -1}}) {
+        EXPECT_EQ(Fetch(request).failure, HttpFailure::BadRequest);
+    }
+}
+
 TEST_F(HttpTest, TellsFailuresApart) {
     const std::string localFile = "file://" + folder.Write("private", "secret").string();
     server.On("/to-file", Reply::Redirect(localFile));

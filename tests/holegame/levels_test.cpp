@@ -1,3 +1,4 @@
+#include "engine/window/screen.h"
 #include "framework/util/game_util.h"
 #include "holegame/flow/game_events.h"
 #include "holegame/flow/game_manager.h"
@@ -43,6 +44,25 @@ TEST_F(Game, EveryLevelPlacesAllItsFoodAndEarnsAHoleThatTakesIt) {
     }
 }
 
+TEST_F(Game, ATutorialWaitsWhileAnotherScreenCoversIt) {
+    ui.Tap("Play");
+    LevelDatabase::setCurrentLevelIndex(1);
+    GameEvents::ForceReset();
+    RunFor(0.5);
+    ASSERT_TRUE(engine::UiDriver::Shows("Buy SPEED"));
+
+    UISkinUnlockScreen::instance->Show(*HoleSkinDatabase::Get("sunset"));
+    RunFor(0.5);
+    EXPECT_FALSE(engine::UiDriver::Shows("Buy SPEED"));
+    EXPECT_FALSE(engine::UiDriver::CanTap("Speed/Buy")) << "the spotlight's hole lets presses through to the menu";
+    ui.Tap("Decline");
+    RunFor(2);
+    EXPECT_TRUE(engine::UiDriver::Shows("Buy SPEED"));
+    ui.Tap("Speed/Buy");
+    RunFor(0.5);
+    EXPECT_TRUE(engine::UiDriver::Shows("Buy TIME"));
+}
+
 TEST_F(Game, ResumesWhereItWasAndOffersTheRestOfAnInterruptedTutorial) {
     ui.Tap("Play");
     LevelDatabase::setCurrentLevelIndex(1);
@@ -74,6 +94,9 @@ TEST_F(Game, ASkinThatWasClaimedForAVideoIsStillWornAfterARestart) {
     Enter();
     EXPECT_TRUE(Object("Game/Hole/Skins/sunset")->activeSelf());
     EXPECT_FALSE(Object("Game/Hole/Skins/default")->activeSelf());
+    EXPECT_FALSE(engine::UiDriver::Shows("27")) << "the clock shows only in a round";
+    ui.TapAt(base::Vec2(engine::Screen::size()) / 2.0f);
+    ASSERT_EQ(GameEvents::state, GameEvents::State::PLAYING);
     EXPECT_TRUE(engine::UiDriver::Shows("27")) << "it adds two seconds";
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/running_game.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FILE_OR_FOLDER...: found no input\n", argv[0]);
         return 1;
     }
+    fuzz::RunningGame::Stop();
     std::printf("%d inputs, no finding\n", count);
     return 0;
 }

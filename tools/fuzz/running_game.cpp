@@ -21,7 +21,7 @@ struct Game {
     std::optional<app::Application> application;
 };
 
-Game* game = nullptr;
+std::optional<Game> game;
 
 }  // namespace
 
@@ -29,11 +29,14 @@ void RunningGame::Start() {
     if (game) return;
     base::Random::Seed(1);
     base::WallClock::Fix(base::DateTime(2026, 3, 14, 12));
-    // Kept to the end of the process: its statics are torn down with it.
-    game = new Game;
+    game.emplace();
     game->application.emplace(app::ApplicationOptions{.dataFolder = game->folder.path()});
+    // After the game's statics, so that it runs before they go.
+    std::atexit(Stop);
     Step(30);
 }
+
+void RunningGame::Stop() { game.reset(); }
 
 void RunningGame::Step(int frames) {
     for (; frames > 0; --frames) {

@@ -8,11 +8,14 @@ namespace fuzz {
 /// The text of a fuzz input.
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
-/// The whole game without a window, on a simulated clock, started at the first call and kept for the process, on saved
+/// The whole game without a window, on a simulated clock, started at the first call and kept until `Stop`, on saved
 /// data of its own.
 class RunningGame {
 public:
+    /// Also makes sure that the game stops when the process exits, as libFuzzer's end does.
     static void Start();
+    /// Stops the game and its threads, if it runs. A replay calls it before `main` returns.
+    static void Stop();
     /// Runs frames; aborts when an exception reaches the frame loop.
     static void Step(int frames = 1);
 };

@@ -4,6 +4,7 @@
 #include "base/text/number_text.h"
 #include "base/text/strings.h"
 #include "device/files.h"
+#include "engine/assets/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -63,6 +64,30 @@ void Drag(Session& session, Arguments arguments) {
         return base::Vec2(base::Parse<float>(arguments[index]), base::Parse<float>(arguments[index + 1]));
     };
     session.ui().Drag(point(0), point(2), Seconds(arguments[4]));
+}
+
+std::string_view Unquoted(const std::string& quoted) {
+    if (quoted.size() < 2 || !quoted.starts_with('"')) throw base::Error("expected text in double quotes");
+    return std::string_view(quoted).substr(1, quoted.size() - 2);
+}
+
+void Type(Session& session, Arguments arguments) { session.ui().Type(Unquoted(arguments[0])); }
+
+void Compose(Session& session, Arguments arguments) { session.ui().Compose(Unquoted(arguments[0])); }
+
+void Strike(Session& session, Arguments arguments) { session.ui().Strike(arguments[0]); }
+
+/// Puts a copy of a template on a canvas of its own, in front of everything: a part that the game shows nowhere yet.
+void Open(Session& session, Arguments arguments) {
+    const std::string& path = arguments[0];
+    static int opened = 0;
+    engine::DataNode children = engine::DataNode::Parse(
+        fmt::format("Tryout{}: {{Canvas: {{sortingOrder: 1000}}, children: {{Part: {{template: {}}}}}}}", ++opened,
+                    path),
+        "open");
+    children.key = "children";
+    engine::SceneLoader::Add({.kind = engine::DataNode::Kind::Map, .children = {children}});
+    session.Step();
 }
 
 void WaitForText(Session& session, const std::string& quoted, double seconds) {
@@ -148,6 +173,10 @@ void Monkey(Session& session, Arguments arguments) { PlayAtRandom(session, Secon
 constexpr Command COMMANDS[] = {
     {"tap", "TARGET", Tap},
     {"drag", "X0 Y0 X1 Y1 SECONDS", Drag},
+    {"type", "\"TEXT\"", Type},
+    {"key", "NAME", Strike},
+    {"compose", "\"TEXT\"", Compose},
+    {"open", "TEMPLATE", Open},
     {"expect", "\"TEXT\"", Expect},
     {"until", "\"TEXT\" SECONDS", Until},
     {"labels", "", PrintLabels},
@@ -203,7 +232,9 @@ void RunLine(Session& session, std::string_view line) {
 std::string DescribeCommands() {
     std::string text = "Commands, one a line:";
     for (const Command& command : COMMANDS) text += fmt::format("\n  {} {}", command.name, command.parameters);
-    return text;
+    return text +
+           "\nA key's NAME is one such as Enter, Backspace, Tab, Left or Home, or a letter, after any of shift+, "
+           "ctrl+ and alt+.";
 }
 
 }  // namespace playtest

@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::ExistingFile);
     commandLine.add_option("--seed", seed, "Seed of the random numbers")->option_text("N");
     commandLine.add_option("--size", size, "Size of the screen (default: 540x960)")->delimiter('x')->option_text("WxH");
-    commandLine.add_flag("--debug", options.showsDebugScreen, "Show the developers' cheats");
+    commandLine.add_flag("--debug", options.isDebug, "Debug mode: the developers' cheats, and the services' tracing");
     commandLine.add_option("SCRIPT", scriptName, "A file of commands, or - for standard input")->required();
     commandLine.footer(playtest::DescribeCommands());
     CLI11_PARSE(commandLine, argc, argv);

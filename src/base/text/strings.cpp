@@ -1,7 +1,6 @@
 #include "base/text/strings.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/core.h>
 
@@ -115,35 +114,6 @@ std::string ToHex(std::string_view bytes) {
     std::string text;
     for (const char byte : bytes) text += fmt::format("{:02x}", static_cast<unsigned char>(byte));
     return text;
-}
-
-std::string EscapeUrl(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        if (Lower(c) != Upper(c) || Contains("0123456789-._~", {&c, 1})) {
-            escaped += c;
-        } else {
-            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-        }
-    }
-    return escaped;
-}
-
-std::string UnescapeUrl(std::string_view text) {
-    std::string plain;
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte == '%' && i + 2 < text.size()) {
-            const char* digits = &text[i + 1];
-            unsigned char escaped = 0;
-            if (std::from_chars(digits, digits + 2, escaped, 16).ptr == digits + 2) {
-                byte = escaped;
-                i += 2;
-            }
-        }
-        plain += static_cast<char>(byte);
-    }
-    return plain;
 }
 
 }  // namespace base

@@ -36,9 +36,5 @@ std::string EncodeUtf8(std::u32string_view codePoints);
 
 /// Two lower-case hexadecimal digits for each byte.
 std::string ToHex(std::string_view bytes);
-/// Percent-encodes all but letters, digits and "-._~", for one component of a URL.
-std::string EscapeUrl(std::string_view text);
-/// Decodes "%41". A malformed escape, and "+", stay as they are.
-std::string UnescapeUrl(std::string_view text);
 
 }  // namespace base

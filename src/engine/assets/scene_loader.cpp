@@ -138,14 +138,9 @@ private:
         }
         const auto nodes = entry.isList() ? std::span(entry.children) : std::span(&entry, 1);
         for (size_t index = 0; index < nodes.size(); ++index) {
-            _pending.push_back({index < inherited.size() ? inherited[index] : Add(object, *type), &nodes[index]});
+            _pending.push_back(
+                {index < inherited.size() ? inherited[index] : object.AddComponent(*type), &nodes[index]});
         }
-    }
-
-    static Ref<Component> Add(SceneObject& object, const base::TypeInfo& type) {
-        std::unique_ptr<base::Object> made = type.createObject ? type.createObject() : nullptr;
-        if (!dynamic_cast<Component*>(made.get())) throw base::Error("{} is no component that can be made", type.name);
-        return object.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
     }
 
     void ReadFields(Component& component, const DataNode& node) {

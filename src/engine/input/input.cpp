@@ -54,4 +54,22 @@ void Input::SendWheel(base::Vec2 notches) { State()._queuedWheel += notches; }
 
 void Input::SendKey(Key key, bool isDown) { State()._keyQueue.push_back({key, isDown}); }
 
+std::span<const TypingEvent> Input::typing() { return State()._typing; }
+
+bool Input::isTyping() { return State()._typingArea.has_value(); }
+
+void Input::StartTyping(const base::Rect& screenArea) {
+    if (!isTyping()) State().ReleaseKeys();
+    State()._typingArea = screenArea;
+}
+
+void Input::StopTyping() {
+    State()._typingArea.reset();
+    State()._typingQueue.clear();
+}
+
+void Input::SendTyping(TypingEvent event) {
+    if (isTyping()) State()._typingQueue.push_back(std::move(event));
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "base/text/strings.h"
 #include "engine/engine.h"
 #include "engine/window/window.h"
 
@@ -12,23 +13,52 @@ using base::Vec2;
 
 InputSystem* instance = nullptr;
 
+struct KeyCode {
+    Key key;
+    SDL_Keycode code;
+};
+
+/// The first code of a key is the one that a driver strikes.
+constexpr KeyCode KEY_CODES[] = {
+    {Key::Space, SDLK_SPACE},   {Key::Enter, SDLK_RETURN},   {Key::Enter, SDLK_KP_ENTER},
+    {Key::Escape, SDLK_ESCAPE}, {Key::Escape, SDLK_AC_BACK}, {Key::Backspace, SDLK_BACKSPACE},
+    {Key::Delete, SDLK_DELETE}, {Key::Tab, SDLK_TAB},        {Key::Left, SDLK_LEFT},
+    {Key::Right, SDLK_RIGHT},   {Key::Up, SDLK_UP},          {Key::Down, SDLK_DOWN},
+    {Key::Home, SDLK_HOME},     {Key::End, SDLK_END},
+};
+
 std::optional<Key> KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);
-    switch (code) {
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return std::nullopt;
+    const auto* known = std::ranges::find(KEY_CODES, code, &KeyCode::code);
+    return known != std::end(KEY_CODES) ? std::optional(known->key) : std::nullopt;
+}
+
+SDL_Keycode CodeOf(Key key) {
+    if (key >= Key::A && key <= Key::Z) return SDLK_a + static_cast<int>(key) - static_cast<int>(Key::A);
+    return std::ranges::find(KEY_CODES, key, &KeyCode::key)->code;
+}
+
+KeyModifiers ModifiersOf(uint16_t mod) {
+    return {(mod & KMOD_SHIFT) != 0, (mod & (KMOD_CTRL | KMOD_GUI)) != 0, (mod & KMOD_ALT) != 0};
+}
+
+uint16_t ModOf(KeyModifiers modifiers) {
+    return (modifiers.shift ? KMOD_LSHIFT : 0) | (modifiers.control ? KMOD_LCTRL : 0) | (modifiers.alt ? KMOD_LALT : 0);
+}
+
+/// How many bytes of UTF-8 `text` up to `most` hold whole characters.
+size_t WholeCharacters(std::string_view text, size_t most) {
+    size_t length = std::min(text.size(), most);
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0U) == 0x80) --length;
+    return length;
+}
+
+void Push(SDL_Event& event) {
+    // A driver may type before anything has started the video, and the queue lives in the events subsystem.
+    if (!SDL_WasInit(SDL_INIT_EVENTS) && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        throw base::Error("The queue of events cannot start: {}", SDL_GetError());
     }
+    if (SDL_PushEvent(&event) < 0) throw base::Error("An event cannot be queued: {}", SDL_GetError());
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& finger) {
@@ -84,8 +114,10 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL: Input::SendWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (const auto key = KeyOf(event.key.keysym.sym)) Input::SendKey(*key, event.type == SDL_KEYDOWN);
+        case SDL_KEYUP: HandleKey(event); break;
+        case SDL_TEXTINPUT: Input::SendTyping({TypingEvent::Kind::Text, event.text.text}); break;
+        case SDL_TEXTEDITING:
+            Input::SendTyping({TypingEvent::Kind::Composition, event.edit.text, event.edit.start});
             break;
         case SDL_WINDOWEVENT:
             // As a report, so that it comes after the moves that led to the edge.
@@ -97,13 +129,27 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void InputSystem::HandleKey(const SDL_Event& event) {
+    const auto key = KeyOf(event.key.keysym.sym);
+    if (!key) return;
+    // While a field takes the typing, the game hears none of it.
+    if (!Input::isTyping()) return Input::SendKey(*key, event.type == SDL_KEYDOWN);
+    if (event.type == SDL_KEYDOWN) {
+        Input::SendTyping({TypingEvent::Kind::Key, {}, 0, *key, ModifiersOf(event.key.keysym.mod)});
+    }
+}
+
 void InputSystem::ReleaseEverything() {
     _touchQueue.clear();
-    _keyQueue.clear();
     _queuedWheel = {};
     for (const Touch& touch : _touches) {
         _touchQueue.push_back({TouchReport::Kind::Cancel, touch.fingerId, touch.position});
     }
+    ReleaseKeys();
+}
+
+void InputSystem::ReleaseKeys() {
+    _keyQueue.clear();
     for (size_t key = 0; key < _heldKeys.size(); ++key) {
         if (_heldKeys[key]) _keyQueue.push_back({static_cast<Key>(key), false});
     }
@@ -115,6 +161,57 @@ void InputSystem::ReadInput() {
     _wheel = std::exchange(_queuedWheel, {});
     Drain(_touchQueue, [this](const TouchReport& report) { return Apply(report); });
     Drain(_keyQueue, [this](const KeyReport& report) { return Apply(report); });
+    _typing = std::exchange(_typingQueue, {});
+    ApplyTyping();
+}
+
+void InputSystem::ApplyTyping() const {
+    if (!_typingArea) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    // The input method puts its window beside this rectangle, in the window's points.
+    const Window& window = Window::current();
+    const Vec2 topLeft = window.ToWindow(_typingArea->position + Vec2(0, _typingArea->size.y));
+    const Vec2 bottomRight = window.ToWindow(_typingArea->position + Vec2(_typingArea->size.x, 0));
+    SDL_Rect area{base::RoundToInt(topLeft.x), base::RoundToInt(topLeft.y), base::RoundToInt(bottomRight.x - topLeft.x),
+                  base::RoundToInt(bottomRight.y - topLeft.y)};
+    SDL_SetTextInputRect(&area);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void Input::PostText(std::string_view text) {
+    // An event holds a little text, and SDL splits longer text alike, between whole characters.
+    while (!text.empty()) {
+        SDL_Event event{};
+        event.text.type = SDL_TEXTINPUT;
+        const size_t length = WholeCharacters(text, sizeof(event.text.text) - 1);
+        std::copy_n(text.data(), length, event.text.text);
+        Push(event);
+        text.remove_prefix(length);
+    }
+}
+
+void Input::PostComposition(std::string_view text) {
+    SDL_Event event{};
+    event.edit.type = SDL_TEXTEDITING;
+    // Longer compositions come in another kind of event, which SDL sends only when asked to.
+    const size_t length = WholeCharacters(text, sizeof(event.edit.text) - 1);
+    std::copy_n(text.data(), length, event.edit.text);
+    event.edit.start = static_cast<Sint32>(base::DecodeUtf8(text.substr(0, length)).size());
+    Push(event);
+}
+
+void Input::PostKeyStroke(Key key, KeyModifiers modifiers) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.key.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = CodeOf(key);
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+        event.key.keysym.mod = ModOf(modifiers);
+        Push(event);
+    }
 }
 
 void InputSystem::AgeTouches() {

@@ -25,7 +25,7 @@ public:
 private:
     friend class Input;
 
-    using Keys = std::bitset<static_cast<size_t>(Key::Down) + 1>;
+    using Keys = std::bitset<static_cast<size_t>(Key::End) + 1>;
 
     struct TouchReport {
         enum class Kind { Press, Move, Release, Cancel, Leave };
@@ -41,7 +41,11 @@ private:
     };
 
     void HandleEvent(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
     void ReleaseEverything();
+    void ReleaseKeys();
+    /// Brings the system's text input to what the fields ask for.
+    void ApplyTyping() const;
 
     void AgeTouches();
     /// False when the report must wait for the next frame.
@@ -52,6 +56,7 @@ private:
 
     std::vector<TouchReport> _touchQueue;
     std::vector<KeyReport> _keyQueue;
+    std::vector<TypingEvent> _typingQueue;
     base::Vec2 _queuedWheel;
 
     std::vector<Touch> _touches;
@@ -61,6 +66,8 @@ private:
     bool _isHovering = false;
     Keys _heldKeys;
     Keys _changedKeys;
+    std::vector<TypingEvent> _typing;
+    std::optional<base::Rect> _typingArea;  ///< Where the field is that takes the typing, while there is one.
 };
 
 }  // namespace engine

@@ -23,6 +23,34 @@ size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t 
     return count;
 }
 
+int BigEndian16(std::string_view bytes, size_t at) {
+    return (static_cast<uint8_t>(bytes[at]) << 8) | static_cast<uint8_t>(bytes[at + 1]);
+}
+
+/// The size that a PNG or JPEG header states, read before any decoding, so that absurd sizes are refused before the
+/// decoder allocates for them. None when the header cannot be found.
+std::optional<base::Vec2i> StatedSize(std::string_view bytes) {
+    constexpr size_t PNG_WIDTH_AT = 16;
+    if (bytes.starts_with(PNG_SIGNATURE)) {
+        if (bytes.size() < PNG_WIDTH_AT + 8) return std::nullopt;
+        const auto word = [&](size_t at) {
+            return static_cast<int64_t>(BigEndian16(bytes, at)) << 16 | BigEndian16(bytes, at + 2);
+        };
+        const int64_t width = word(PNG_WIDTH_AT);
+        const int64_t height = word(PNG_WIDTH_AT + 4);
+        if (width > Image::MAX_SIZE || height > Image::MAX_SIZE) return base::Vec2i(Image::MAX_SIZE + 1);
+        return base::Vec2i(width, height);
+    }
+    // JPEG: the segments up to the first start of frame, whose height and width follow its precision.
+    for (size_t at = 2; at + 9 <= bytes.size() && static_cast<uint8_t>(bytes[at]) == 0xff;
+         at += 2 + BigEndian16(bytes, at + 2)) {
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) return base::Vec2i(BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Pixel Pixel::From(base::Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -41,6 +69,8 @@ Image::Image(base::Vec2i size, Pixel fill) : _size(size) {
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (!bytes.starts_with(PNG_SIGNATURE) && !bytes.starts_with(JPEG_SIGNATURE)) return std::nullopt;
+    const std::optional<base::Vec2i> stated = StatedSize(bytes);
+    if (!stated || stated->x > MAX_SIZE || stated->y > MAX_SIZE) return std::nullopt;
     const Surface surface =
         Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!surface || surface->w > MAX_SIZE || surface->h > MAX_SIZE) return std::nullopt;

@@ -8,12 +8,15 @@
 #include "engine/render/model/model_picture.h"
 #include "engine/render/outline.h"
 #include "engine/render/rig_renderer.h"
+#include "engine/render/screen_render_texture.h"
+#include "engine/render/video_player.h"
 
 namespace engine {
 
 void RegisterRenderTypes() {
     base::Register<Material, Mesh, Model, Texture, RenderTexture, ModelPicture>();
     base::Register<Camera, Lighting, MeshRenderer, RigRenderer, LineRenderer, Outline>();
+    base::Register<VideoPlayer, ScreenRenderTexture>();
 }
 
 }  // namespace engine

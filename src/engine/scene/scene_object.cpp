@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/reflection/type_builder.h"
+#include "base/reflection/type_registry.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/waits.h"
@@ -256,6 +257,18 @@ Ref<Component> SceneObject::Attach(std::unique_ptr<Component> component) {
     attached._serial = ++Scene::current()._lastSerial;
     attached.SyncLifeCycle();
     return &attached;
+}
+
+Ref<Component> SceneObject::AddComponent(std::string_view typeName) {
+    const base::TypeInfo* type = base::TypeRegistry::Find(typeName);
+    if (!type) throw base::Error("There is no type named '{}' to add as a component to {}", typeName, path());
+    return AddComponent(*type);
+}
+
+Ref<Component> SceneObject::AddComponent(const base::TypeInfo& type) {
+    std::unique_ptr<base::Object> made = type.createObject ? type.createObject() : nullptr;
+    if (!dynamic_cast<Component*>(made.get())) throw base::Error("{} is no component that can be made", type.name);
+    return Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
 }
 
 Ref<Component> SceneObject::ComponentAt(int index) const {

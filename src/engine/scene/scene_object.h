@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/math/vector.h"
 #include "base/ref.h"
+#include "base/reflection/type_info.h"
 
 namespace engine {
 
@@ -123,6 +124,10 @@ public:
         return added;
     }
     base::Ref<Component> Attach(std::unique_ptr<Component> component);
+    /// A component of a type that is known only at run time, by its name in the type registry (full or short), as
+    /// data names it. Throws when no registered type has that name, or the type is no component that can be made.
+    base::Ref<Component> AddComponent(std::string_view typeName);
+    base::Ref<Component> AddComponent(const base::TypeInfo& type);
 
     template <class T>
     base::Ref<T> GetComponent() const {

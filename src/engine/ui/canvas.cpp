@@ -14,6 +14,7 @@ using base::Vec3;
 void Canvas::Describe(base::TypeBuilder<Canvas>& type) {
     type.Field("space", &Canvas::space)
         .Field("referenceSize", &Canvas::referenceSize)
+        .Field("landscapeReferenceSize", &Canvas::landscapeReferenceSize)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting)
         .Field("faceCamera", &Canvas::faceCamera);
@@ -28,7 +29,10 @@ base::Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
 bool Canvas::isRoot() const { return RootOf(object()) == this; }
 
 float Canvas::scaleFactor() const {
-    const Vec2 factors = glm::max(Vec2(Screen::size()), Vec2(1)) / glm::max(RootOf(object())->referenceSize, Vec2(1));
+    const Canvas& root = *RootOf(object());
+    const Vec2 screen = glm::max(Vec2(Screen::size()), Vec2(1));
+    const Vec2 reference = screen.x > screen.y ? root.landscapeReferenceSize : root.referenceSize;
+    const Vec2 factors = screen / glm::max(reference, Vec2(1));
     return std::min(factors.x, factors.y);
 }
 

@@ -7,7 +7,9 @@ namespace engine {
 /// The top of a tree of widgets, which are drawn in the order of the hierarchy. Disabling it hides them.
 ///
 /// On a screen canvas, world positions are screen pixels and local ones are units of the reference size. The canvas
-/// is scaled so that the reference size just fits the window, and is longer than that along one axis. A canvas in the
+/// is scaled so that the reference size just fits the window, and is longer than that along one axis. A window wider
+/// than it is tall fits the landscape reference instead, which is shorter, so that text stays as large as in a phone's
+/// window of the same height. A canvas in the
 /// world has the size of its `rect` and is seen by the cameras. One inside another only sorts and hides its part.
 class Canvas final : public Widget {
 public:
@@ -29,6 +31,7 @@ public:
 
     Space space = Space::Screen;
     base::Vec2 referenceSize{1080, 1920};
+    base::Vec2 landscapeReferenceSize{1920, 1440};
     /// Higher is drawn later and pressed first. Inside another canvas it counts only with `overrideSorting`.
     int sortingOrder = 0;
     bool overrideSorting = false;

@@ -15,8 +15,8 @@ constexpr int STEPS_PER_CORNER = 10;
 
 /// A rounded box, as the points within `radius` of a smaller one.
 struct Hole {
-    Hole(const CutOut& cutOut, const SceneObject& space) {
-        const Rect box = cutOut.BoxIn(space);
+    Hole(const CutOut& cutOut, const SceneObject& space, const Rect& within) {
+        const Rect box = cutOut.BoxIn(space, within);
         radius = base::Clamp(cutOut.radius, 0, std::min(box.size.x, box.size.y) / 2);
         core = Insets::Even(Vec2(radius)).Shrink(box);
     }
@@ -45,12 +45,14 @@ void CutOut::Describe(base::TypeBuilder<CutOut>& type) {
     type.Field("follow", &CutOut::follow).Field("padding", &CutOut::padding).Field("radius", &CutOut::radius);
 }
 
-Rect CutOut::BoxIn(const SceneObject& space) const {
+Rect CutOut::BoxIn(const SceneObject& space, const Rect& within) const {
     const SceneObject& source = follow ? *follow : object();
     const Rect box = BoxAround(RectTransform::RectOf(source), [&](base::Vec3 corner) {
         return space.InverseTransformPoint(source.TransformPoint(corner));
     });
-    return Insets::Even(Vec2(-padding)).Shrink(box);
+    const Rect padded = Insets::Even(Vec2(-padding)).Shrink(box);
+    return Rect::FromMinMax(glm::max(padded.min(), glm::min(box.min(), within.min())),
+                            glm::min(padded.max(), glm::max(box.max(), within.max())));
 }
 
 void CutOutMask::Describe(base::TypeBuilder<CutOutMask>& type) {
@@ -58,7 +60,7 @@ void CutOutMask::Describe(base::TypeBuilder<CutOutMask>& type) {
 }
 
 bool CutOutMask::Catches(Vec2 point) const {
-    return blocksPointer && !(hasHole() && Hole(*target, object()).Contains(point));
+    return blocksPointer && !(hasHole() && Hole(*target, object(), rect()).Contains(point));
 }
 
 void CutOutMask::Paint(Painter& painter) {
@@ -72,7 +74,7 @@ void CutOutMask::Paint(Painter& painter) {
     const Painter::Cut top(painter, area.max(), {0, -1});
 
     // Two rings around the hole: its soft edge, and one wide enough to cover all the rest.
-    const Hole hole(*target, object());
+    const Hole hole(*target, object(), area);
     const float edge = hole.radius + softness;
     const float far = edge + glm::length(area.size) + glm::distance(area.center(), hole.core.center());
     const auto paintRing = [&](float inner, base::Color innerColor, float outer) {

@@ -9,8 +9,9 @@ class CutOut final : public BuiltInComponent {
 public:
     static void Describe(base::TypeBuilder<CutOut>& type);
 
-    /// The hole's box in the space of another object.
-    base::Rect BoxIn(const SceneObject& space) const;
+    /// The hole's box in the space of another object. The padding gives way where it would reach out of `within`, so
+    /// that a target at the edge of the screen is lit whole.
+    base::Rect BoxIn(const SceneObject& space, const base::Rect& within) const;
 
     base::Ref<SceneObject> follow;
     float padding = 0;  ///< Widens the hole on every side.

@@ -1,5 +1,8 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "engine/window/screen.h"
@@ -51,6 +54,15 @@ Ref<SceneObject> EventSystem::Raycast(Vec2 screenPoint) {
     return ObjectAt(UiSystem::current().CollectPressable(), screenPoint);
 }
 
+Ref<SceneObject> EventSystem::RaycastWorld(Vec2 screenPoint) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return nullptr;
+    // Triggers are zones that things fall or walk into, not things to tap.
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(screenPoint), camera->farClipPlane, camera->cullingMask,
+                                      Triggers::Skip);
+    return hit ? &hit->collider->object() : nullptr;
+}
+
 Ref<SceneObject> EventSystem::ReceiverOf(Ref<SceneObject> hit) {
     return FindReceiver<PointerHandler>(hit, [](const PointerHandler& handler) { return handler.TakesPresses(); });
 }
@@ -69,8 +81,8 @@ void EventSystem::Update() {
         underPointer = ObjectAt(widgets, Input::pointerPosition());
         for (const Touch& touch : Input::touches()) {
             const bool isPointer = touch.position == Input::pointerPosition();
-            const Ref<SceneObject> object = isPointer ? underPointer : ObjectAt(widgets, touch.position);
-            _hits.push_back({touch, object, static_cast<bool>(object)});
+            const Ref<SceneObject> overUi = isPointer ? underPointer : ObjectAt(widgets, touch.position);
+            _hits.push_back({touch, overUi ? overUi : RaycastWorld(touch.position), static_cast<bool>(overUi)});
         }
     }
     _isPointerOverUi = static_cast<bool>(underPointer);
@@ -114,6 +126,7 @@ void InputModule::Follow(const Touch& touch, Ref<SceneObject> hit) {
         gesture.pressed = EventSystem::ReceiverOf(hit);
         Send(gesture.pressed, &PointerHandler::OnPointerDown, gesture.event);
     } else {
+        if (IsPastDragThreshold(gesture) || EventSystem::ReceiverOf(hit) != gesture.pressed) gesture.isClick = false;
         BeginDragIfDue(gesture);
         Send(gesture.dragged, &DragHandler::OnDrag, gesture.event);
     }
@@ -125,10 +138,15 @@ void InputModule::Follow(const Touch& touch, Ref<SceneObject> hit) {
     }
 }
 
-void InputModule::BeginDragIfDue(Gesture& gesture) {
+bool InputModule::IsPastDragThreshold(const Gesture& gesture) {
     const Vec2 way = gesture.event.position - gesture.event.pressPosition;
     const auto shorterSide = static_cast<float>(std::min(Screen::width(), Screen::height()));
-    if (!gesture.origin || glm::length(way) < DRAG_THRESHOLD * shorterSide) return;
+    return glm::length(way) >= DRAG_THRESHOLD * shorterSide;
+}
+
+void InputModule::BeginDragIfDue(Gesture& gesture) {
+    if (!gesture.origin || !IsPastDragThreshold(gesture)) return;
+    const Vec2 way = gesture.event.position - gesture.event.pressPosition;
 
     gesture.dragged =
         FindReceiver<DragHandler>(gesture.origin, [way](const DragHandler& handler) { return handler.TakesDrag(way); });
@@ -143,7 +161,7 @@ void InputModule::BeginDragIfDue(Gesture& gesture) {
 void InputModule::End(const Gesture& gesture, Ref<SceneObject> releasedOver) {
     Send(gesture.dragged, &DragHandler::OnDragEnd, gesture.event);
     Send(gesture.pressed, &PointerHandler::OnPointerUp, gesture.event);
-    if (EventSystem::ReceiverOf(releasedOver) == gesture.pressed) {
+    if (gesture.isClick && EventSystem::ReceiverOf(releasedOver) == gesture.pressed) {
         Send(gesture.pressed, &PointerHandler::OnPointerClick, gesture.event);
     }
 }

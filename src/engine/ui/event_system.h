@@ -9,6 +9,8 @@
 namespace engine {
 
 /// Knows what the pointers are over. The UI takes input only while there is one, with an `InputModule` beside it.
+/// A press that misses the UI goes to the object of the nearest solid collider under it, as the main camera sees it,
+/// and from there upward to a `PointerHandler` just as in the UI: so a tap reaches a chest in the world.
 class EventSystem final : public BuiltInComponent {
 public:
     /// The first that is active and enabled, or nothing.
@@ -16,6 +18,8 @@ public:
 
     /// The object of the topmost widget that catches a press at this pixel, as things stand now.
     static base::Ref<SceneObject> Raycast(base::Vec2 screenPoint);
+    /// The object of the nearest collider, triggers aside, that the main camera shows at this pixel, or nothing.
+    static base::Ref<SceneObject> RaycastWorld(base::Vec2 screenPoint);
 
     /// The object whose `PointerHandler`s get a press that hits `hit`.
     static base::Ref<SceneObject> ReceiverOf(base::Ref<SceneObject> hit);
@@ -53,6 +57,8 @@ private:
         base::Ref<SceneObject> origin;  ///< What was hit, until it is settled whether this is a drag.
         base::Ref<SceneObject> pressed;
         base::Ref<SceneObject> dragged;
+        /// Until the press moves past the drag threshold or leaves what it pressed: a click only then.
+        bool isClick = true;
     };
 
     void OnDeactivate() override;
@@ -60,6 +66,7 @@ private:
     void Hover(base::Ref<SceneObject> hit);
     static void TurnWheel(base::Ref<SceneObject> hit, base::Vec2 notches);
     void Follow(const Touch& touch, base::Ref<SceneObject> hit);
+    static bool IsPastDragThreshold(const Gesture& gesture);
     static void BeginDragIfDue(Gesture& gesture);
     static void End(const Gesture& gesture, base::Ref<SceneObject> releasedOver);
 

@@ -45,7 +45,7 @@ SceneObject& ImmediateGui::NextButton() {
         _canvas->object().MarkPersistent();
     }
     // One unit is one pixel.
-    _canvas->referenceSize = Screen::size();
+    _canvas->referenceSize = _canvas->landscapeReferenceSize = Screen::size();
 
     SceneObject& pool = _canvas->object();
     if (_usedCount >= pool.childCount()) {

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/painter.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/glyph_painter.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/ui_system.h"
 
@@ -15,31 +16,11 @@ using base::Vec2;
 
 namespace {
 
-constexpr float ITALIC_SLANT = 0.2f;
-// Beyond these, a glyph's picture is stretched.
-constexpr int MIN_GLYPH_PIXELS = 4;
-constexpr int MAX_GLYPH_PIXELS = 400;
-constexpr float MAX_OUTLINE = 0.5f;
-
-void PaintGlyph(Painter& painter, const TextLayout::Glyph& glyph, Vec2 origin, float outline, Color color) {
-    const float scale = painter.rasterScale();
-    const int wanted = base::RoundToInt(glyph.size * scale);
-    const int pixels = std::clamp(wanted, MIN_GLYPH_PIXELS, MAX_GLYPH_PIXELS);
-    const int outlinePixels =
-        outline > 0 ? std::max(1, base::RoundToInt(std::min(outline, MAX_OUTLINE) * static_cast<float>(pixels))) : 0;
-    const Atlas::Glyph& picture = painter.atlas().GlyphOf(glyph.character.code, glyph.weight, pixels, outlinePixels);
-
-    // One pixel of the picture is one of the screen, and pens lie on whole pixels: that keeps small type sharp.
-    const float unitsPerPixel = pixels == wanted ? 1 / scale : glyph.size / static_cast<float>(pixels);
-    const Vec2 pen = origin + glm::round(glyph.pen / unitsPerPixel) * unitsPerPixel;
-    const auto corner = [&](Vec2 at) {
-        Vec2 point = (picture.box.position + picture.box.size * at) * unitsPerPixel;
-        if (glyph.character.isItalic) point.x += (point.y - glyph.size / 3) * ITALIC_SLANT;
-        return Painter::Corner{pen + point, picture.patch.At(at), color};
-    };
-    const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
-    painter.DrawPolygon(*picture.patch.texture, corners);
-}
+// A caret spans a line: from below the baseline up to above the capitals, in parts of the size.
+constexpr float CARET_DESCENT = 0.235f;
+constexpr float CARET_HEIGHT = 1.2f;
+/// Places whose lines lie this close, in canvas units, are on one line.
+constexpr float LINE_TOLERANCE = 0.5f;
 
 }  // namespace
 
@@ -83,6 +64,29 @@ float Label::fittedSize() const { return size * layout().shrinkage(); }
 
 Vec2 Label::textSize() const { return layout().size(); }
 
+base::Rect Label::CaretBox(int index) const {
+    const std::span stops = layout().caretStops();
+    const TextLayout::CaretStop& stop = stops[std::clamp<size_t>(index, 0, stops.size() - 1)];
+    const Vec2 origin = AlignedIn(rect(), {}, align).position;
+    return {origin + stop.pen - Vec2(0, stop.size * CARET_DESCENT), {0, stop.size * CARET_HEIGHT}};
+}
+
+int Label::CaretIndexAt(Vec2 point) const {
+    const std::span stops = layout().caretStops();
+    const Vec2 local = point - AlignedIn(rect(), {}, align).position;
+    // The nearest line first, then the nearest place on it.
+    const auto lineDistance = [&](const TextLayout::CaretStop& stop) {
+        return std::abs(stop.pen.y + stop.size * (CARET_HEIGHT / 2 - CARET_DESCENT) - local.y);
+    };
+    size_t best = 0;
+    for (size_t index = 1; index < stops.size(); ++index) {
+        const float lineGap = lineDistance(stops[index]) - lineDistance(stops[best]);
+        const bool isNearer = std::abs(stops[index].pen.x - local.x) < std::abs(stops[best].pen.x - local.x);
+        if (lineGap < -LINE_TOLERANCE || (std::abs(lineGap) <= LINE_TOLERANCE && isNearer)) best = index;
+    }
+    return static_cast<int>(best);
+}
+
 std::optional<Vec2> Label::MeasureContent() { return textSize(); }
 
 void Label::Paint(Painter& painter) {
@@ -90,15 +94,7 @@ void Label::Paint(Painter& painter) {
     if (visibleCharacters >= 0) glyphs = glyphs.first(std::min<size_t>(glyphs.size(), visibleCharacters));
     const Vec2 origin = painter.Snap(AlignedIn(rect(), {}, align).position);
 
-    // All outlines go first, so that none covers the letter before it.
-    if (outline > 0) {
-        const Color ink = outlineColor.WithAlpha(outlineColor.a * color.a);
-        for (const TextLayout::Glyph& glyph : glyphs) PaintGlyph(painter, glyph, origin, outline, ink);
-    }
-    for (const TextLayout::Glyph& glyph : glyphs) {
-        const std::optional<Color>& own = glyph.character.color;
-        PaintGlyph(painter, glyph, origin, 0, own ? own->WithAlpha(own->a * color.a) : color);
-    }
+    PaintGlyphs(painter, glyphs, origin, color, outline, outlineColor);
 }
 
 void WorldLabel::Describe(base::TypeBuilder<WorldLabel>& type) {

@@ -31,6 +31,12 @@ public:
     /// The extent of the lines as they are set now.
     base::Vec2 textSize() const;
 
+    /// Where a caret before character `index` of `plainText` stands, in the object's space: an upright line as high
+    /// as the type. An index past the end gives the place after the last character.
+    base::Rect CaretBox(int index) const;
+    /// The caret's place, as an index into `plainText`, that lies nearest to a point in the object's space.
+    int CaretIndexAt(base::Vec2 point) const;
+
     std::optional<base::Vec2> MeasureContent() override;
 
     std::string text;
@@ -41,7 +47,7 @@ public:
     Alignment align;
     float lineSpacing = 1;
     bool wrap = true;
-    /// Reads `<color=#rrggbb>`, `<size=40>`, `<b>`, `<i>` and `<br>`. Anything else in brackets is text.
+    /// Reads `<color=#rrggbb>`, `<size=40>`, `<b>`, `<i>`, `<br>` and `<indent=5%>`. Anything else in brackets is text.
     bool richText = true;
     /// The outline's width as a fraction of the size: 0.1 is a bold one.
     float outline = 0;

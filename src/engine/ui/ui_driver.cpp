@@ -118,6 +118,28 @@ Vec2 LocateAny(std::span<const Ref<SceneObject>> targets, std::string_view name)
     throw base::Error("{} {}", name, search.isVisible ? "takes no presses" : "is hidden");
 }
 
+/// "shift+ctrl+a": modifiers and a key, in any case.
+std::pair<Key, KeyModifiers> ReadKeys(std::string_view keys) {
+    KeyModifiers modifiers;
+    const std::vector<std::string> parts = base::Split(base::ToLower(keys), '+');
+    const std::string& name = parts.back();
+    for (const std::string& part : std::span(parts).first(parts.size() - 1)) {
+        if (part == "shift") {
+            modifiers.shift = true;
+        } else if (part == "ctrl") {
+            modifiers.control = true;
+        } else if (part == "alt") {
+            modifiers.alt = true;
+        } else {
+            throw base::Error("'{}' is not shift, ctrl or alt", part);
+        }
+    }
+    for (const base::EnumEntry& entry : base::EnumEntries<Key>()) {
+        if (base::ToLower(entry.name) == name) return {static_cast<Key>(entry.value), modifiers};
+    }
+    throw base::Error("There is no key '{}'", name);
+}
+
 }  // namespace
 
 UiDriver::UiDriver(std::function<void()> stepFrame, double frameSeconds)
@@ -172,6 +194,26 @@ void UiDriver::Drag(Vec2 from, Vec2 to, double seconds) const {
         _stepFrame();
     }
     Input::SendRelease(to);
+    _stepFrame();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UiDriver::Type(std::string_view text) const {
+    Input::PostText(text);
+    _stepFrame();
+}
+
+void UiDriver::Compose(std::string_view text) const {
+    Input::PostComposition(text);
+    _stepFrame();
+}
+
+void UiDriver::Strike(std::string_view keys) const {
+    const auto [key, modifiers] = ReadKeys(keys);
+    Input::PostKeyStroke(key, modifiers);
     _stepFrame();
 }
 

@@ -14,7 +14,8 @@ class Button;
 class Label;
 class SceneObject;
 
-/// Reads and works the UI as a player does: it sees only what is on the screen, and acts only through the pointer.
+/// Reads and works the UI as a player does: it sees only what is on the screen, and acts only through the pointer and
+/// the keyboard.
 ///
 /// A target is an object's name, the end of its path, or a label's text in double quotes.
 class UiDriver {
@@ -38,6 +39,12 @@ public:
     void TapAt(base::Vec2 screenPoint) const;
     /// Presses, moves evenly for `seconds`, and releases.
     void Drag(base::Vec2 from, base::Vec2 to, double seconds) const;
+    /// Types on the keyboard, in one frame. Only a field that has the keyboard hears it.
+    void Type(std::string_view text) const;
+    /// Shows `text` as an input method composes it; empty ends the composition. In one frame.
+    void Compose(std::string_view text) const;
+    /// Strikes a key, such as "Enter", "left" or "ctrl+shift+Home", in one frame.
+    void Strike(std::string_view keys) const;
 
 private:
     std::function<void()> _stepFrame;

@@ -146,15 +146,26 @@ base::Vec2 Window::ToScreen(base::Vec2 windowPoint) const {
     return {windowPoint.x * _pixelsPerPoint, static_cast<float>(_size.y) - windowPoint.y * _pixelsPerPoint};
 }
 
+base::Vec2 Window::ToWindow(base::Vec2 screenPoint) const {
+    return base::Vec2(screenPoint.x, static_cast<float>(_size.y) - screenPoint.y) / _pixelsPerPoint;
+}
+
 void Window::SetIcon(const Image& icon) {
     if (!_isHeadless) SDL_SetWindowIcon(_window, icon.AsSurface().get());
 }
 
 void Window::PollDevice() {
-    if (_isHeadless) return;
+    if (_isHeadless) return PollTyping();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Engine::RequestQuit();
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
+        onEvent.Raise(event);
+    }
+}
+
+void Window::PollTyping() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_TEXTEDITING_EXT) > 0;) {
         onEvent.Raise(event);
     }
 }

@@ -30,6 +30,7 @@ public:
     float dotsPerInch() const;
     /// Turns the position of a mouse event (points, y down) into screen pixels (y up).
     base::Vec2 ToScreen(base::Vec2 windowPoint) const;
+    base::Vec2 ToWindow(base::Vec2 screenPoint) const;
     void SetIcon(const Image& icon);
 
     /// Makes sure that GL calls can be made. Throws an error that says what is missing when they cannot.
@@ -45,6 +46,8 @@ private:
     void Open();
     void Close();
     void HandleWindowEvent(const SDL_Event& event);
+    /// Without a window, the keyboard is a driver's, which puts its events in the queue.
+    void PollTyping();
     void ReadSize();
     void ApplySize(base::Vec2i size);
 

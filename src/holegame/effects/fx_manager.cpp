@@ -35,6 +35,8 @@ void FXManager::ClearExplosions() {
 void FXManager::MakeSizeUpEffect(base::Vec3 point) {
     const base::Vec3 placeOnHole(0.52f, 0.67f, -0.06f);
     instance->sizeUpEffect.Play(point);
+    // One "SIZE UP!" at a time: a quick second size-up replaces the first, which has grown with the hole.
+    instance->ClearExplosions();
     if (const auto explosion = instance->sizeUpExplosion.Play(point)) {
         explosion->SetParent(&PlayerCharacter::localPlayer->object());
         explosion->setLocalPosition(placeOnHole);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "framework/timing/simple_timer.h"
@@ -104,6 +105,10 @@ void UIHudTimer::Tick() {
 void UIHudTimer::LateTick() {
     const base::Ref<PlayerCharacter> hole = PlayerCharacter::localPlayer;
     if (hole && hole->timerMarker) object().setPosition(hole->timerMarker->position());
+    // The clock belongs to the round: in the menu and the skins' preview it would float behind their titles.
+    const bool inRound =
+        GameEvents::state == GameEvents::State::PLAYING || GameEvents::state == GameEvents::State::PAUSED;
+    if (const auto canvas = GetComponent<engine::Canvas>()) canvas->setEnabled(inRound);
 }
 
 void UIHudTimer::ShowRing(float shareLeft) {

@@ -1,6 +1,7 @@
 #include "holegame/tutorials/spotlight_tutorials.h"
 
 #include "engine/ui/cut_out.h"
+#include "framework/ui/base_screen.h"
 #include "gameplay/purchase/upgrade.h"
 #include "holegame/boosters/boost.h"
 #include "holegame/boosters/ui_booster_screen.h"
@@ -20,6 +21,7 @@ constexpr std::array<std::string_view, 3> BOOSTER_STEPS{"magnet", "income", "tim
 
 void SpotlightTutorial::Describe(base::TypeBuilder<SpotlightTutorial>& type) {
     type.Field("panel", &SpotlightTutorial::panel).Field("ftues", &SpotlightTutorial::ftues);
+    type.Field("shownWith", &SpotlightTutorial::shownWith);
 }
 
 void SpotlightTutorial::FTUE::Describe(base::TypeBuilder<FTUE>& type) {
@@ -30,6 +32,17 @@ void SpotlightTutorial::OnCreate() {
     unmaskRaycast = GetComponentInChildren<engine::CutOutMask>(engine::Inactive::Include);
     HideFTUE();
     GameEvents::onReset.Add(this, &SpotlightTutorial::CheckFirstTimeInMenu);
+}
+
+void SpotlightTutorial::LateTick() {
+    if (showingFTUE) panel->SetActive(!isCovered());
+}
+
+bool SpotlightTutorial::isCovered() const {
+    return std::ranges::any_of(QAL::UIBaseScreen::objects, [this](const base::Ref<QAL::UIBaseScreen>& screen) {
+        return screen && screen->isVisible() &&
+               std::ranges::none_of(shownWith, [&](const auto& beside) { return beside.get() == &screen->object(); });
+    });
 }
 
 void SpotlightTutorial::ShowFTUE(int index) {

@@ -28,15 +28,20 @@ public:
 
     base::Ref<engine::SceneObject> panel;
     std::vector<FTUE> ftues;
+    /// The screens that may be up beside it. While any other is, such as a dialog over the menu, the spotlight, its
+    /// text and its hand wait, and they come back when it closes.
+    std::vector<base::Ref<engine::SceneObject>> shownWith;
 
 protected:
     void OnCreate() override;
+    void LateTick() override;
     virtual bool isDone() const = 0;
 
     bool showingFTUE = false;
 
 private:
     void SetStep(std::optional<int> current);
+    bool isCovered() const;
 
     base::Ref<engine::CutOutMask> unmaskRaycast;
 };

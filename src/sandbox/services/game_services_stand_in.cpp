@@ -1,5 +1,7 @@
 #include "sandbox/services/game_services_stand_in.h"
 
+#include "sandbox/rewards/issued_codes.h"
+
 namespace sandbox {
 
 using sdk::SignInStatus;
@@ -15,12 +17,12 @@ void GameServicesStandIn::Activate() { Record("activate"); }
 
 void GameServicesStandIn::Authenticate(base::Action<SignInStatus> answered) {
     Record("authenticate");
-    SignIn(_settings.automaticSignIn, SignInStatus::InternalError, std::move(answered));
+    SignIn(_settings.automaticSignIn, _settings.automaticFailure, std::move(answered));
 }
 
 void GameServicesStandIn::ManuallyAuthenticate(base::Action<SignInStatus> answered) {
     Record("manuallyAuthenticate");
-    SignIn(_settings.manualSignIn, SignInStatus::Canceled, std::move(answered));
+    SignIn(_settings.manualSignIn, _settings.manualFailure, std::move(answered));
 }
 
 void GameServicesStandIn::SignIn(const Behaviour& behaviour, SignInStatus failure,
@@ -34,8 +36,13 @@ void GameServicesStandIn::SignIn(const Behaviour& behaviour, SignInStatus failur
 
 void GameServicesStandIn::RequestServerSideAccess(bool forceRefreshToken, base::Action<std::string> answered) {
     Record("requestServerSideAccess", {{"forceRefreshToken", forceRefreshToken}});
-    const std::string code = _isAuthenticated ? std::string(ACCESS_CODE_PREFIX) + _settings.playerId : "";
-    Answer(_settings.serverAccess, std::bind_front(answered, code), std::bind_front(answered, ""));
+    const auto grant = [this, answered] {
+        // A fresh code each time, which the rewards server accepts once.
+        answered(_isAuthenticated ? IssuedCodes::Issue(IssuedCodes::Kind::GameServices,
+                                                       {.subject = _settings.playerId, .detail = _settings.displayName})
+                                  : "");
+    };
+    Answer(_settings.serverAccess, grant, std::bind_front(answered, ""));
 }
 
 }  // namespace sandbox

@@ -7,9 +7,6 @@ namespace sandbox {
 
 class GameServicesStandIn : public StandIn, public sdk::IGameServices {
 public:
-    /// A server access code is this, followed by the player's id.
-    static constexpr std::string_view ACCESS_CODE_PREFIX = "test-access-code:";
-
     explicit GameServicesStandIn(const SandboxSettings& settings);
 
     void SetDebugLogEnabled(bool enabled) override;

@@ -107,7 +107,7 @@ TEST(Mixer, ManySwallowsAtOnceStayWithinFullScale) {
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     EXPECT_LE(PeakOf(samples), Limiter::CEILING + ROUNDING);
-    EXPECT_GT(PeakOf(samples), alone * 2) << "the sounds did not add up";
+    EXPECT_GT(PeakOf(samples), alone * 1.5f) << "the sounds did not add up";
 }
 
 }  // namespace

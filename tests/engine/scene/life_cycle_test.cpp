@@ -203,3 +203,37 @@ TEST_F(Routines, EndWithTheirOwnerAndFreeWhatTheyHold) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(LifeCycle, AComponentNamedOnlyAtRunTimeComesFromTheRegistry) {
+    AddObjects("Chest: {Probe: {number: 1}}");
+    const Ref<SceneObject> chest = Object("Chest");
+    Probe::TakeTrace();
+    for (const std::string_view name : {"Probe", "test.Probe"}) {
+        const Ref<engine::Component> added = chest->AddComponent(name);
+        EXPECT_NE(dynamic_cast<Probe*>(added.get()), nullptr) << name;
+        EXPECT_EQ(Probe::TakeTrace(), "Chest.Create Chest.Activate") << name;
+    }
+    EXPECT_EQ(chest->GetComponents<Probe>().size(), 3U);
+
+    const std::pair<std::string_view, std::string_view> refused[] = {
+        {"Chest", "There is no type named 'Chest' to add as a component to Chest"},
+        {"", "There is no type named ''"},
+        {"Recipe", "Recipe is no component that can be made"},
+        {"Collider", "Collider is no component that can be made"},
+    };
+    for (const auto& [name, message] : refused) {
+        try {
+            chest->AddComponent(name);
+            ADD_FAILURE() << name << " was added";
+        } catch (const base::Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message)) << name;
+        }
+    }
+    EXPECT_EQ(chest->componentCount(), 3);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,10 +1,12 @@
 #include "engine/ui/canvas.h"
 
+#include "base/reflection/type_builder.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/landscape_rect.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -34,13 +36,27 @@ protected:
 
 TEST_F(Ui, AnAnchoredRectangleKeepsToItsCornerInAnyWindow) {
     Show("Corner: {rect: {anchor: top-right, pivot: top-right, at: [-40, -40], size: 200}}");
-    for (const auto& [size, scale] :
-         {std::pair{base::Vec2i(540, 1200), 0.5f}, {{1080, 1920}, 1}, {{1280, 720}, 0.375f}}) {
+    for (const auto& [size, scale] : {std::pair{base::Vec2i(540, 1200), 0.5f},
+                                      {{1080, 1920}, 1},
+                                      {{1280, 720}, 0.5f},
+                                      {{1024, 768}, 768 / 1440.0f}}) {
         Screen::Resize(size);
         Step();
         const base::Rect box = Get<RectTransform>("Corner")->worldRect();
         EXPECT_LT(glm::distance(box.position, Vec2(size) - 240 * scale), 0.01f);
         EXPECT_LT(glm::distance(box.size, Vec2(200 * scale)), 0.01f);
+    }
+}
+
+TEST_F(Ui, ALandscapeWindowGivesARectangleItsOtherPlaceUntilItTurnsBack) {
+    Show("Box: {rect: {at: [0, 100], size: 200}, LandscapeRect: {at: [300, 0]}}");
+    const auto rect = Get<RectTransform>("Box");
+    for (const auto& [size, at] :
+         {std::pair{base::Vec2i(1280, 720), Vec2(300, 0)}, {{540, 960}, {0, 100}}, {{1024, 768}, {300, 0}}}) {
+        Screen::Resize(size);
+        Step();
+        EXPECT_EQ(rect->anchoredPosition(), at) << size.x << " x " << size.y;
+        EXPECT_EQ(rect->size(), Vec2(200));
     }
 }
 
@@ -61,7 +77,7 @@ TEST_F(Ui, AStretchedGridRewrapsItsCellsWithTheWindow) {
 
     Screen::Resize({1280, 720});
     Step();
-    EXPECT_NEAR(Get<RectTransform>("Grid")->worldRect().size.x, 1280 - 80 * 0.375f, 0.01f);
+    EXPECT_NEAR(Get<RectTransform>("Grid")->worldRect().size.x, 1280 - 80 * 0.5f, 0.01f);
     EXPECT_LT(glm::distance(fromFirstToLast(), Vec2(840, 0)), 0.01f);
 }
 
@@ -91,6 +107,32 @@ TEST_F(Ui, AButtonClicksOnlyWhenReleasedOnItUncoveredAndInteractable) {
     Get<Button>("Go")->interactable = false;
     ui.TapAt(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Ui, APressThatMovesPastTheThresholdOrLeavesTheButtonIsNoClick) {
+    Show("Go: {rect: {size: 400}, Button: {}}");
+    int clicks = 0;
+    Get<Button>("Go")->onClick.Add([&] { ++clicks; });
+    const Vec2 centre(270, 480);
+    const auto pressMoveRelease = [&](std::initializer_list<Vec2> path) {
+        Input::SendPress(centre);
+        Step();
+        for (const Vec2& offset : path) {
+            Input::SendMove(centre + offset);
+            Step();
+        }
+        Input::SendRelease(centre + *std::prev(path.end()));
+        Step(2);
+    };
+
+    pressMoveRelease({{4, 0}, {0, 3}});
+    EXPECT_EQ(clicks, 1) << "a jitter within the threshold still clicks";
+    pressMoveRelease({{40, 0}});
+    EXPECT_EQ(clicks, 1) << "a drag that ends on the button";
+    pressMoveRelease({{40, 0}, {0, 0}});
+    EXPECT_EQ(clicks, 1) << "a drag that comes back to where it began";
+    pressMoveRelease({{0, 260}, {0, 0}});
+    EXPECT_EQ(clicks, 1) << "a press that left the button and came back";
 }
 
 TEST_F(Ui, PressesFollowAButtonThatMovesOrShrinksAndAWindowThatChanges) {
@@ -217,6 +259,74 @@ TEST_F(Ui, ASecondFingerIsListedButDoesNotMoveThePointer) {
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::touches()[1].deltaPosition, Vec2(30, 0));
     EXPECT_EQ(Input::pointerPosition(), Vec2(10, 10));
+}
+
+}  // namespace
+
+namespace {
+
+/// Counts what reaches its object from the pointer.
+class Tappable : public engine::Component, public engine::PointerHandler {
+public:
+    static void Describe(base::TypeBuilder<Tappable>& /*type*/) {}
+
+    void OnPointerDown(const engine::PointerEvent& /*event*/) override { ++downs; }
+    void OnPointerClick(const engine::PointerEvent& /*event*/) override { ++clicks; }
+
+    int downs = 0;
+    int clicks = 0;
+};
+
+// A camera looks down at a chest whose collider is a child of the object that listens; a zone hangs above it.
+class WorldPresses : public Ui {
+protected:
+    WorldPresses() {
+        base::Register<Tappable>();
+        AddObjects(R"(
+            Eye: {tag: MainCamera, position: [0, 10, 0], rotation: [90, 0, 0], Camera: {}}
+            Chest: {Tappable: {}, children: {Lid: {BoxCollider: {size: 2}}}}
+            Zone: {position: [0, 4, 0], BoxCollider: {isTrigger: true, size: [30, 1, 30]}}
+            Crate: {position: [5, 0, 0], BoxCollider: {size: 2}})");
+        Show("Banner: {rect: {anchor: top, pivot: top, size: [2000, 300]}, Image: {}}");
+    }
+
+    Vec2 centre{270, 480};
+};
+
+TEST_F(WorldPresses, ATapOnAColliderClicksTheNearestHandlerAboveIt) {
+    const auto chest = Get<Tappable>("Chest");
+    ui.TapAt(centre);
+    EXPECT_EQ(chest->downs, 1);
+    EXPECT_EQ(chest->clicks, 1);
+    EXPECT_EQ(EventSystem::RaycastWorld(centre), Object("Lid"));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverUi()) << "the world is no UI";
+
+    // Beside the chest there is nothing that listens, and the UI covers the world.
+    ui.TapAt({10, 300});
+    ui.TapAt({270, 930});
+    Object("Chest")->setPosition({0, 0, 5.4f});
+    Step();
+    ASSERT_EQ(EventSystem::RaycastWorld({270, 930}), Object("Lid"));
+    ui.TapAt({270, 930});
+    EXPECT_EQ(chest->downs, 1);
+
+    // A press that slides off the chest, as on a button, is no click.
+    Object("Chest")->setPosition({0, 0, 0});
+    Step();
+    ui.Drag(centre, {270, 180}, 0.2);
+    EXPECT_EQ(chest->downs, 2);
+    EXPECT_EQ(chest->clicks, 1);
+
+    // Nothing reaches it without a camera, or through another object's collider.
+    Object("Crate")->setPosition({0, 3, 0});
+    Step();
+    ui.TapAt(centre);
+    Object("Crate")->Destroy();
+    Object("Eye")->Destroy();
+    Step();
+    ui.TapAt(centre);
+    EXPECT_EQ(chest->downs, 2);
+    EXPECT_EQ(EventSystem::RaycastWorld(centre), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/text/number_text.h"
 #include "base/text/strings.h"
+#include "engine/ui/text/color_names.h"
 
 namespace engine {
 namespace {
@@ -10,34 +11,15 @@ using base::Color;
 
 constexpr size_t MAX_TAG_LENGTH = 32;
 constexpr float MAX_TAG_SIZE = 1000;
-
-struct NamedColor {
-    std::string_view name;
-    Color color;
-};
-
-constexpr NamedColor NAMED_COLORS[] = {
-    {"white", base::WHITE}, {"black", base::BLACK}, {"red", {1, 0, 0}},       {"green", {0, 1, 0}},
-    {"blue", {0, 0, 1}},    {"yellow", {1, 1, 0}},  {"orange", {1, 0.5f, 0}}, {"purple", {0.63f, 0.13f, 0.94f}},
-};
-
-std::optional<Color> ReadColor(std::string_view text) {
-    const auto* named = std::ranges::find(NAMED_COLORS, text, &NamedColor::name);
-    if (named != std::end(NAMED_COLORS)) return named->color;
-    try {
-        return Color::FromHex(text);
-    } catch (const base::FormatError&) {
-        return std::nullopt;
-    }
-}
+constexpr float PERCENT = 100;
 
 class Parser {
 public:
     void AddText(std::string_view text) {
         for (const char32_t code : base::DecodeUtf8(text)) {
             if (code < U' ' && code != U'\n' && code != U'\t') continue;
-            characters.push_back(
-                {code == U'\t' ? U' ' : code, Top(_colors), Top(_sizes), _boldDepth > 0, _italicDepth > 0});
+            characters.push_back({code == U'\t' ? U' ' : code, Top(_colors), Top(_sizes), _boldDepth > 0,
+                                  _italicDepth > 0, _indent, std::exchange(_goesToIndent, false)});
         }
     }
 
@@ -56,6 +38,8 @@ public:
             if (!_colors.empty()) _colors.pop_back();
         } else if (tag == "/size") {
             if (!_sizes.empty()) _sizes.pop_back();
+        } else if (tag == "/indent") {
+            SetIndent(0);
         } else {
             return false;
         }
@@ -75,14 +59,28 @@ private:
             _colors.push_back(*color);
             return true;
         }
+        if (name == "indent") {
+            const auto percent =
+                value.ends_with('%') ? base::TryParse<float>(value.substr(0, value.size() - 1)) : std::nullopt;
+            if (!percent || !(*percent >= 0 && *percent <= PERCENT)) return false;
+            SetIndent(*percent / PERCENT);
+            return true;
+        }
         const auto size = name == "size" ? base::TryParse<float>(value) : std::nullopt;
         if (!size || !(*size > 0 && *size <= MAX_TAG_SIZE)) return false;
         _sizes.push_back(*size);
         return true;
     }
 
+    void SetIndent(float indent) {
+        _indent = indent;
+        _goesToIndent = true;
+    }
+
     std::vector<Color> _colors;
     std::vector<float> _sizes;
+    float _indent = 0;
+    bool _goesToIndent = false;
     int _boldDepth = 0;
     int _italicDepth = 0;
 };

@@ -17,10 +17,15 @@ struct StyledCharacter {
     std::optional<float> size;
     bool isBold = false;
     bool isItalic = false;
+    /// Where the lines that begin with it start, as a part of the width of the box.
+    float indent = 0;
+    /// It follows an indent tag, and so goes to the indent from wherever the line has got to.
+    bool goesToIndent = false;
 };
 
-/// Reads `<color=#rrggbb>` or `<color=name>`, `<size=40>`, `<b>`, `<i>`, their closing tags, and `<br>`. A tag that is
-/// never closed lasts to the end; anything else in brackets is text.
+/// Reads `<color=#rrggbb>` or `<color=name>`, `<size=40>`, `<b>`, `<i>`, their closing tags, `<br>`, and
+/// `<indent=5%>`, which holds until the next one or `</indent>`. A tag that is never closed lasts to the end; anything
+/// else in brackets is text.
 std::vector<StyledCharacter> ParseRichText(std::string_view text);
 /// Takes every character as it is.
 std::vector<StyledCharacter> ParsePlainText(std::string_view text);

@@ -63,6 +63,7 @@ void TextLayout::ShrinkToFit() {
 bool TextLayout::Set(float shrinkage) {
     _shrinkage = shrinkage;
     _glyphs.clear();
+    _caretStops.clear();
     _size = {};
     _lineCount = 0;
 
@@ -72,7 +73,9 @@ bool TextLayout::Set(float shrinkage) {
         SetLine(begin, end);
         begin = end;
     }
+    if (_characters.empty() || _characters.back().code == U'\n') SetEmptyLine();
     for (Glyph& glyph : _glyphs) glyph.pen.y += _size.y * (1 - _style.align.y);
+    for (CaretStop& stop : _caretStops) stop.pen.y += _size.y * (1 - _style.align.y);
 
     const bool isTooWide = _box.x > 0 && _size.x > _box.x * WIDTH_TOLERANCE;
     const bool isTooHigh = _box.y > 0 && _size.y - LEADING * _style.size * shrinkage > _box.y * WIDTH_TOLERANCE;
@@ -82,11 +85,15 @@ bool TextLayout::Set(float shrinkage) {
 size_t TextLayout::FindLineEnd(size_t begin, bool& splitsWord) const {
     const float limit = _style.wrap && _box.x > 0 ? _box.x * WIDTH_TOLERANCE : base::UNLIMITED;
     size_t lastBreak = begin;
-    float width = 0;
+    float width = IndentOf(begin);
     for (size_t index = begin; index < _characters.size(); ++index) {
         const StyledCharacter& character = _characters[index];
         if (character.code == U'\n') return index + 1;
-        width += (_measures[index].advance + (index > begin ? _measures[index].kerning : 0)) * _shrinkage;
+        if (index > begin && character.goesToIndent) {
+            width = IndentOf(index) + _measures[index].advance * _shrinkage;
+        } else {
+            width += (_measures[index].advance + (index > begin ? _measures[index].kerning : 0)) * _shrinkage;
+        }
         // Blanks may hang over the edge, and a line takes at least one character.
         if (index == begin || character.isBlank()) continue;
         if (CanBreakBetween(_characters[index - 1].code, character.code)) lastBreak = index;
@@ -100,12 +107,18 @@ size_t TextLayout::FindLineEnd(size_t begin, bool& splitsWord) const {
 
 void TextLayout::SetLine(size_t begin, size_t end) {
     const size_t firstGlyph = _glyphs.size();
-    float pen = 0;
+    const size_t firstStop = _caretStops.size();
+    float pen = IndentOf(begin);
     float width = 0;
     float tallest = 0;
     for (size_t index = begin; index < end; ++index) {
         const Measure& measure = _measures[index];
-        if (index > begin) pen += measure.kerning * _shrinkage;
+        if (index > begin && _characters[index].goesToIndent) {
+            pen = IndentOf(index);
+        } else if (index > begin) {
+            pen += measure.kerning * _shrinkage;
+        }
+        _caretStops.push_back({{pen, 0}});
         if (!_characters[index].isBlank()) {
             _glyphs.push_back({_characters[index], measure.weight, measure.size * _shrinkage, {pen, 0}});
             width = pen + measure.advance * _shrinkage;
@@ -114,11 +127,22 @@ void TextLayout::SetLine(size_t begin, size_t end) {
         pen += measure.advance * _shrinkage;
     }
     if (tallest == 0) tallest = _measures[begin].size * _shrinkage;
+    // The end of the text is a place too, unless a line break leaves it to the next line.
+    if (end == _characters.size() && _characters.back().code != U'\n') _caretStops.push_back({{pen, 0}});
 
     if (_lineCount++ > 0) _size.y += tallest * LINE_HEIGHT * (_style.lineSpacing - 1);
     const base::Vec2 start(-width * _style.align.x, -_size.y - tallest * ASCENT);
     for (Glyph& glyph : std::span(_glyphs).subspan(firstGlyph)) glyph.pen += start;
+    for (CaretStop& stop : std::span(_caretStops).subspan(firstStop)) stop = {stop.pen + start, tallest};
     _size = {std::max(_size.x, width), _size.y + tallest * LINE_HEIGHT};
+}
+
+float TextLayout::IndentOf(size_t index) const { return _characters[index].indent * _box.x; }
+
+void TextLayout::SetEmptyLine() {
+    const float size = (_measures.empty() ? _style.size : _measures.back().size) * _shrinkage;
+    const float spacing = _lineCount > 0 ? size * LINE_HEIGHT * (_style.lineSpacing - 1) : 0;
+    _caretStops.push_back({{0, -_size.y - spacing - size * ASCENT}, size});
 }
 
 }  // namespace engine

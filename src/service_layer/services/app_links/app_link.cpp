@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/text/strings.h"
+#include "base/text/url.h"
 
 namespace Tessel::AppLinks {
 namespace {

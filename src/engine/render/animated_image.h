@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// The frames of an animated GIF, each composited over those before it as the file says, with how long it stays.
+struct AnimatedImage {
+    struct Frame {
+        Image image;
+        int delay = 0;  ///< Milliseconds.
+    };
+
+    /// What a decode may cost. Bytes from a server are read only within these.
+    struct Limits {
+        size_t maxBytes = size_t{16} << 20;
+        /// Width x height x frames.
+        int64_t maxPixels = int64_t{64} << 20;
+        /// Frames past this are not decoded. Zero for all of them.
+        int maxFrames = 0;
+    };
+
+    /// Whether the bytes begin as a GIF does.
+    static bool IsGif(std::string_view bytes);
+    /// Reads a GIF. Throws a `base::Error` that says why for bytes that are not one, or that exceed `limits`.
+    static AnimatedImage DecodeGif(std::string_view bytes, const Limits& limits);
+    static AnimatedImage DecodeGif(std::string_view bytes) { return DecodeGif(bytes, Limits()); }
+
+    base::Vec2i size() const { return frames.empty() ? base::Vec2i() : frames.front().image.size(); }
+
+    std::vector<Frame> frames;
+};
+
+}  // namespace engine

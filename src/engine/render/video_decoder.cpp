@@ -1,0 +1,152 @@
+#include "engine/render/video_decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "base/error.h"
+
+namespace engine {
+namespace {
+
+constexpr double FALLBACK_FRAME_RATE = 30;
+
+std::string Describe(int error) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return text;
+}
+
+template <class T, void (*Free)(T**)>
+struct Freed {
+    void operator()(T* pointer) const { Free(&pointer); }
+};
+
+void CloseInput(AVFormatContext** context) { avformat_close_input(context); }
+
+}  // namespace
+
+struct VideoDecoder::State {
+    std::unique_ptr<AVFormatContext, Freed<AVFormatContext, CloseInput>> format;
+    std::unique_ptr<AVCodecContext, Freed<AVCodecContext, avcodec_free_context>> codec;
+    std::unique_ptr<AVPacket, Freed<AVPacket, av_packet_free>> packet{av_packet_alloc()};
+    std::unique_ptr<AVFrame, Freed<AVFrame, av_frame_free>> frame{av_frame_alloc()};
+    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler{nullptr, sws_freeContext};
+    std::filesystem::path file;
+    int stream = -1;
+    base::Vec2i outputSize;
+    double frameRate = FALLBACK_FRAME_RATE;
+    double timeBase = 0;
+    int64_t startTime = 0;
+    int framesInPass = 0;
+    int framesEver = 0;
+    bool drained = false;
+
+    [[noreturn]] void Fail(std::string_view what, int error) const {
+        throw base::Error("The video {} {}: {}", file.string(), what, Describe(error));
+    }
+
+    Frame Convert() {
+        const AVFrame& source = *frame;
+        scaler.reset(sws_getCachedContext(scaler.release(), source.width, source.height,
+                                          static_cast<AVPixelFormat>(source.format), outputSize.x, outputSize.y,
+                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!scaler) throw base::Error("The video {} has pictures that cannot be converted", file.string());
+        Image image(outputSize);
+        uint8_t* const rows[] = {reinterpret_cast<uint8_t*>(image.pixels().data())};
+        const int pitches[] = {outputSize.x * static_cast<int>(sizeof(Pixel))};
+        sws_scale(scaler.get(), source.data, source.linesize, 0, source.height, rows, pitches);
+        // In the alpha of RGBA, swscale leaves opaque.
+        const int64_t stamp = source.best_effort_timestamp;
+        const double time = stamp == AV_NOPTS_VALUE ? framesInPass / frameRate : (stamp - startTime) * timeBase;
+        ++framesEver;
+        return {std::move(image), std::max(time, 0.0), framesInPass++};
+    }
+};
+
+VideoDecoder::VideoDecoder(const std::filesystem::path& file, base::Vec2i outputSize)
+    : _state(std::make_unique<State>()) {
+    State& state = *_state;
+    state.file = file;
+    // What goes wrong comes back as an error; FFmpeg's own lines would only repeat it.
+    av_log_set_level(AV_LOG_QUIET);
+    // The file protocol alone, so that no name can make FFmpeg open anything but a local file.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVFormatContext* format = nullptr;
+    const int opened = avformat_open_input(&format, ("file:" + file.string()).c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) state.Fail("cannot be opened", opened);
+    state.format.reset(format);
+    if (const int found = avformat_find_stream_info(format, nullptr); found < 0) state.Fail("cannot be read", found);
+
+    const AVCodec* codec = nullptr;
+    state.stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    if (state.stream < 0) state.Fail("holds no video that can be decoded", state.stream);
+    const AVStream& stream = *format->streams[state.stream];
+    state.codec.reset(avcodec_alloc_context3(codec));
+    avcodec_parameters_to_context(state.codec.get(), stream.codecpar);
+    // The decoder already runs on a thread of its own, beside the game.
+    state.codec->thread_count = 1;
+    if (const int ready = avcodec_open2(state.codec.get(), codec, nullptr); ready < 0) {
+        state.Fail("cannot be decoded", ready);
+    }
+    const base::Vec2i own{state.codec->width, state.codec->height};
+    if (own.x <= 0 || own.y <= 0 || own.x > Image::MAX_SIZE || own.y > Image::MAX_SIZE) {
+        throw base::Error("The video {} has pictures of {} x {} pixels", file.string(), own.x, own.y);
+    }
+    state.outputSize = outputSize.x > 0 && outputSize.y > 0 ? outputSize : own;
+    const AVRational rate = av_guess_frame_rate(format, format->streams[state.stream], nullptr);
+    if (rate.num > 0 && rate.den > 0) state.frameRate = av_q2d(rate);
+    state.timeBase = av_q2d(stream.time_base);
+    state.startTime = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
+}
+
+VideoDecoder::~VideoDecoder() = default;
+
+std::optional<VideoDecoder::Frame> VideoDecoder::Next() {
+    State& state = *_state;
+    for (;;) {
+        const int received = avcodec_receive_frame(state.codec.get(), state.frame.get());
+        if (received == 0) return state.Convert();
+        if (received == AVERROR_EOF) {
+            if (state.framesEver == 0) {
+                throw base::Error("The video {} holds no picture that can be decoded", state.file.string());
+            }
+            return std::nullopt;
+        }
+        if (received != AVERROR(EAGAIN)) state.Fail("has a picture that cannot be decoded", received);
+        if (state.drained) return std::nullopt;
+
+        const int read = av_read_frame(state.format.get(), state.packet.get());
+        if (read < 0) {
+            // The end, or data too broken to go on: either way, what the decoder holds comes out first.
+            state.drained = true;
+            avcodec_send_packet(state.codec.get(), nullptr);
+            continue;
+        }
+        if (state.packet->stream_index == state.stream) {
+            const int sent = avcodec_send_packet(state.codec.get(), state.packet.get());
+            // A broken packet costs one picture, not the video.
+            if (sent < 0 && sent != AVERROR_INVALIDDATA) state.Fail("cannot be decoded", sent);
+        }
+        av_packet_unref(state.packet.get());
+    }
+}
+
+void VideoDecoder::Rewind() {
+    State& state = *_state;
+    const int sought = av_seek_frame(state.format.get(), state.stream, state.startTime, AVSEEK_FLAG_BACKWARD);
+    if (sought < 0) state.Fail("cannot go back to its start", sought);
+    avcodec_flush_buffers(state.codec.get());
+    state.drained = false;
+    state.framesInPass = 0;
+}
+
+base::Vec2i VideoDecoder::size() const { return {_state->codec->width, _state->codec->height}; }
+
+double VideoDecoder::frameRate() const { return _state->frameRate; }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "rewards/data/server_data_request.h"
+
+#include "base/log.h"
+#include "rewards/settings/tavra_settings.h"
+#include "rewards/web/request_handler.h"
+
+namespace TavraSDK::API {
+
+ServerDataRequest::ServerDataRequest(const base::TypeInfo& type) { dataType.setChildType(type); }
+
+base::Shared<ServerGet> ServerDataRequest::Blank() {
+    return std::dynamic_pointer_cast<ServerGet>(ReadRecord(type(), base::Json::object()));
+}
+
+void ServerDataRequest::Do_Get(Step OnGot, base::Shared<::GetQuery> query, bool requireLogin) {
+    const base::Shared<ServerGet> blank = Blank();
+    if (!blank) {
+        base::LogError("The record {} cannot be made without arguments", type().fullName);
+        return;
+    }
+    if (!query) query = blank->GetQuery();
+    if (!query) query = cached_Query;
+    cached_Query = query;
+    if (_url.empty()) _url = blank->GetRequestURL();
+    const std::string path = query ? _url + "?" + query->GetAsUrl() : _url;
+
+    WebRequests::RequestHandler::DoGet(path, blank->GetRateLimit(), false, requireLogin)
+        .Then(nullptr, [self = shared_from_this(), OnGot = std::move(OnGot)](const WebRequests::WebResponse& answer) {
+            base::Json read = answer.response;
+            if (answer.success) {
+                self->_data = answer.response;
+                read = WrapList(answer.response);
+                // Answers of the sign-in resources carry tokens, and a signing key is a secret too.
+                if (Settings::TavraSettings::_DebugMode() && !self->type().IsA(base::TypeOf<ServerGetSignerBase>()) &&
+                    self->type().fullName != "GooglePlayGet" && self->type().fullName != "GooglePlayTestGet") {
+                    base::LogInfo("got data: {}", base::ToText(read));
+                }
+                self->cached_object_data = ReadRecord(self->type(), read);
+            }
+            self->callback.Raise(answer.success, read);
+            if (OnGot) OnGot(answer.success, answer.response);
+        });
+}
+
+base::Shared<ServerDataBaseClass> ServerDataRequest::GetData() {
+    if (!_data) return nullptr;
+    cached_object_data = ReadRecord(type(), *_data);
+    if (auto* record = dynamic_cast<ServerData*>(cached_object_data.get())) record->OnCreated();
+    return cached_object_data;
+}
+
+}  // namespace TavraSDK::API

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace TavraSDK {
+
+/// Enters the rewards client's assets and records into the type registry.
+void RegisterTypes();
+
+}  // namespace TavraSDK

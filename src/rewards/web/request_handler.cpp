@@ -1,0 +1,265 @@
+#include "rewards/web/request_handler.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/log.h"
+#include "device/http.h"
+#include "framework/timing/invoker.h"
+#include "rewards/auth/player_api.h"
+#include "rewards/settings/tavra_settings.h"
+#include "rewards/web/connection_manager.h"
+
+namespace TavraSDK::WebRequests {
+
+using Settings::TavraSettings;
+
+struct RequestHandler::Request {
+    RequestType type = RequestType::GET;
+    std::string path;
+    std::optional<base::Json> payload;
+    int rateLimit = 0;
+    bool isConnectionCheck = false;
+    bool requiresLogin = false;
+    bool useBaseURL = true;
+    bool isProbe = false;
+};
+
+namespace {
+
+constexpr int MAX_REDIRECTS = 5;
+
+std::vector<RequestHandler::RequestData> recentRequests;
+int inFlightCount = 0;
+
+std::string_view VerbName(RequestHandler::RequestType type) {
+    using enum RequestHandler::RequestType;
+    switch (type) {
+        case GET: return "get";
+        case POST: return "post";
+        case PUT: return "put";
+        case DELETE: return "delete";
+        case PATCH: return "patch";
+    }
+    return "";
+}
+
+device::HttpMethod MethodOf(RequestHandler::RequestType type) {
+    using enum RequestHandler::RequestType;
+    switch (type) {
+        case GET: return device::HttpMethod::Get;
+        case POST: return device::HttpMethod::Post;
+        case PUT: return device::HttpMethod::Put;
+        case DELETE: return device::HttpMethod::Delete;
+        case PATCH: return device::HttpMethod::Patch;
+    }
+    return device::HttpMethod::Get;
+}
+
+/// The scheme and the host with its port, in lower case: what decides where a bearer may go.
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+
+    static Origin Of(std::string_view address) {
+        Origin origin;
+        const size_t schemeEnd = address.find("://");
+        if (schemeEnd == std::string_view::npos) return origin;
+        origin.scheme = address.substr(0, schemeEnd);
+        std::string_view authority = address.substr(schemeEnd + 3);
+        authority = authority.substr(0, authority.find_first_of("/?#"));
+        if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+        const size_t close = authority.rfind(']');
+        const size_t colon = authority.rfind(':');
+        if (colon != std::string_view::npos && (close == std::string_view::npos || colon > close)) {
+            origin.port = authority.substr(colon + 1);
+            authority = authority.substr(0, colon);
+        }
+        origin.host = authority;
+        for (std::string* part : {&origin.scheme, &origin.host}) {
+            std::ranges::transform(*part, part->begin(), [](unsigned char c) { return std::tolower(c); });
+        }
+        return origin;
+    }
+
+    bool isLoopback() const { return host == "localhost" || host == "[::1]" || host.starts_with("127."); }
+    /// Where a bearer token may travel: https, or a server on this machine.
+    bool carriesSecrets() const { return scheme == "https" || (scheme == "http" && isLoopback()); }
+    bool operator==(const Origin&) const = default;
+};
+
+/// A redirect's target, which may be relative to the address that sent it.
+std::string Resolve(const std::string& from, const std::string& location) {
+    if (location.find("://") != std::string::npos) return location;
+    const Origin origin = Origin::Of(from);
+    const size_t authorityStart = from.find("://") + 3;
+    const size_t pathStart = from.find_first_of("/?#", authorityStart);
+    const std::string root = from.substr(0, pathStart);
+    if (location.starts_with("//")) return origin.scheme + ":" + location;
+    if (location.starts_with("/")) return root + location;
+    const std::string path =
+        pathStart == std::string::npos ? "/" : from.substr(pathStart, from.find_first_of("?#", pathStart) - pathStart);
+    return root + path.substr(0, path.rfind('/') + 1) + location;
+}
+
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+void RemoveHeader(device::HttpHeaders& headers, std::string_view name) {
+    std::erase_if(headers, [&](const auto& header) { return header.first == name; });
+}
+
+WebResponse ReadAnswer(RequestHandler::RequestType type, const device::HttpResponse& answer) {
+    if (answer.failure != device::HttpFailure::None || answer.status >= 400) {
+        base::LogInfo("A rewards request failed: {}", answer.error.empty() ? "no answer" : answer.error);
+        return WebResponse::Failure();
+    }
+    if (IsRedirect(answer.status)) {
+        base::LogInfo("A rewards request was redirected too often, or nowhere");
+        return WebResponse::Failure();
+    }
+    base::Json body = base::Json::object();
+    if (!(answer.status == 204 && answer.body.empty())) {
+        body = base::Json::parse(answer.body, nullptr, false);
+        if (body.is_discarded()) {
+            base::LogInfo("A rewards answer with status {} is not JSON", answer.status);
+            return WebResponse::Failure();
+        }
+    }
+    const bool success = answer.status == 200 || (type == RequestHandler::RequestType::DELETE && answer.status == 204);
+    return {.success = success, .response = std::move(body)};
+}
+
+void Finish(RequestHandler::RequestType type, const device::HttpResponse& answer, const WebCall& call) {
+    --inFlightCount;
+    WebResponse response = ReadAnswer(type, answer);
+    if (TavraSettings::_DebugMode()) base::LogInfo("got response: {}", response.success ? "True" : "False");
+    call.Complete(std::move(response));
+}
+
+void Exchange(RequestHandler::RequestType type, device::HttpRequest request, int redirectsLeft, WebCall call) {
+    const std::string from = request.url;
+    device::Http::Send(request).Then(nullptr, [=](const device::HttpResponse& answer) mutable {
+        const std::string location = answer.header("Location");
+        if (!IsRedirect(answer.status) || location.empty() || redirectsLeft == 0) return Finish(type, answer, call);
+
+        request.url = Resolve(from, location);
+        const Origin target = Origin::Of(request.url);
+        // The bearer stays with the server that it was given for.
+        if (!(target == Origin::Of(from)) || !target.carriesSecrets()) RemoveHeader(request.headers, "Authorization");
+        if (answer.status == 303 ||
+            (answer.status != 307 && answer.status != 308 && request.method == device::HttpMethod::Post)) {
+            request.method = device::HttpMethod::Get;
+            request.body.clear();
+            RemoveHeader(request.headers, "Content-Type");
+        }
+        Exchange(type, std::move(request), redirectsLeft - 1, call);
+    });
+}
+
+}  // namespace
+
+WebCall RequestHandler::DoGet(std::string path, int rateLimit, bool isConnectionCheck, bool requiresLogin) {
+    return Start({.type = RequestType::GET,
+                  .path = std::move(path),
+                  .rateLimit = rateLimit,
+                  .isConnectionCheck = isConnectionCheck,
+                  .requiresLogin = requiresLogin});
+}
+
+WebCall RequestHandler::DoPost(std::string path, const base::Json& payload, int rateLimit, bool useBaseURL) {
+    return Start({.type = RequestType::POST,
+                  .path = std::move(path),
+                  .payload = payload,
+                  .rateLimit = rateLimit,
+                  .useBaseURL = useBaseURL});
+}
+
+WebCall RequestHandler::DoPut(std::string path, int rateLimit) {
+    return Start({.type = RequestType::PUT, .path = std::move(path), .rateLimit = rateLimit});
+}
+
+WebCall RequestHandler::DoDelete(std::string path, int rateLimit) {
+    return Start({.type = RequestType::DELETE, .path = std::move(path), .rateLimit = rateLimit});
+}
+
+WebCall RequestHandler::DoPatch(std::string path, const base::Json& payload, int rateLimit) {
+    return Start({.type = RequestType::PATCH, .path = std::move(path), .payload = payload, .rateLimit = rateLimit});
+}
+
+WebCall RequestHandler::DoProbe(std::string path, int rateLimit) {
+    return Start({.type = RequestType::GET,
+                  .path = std::move(path),
+                  .rateLimit = rateLimit,
+                  .isConnectionCheck = true,
+                  .isProbe = true});
+}
+
+const std::vector<RequestHandler::RequestData>& RequestHandler::currentRequests() { return recentRequests; }
+
+int RequestHandler::inFlight() { return inFlightCount; }
+
+bool RequestHandler::Admit(const Request& request) {
+    if (!request.isConnectionCheck) {
+        if (request.requiresLogin && !Auth::PlayerAPI::isLoggedIn()) return false;
+        if (!ConnectionManager::isConnectedWifi() || !ConnectionManager::isConnectedApi()) return false;
+    }
+    const auto same = [&](const RequestData& entry) {
+        return entry.method == request.path && entry.requestType == request.type && entry.isProbe == request.isProbe;
+    };
+    if (std::ranges::any_of(recentRequests, same)) return false;
+
+    recentRequests.push_back({request.type, request.path, request.isProbe});
+    QAL::CInvoker::InvokeDelayed(
+        [entry = recentRequests.back()] {
+            std::erase_if(recentRequests, [&](const RequestData& other) {
+                return other.method == entry.method && other.requestType == entry.requestType &&
+                       other.isProbe == entry.isProbe;
+            });
+        },
+        static_cast<float>(request.rateLimit));
+    return true;
+}
+
+WebCall RequestHandler::Start(Request request) {
+    WebCall call;
+    if (!Admit(request)) {
+        call.Complete(WebResponse::Refusal());
+        return call;
+    }
+    const int ahead = inFlightCount++;
+    if (ahead == 0) {
+        Send(std::move(request), call);
+    } else {
+        QAL::CInvoker::InvokeDelayed([request = std::move(request), call]() mutable { Send(std::move(request), call); },
+                                     static_cast<float>(ahead * SPACING_SECONDS));
+    }
+    return call;
+}
+
+void RequestHandler::Send(Request request, WebCall call) {
+    const std::string address = request.useBaseURL ? TavraSettings::baseUrl() + request.path : request.path;
+    if (!Origin::Of(address).carriesSecrets()) {
+        base::LogWarning("A rewards request must go over https, not to '{}'", address);
+        --inFlightCount;
+        call.Complete(WebResponse::Failure());
+        return;
+    }
+    if (request.type == RequestType::GET) base::LogInfo("Full Request: {}", address);
+    if (TavraSettings::_DebugMode()) base::LogInfo("doing {} to: {}", VerbName(request.type), address);
+
+    device::HttpRequest http{.method = MethodOf(request.type),
+                             .url = address,
+                             .headers = {{"Authorization", "Bearer " + Auth::PlayerAPI::accessToken()}},
+                             .followRedirects = false,
+                             .timeoutSeconds = TIMEOUT_SECONDS};
+    if (request.payload) {
+        http.body = base::ToText(*request.payload);
+        http.headers.emplace_back("Content-Type", "application/json");
+    }
+    Exchange(request.type, std::move(http), MAX_REDIRECTS, std::move(call));
+}
+
+}  // namespace TavraSDK::WebRequests

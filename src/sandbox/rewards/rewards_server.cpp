@@ -1,0 +1,863 @@
+#include "sandbox/rewards/rewards_server.h"
+
+#include <chrono>
+#include <random>
+
+#include <fmt/chrono.h>
+
+#include "base/text/strings.h"
+#include "device/journal.h"
+#include "device/md5.h"
+#include "sandbox/rewards/issued_codes.h"
+#include "sandbox/rewards/rewards_pictures.h"
+
+namespace sandbox {
+namespace {
+
+using base::Json;
+using Answer = RewardsServer::Answer;
+using Kind = IssuedCodes::Kind;
+
+constexpr std::string_view REWARDS_PREFIX = "/api/v1/";
+constexpr std::string_view IDENTITY_PREFIX = "/identity/";
+constexpr std::string_view USER_KEY = "users/";
+constexpr std::string_view TOKEN_KEY = "tokens/";
+constexpr std::string_view SUBJECT_KEY = "subjects/";
+constexpr size_t WORKERS = 8;  ///< Requests that may be held open at once, and one more.
+constexpr size_t PASSCODE_LENGTH = 5;
+constexpr size_t IDENTITY_KEY_LENGTH = 39;
+constexpr double HOUR = 3600;
+constexpr double DAY = 24 * HOUR;
+constexpr double PLAY_REPORT_MINUTES = 5;  ///< What one play-time report counts: the client sends one every five.
+constexpr double BANK_PLAY_MINUTES = 60;   ///< Play since the last claim before the bank opens.
+constexpr std::array STREAK_REWARDS{10.0, 15.0, 20.0, 25.0, 30.0, 40.0, 60.0};
+constexpr std::array SPIN_REWARDS{5.0, 10.0, 20.0, 50.0};
+constexpr std::array SECRET_WORDS{"token", "signature", "code", "key", "password", "nonce", "postbody"};
+
+Answer Json200(const Json& json) { return {.body = json.dump()}; }
+
+Answer Refusal(int status, std::string_view message) {
+    return {.status = status, .body = Json{{"statusCode", status}, {"message", message}}.dump()};
+}
+
+/// The body as the journal may show it: every value whose name speaks of a secret is masked.
+Json Masked(const Json& json) {
+    if (!json.is_object()) return json.is_array() ? Json::array() : json;
+    Json masked = Json::object();
+    for (const auto& [name, value] : json.items()) {
+        const bool isSecret = std::ranges::any_of(
+            SECRET_WORDS, [&](const char* word) { return base::Contains(base::ToLower(name), word); });
+        masked[name] = isSecret ? Json("***") : Masked(value);
+    }
+    return masked;
+}
+
+std::string Text(const Json& body, const char* name) {
+    const auto found = body.find(name);
+    return found != body.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+double Number(const Json& body, const char* name) {
+    const auto found = body.find(name);
+    if (found == body.end()) return 0;
+    if (found->is_number()) return found->get<double>();
+    if (found->is_string()) return std::strtod(found->get<std::string>().c_str(), nullptr);
+    return 0;
+}
+
+/// name=value pairs split on "&", as they were sent.
+std::map<std::string, std::string, std::less<>> Form(std::string_view text) {
+    std::map<std::string, std::string, std::less<>> values;
+    for (const std::string& pair : base::Split(text, '&', base::EmptyParts::Drop)) {
+        const size_t mark = pair.find('=');
+        values[pair.substr(0, mark)] = mark == std::string::npos ? "" : pair.substr(mark + 1);
+    }
+    return values;
+}
+
+std::string NewPasscode() {
+    static constexpr std::string_view ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    std::random_device source;
+    std::string code;
+    for (size_t i = 0; i < PASSCODE_LENGTH; ++i) code += ALPHABET[source() % ALPHABET.size()];
+    return code;
+}
+
+std::string IsoTime(double seconds) {
+    const auto time = std::chrono::sys_seconds(std::chrono::seconds(static_cast<int64_t>(seconds)));
+    return fmt::format("{:%FT%T}.000Z", time);
+}
+
+}  // namespace
+
+enum class Access {
+    Open,    ///< Any bearer, or none; a valid one is noted.
+    Bearer,  ///< 401 without a valid access token.
+};
+
+enum class Service { Rewards, Identity };
+
+struct RewardsServer::Route {
+    Service service;
+    std::string_view method;
+    std::string_view name;  ///< The path below the service's prefix; "{}" stands for any one part.
+    Access access;
+    Answer (RewardsServer::*handle)(Call&);
+};
+
+struct RewardsServer::Call {
+    const LocalServer::Request& request;
+    const RewardsSettings& settings;
+    Json body;
+    std::string holder;   ///< The account of the bearer, when the token is valid.
+    std::string segment;  ///< What "{}" matched.
+};
+
+const std::vector<RewardsServer::Route>& RewardsServer::Routes() {
+    using S = RewardsServer;
+    constexpr Service R = Service::Rewards;
+    constexpr Access O = Access::Open;
+    constexpr Access B = Access::Bearer;
+    static const std::vector<Route> routes{
+        {R, "GET", "settings/public", O, &S::PublicSettings},
+        {R, "GET", "auth/getConfig", O, &S::AuthConfig},
+        {R, "POST", "auth/integrity", O, &S::SignInWithIntegrity},
+        {R, "POST", "auth/googlePlay", O, &S::SignInWithGameServices},
+        {R, "POST", "auth/googlePlay/integrity", B, &S::SignInWithGameServices},
+        {R, "GET", "auth/googlePlay/test", O, &S::SignInTest},
+        {R, "GET", "auth/googlePlay", B, &S::SignInTest},
+        {R, "POST", "auth/verifyOTP", O, &S::VerifyPasscode},
+        {R, "POST", "auth/redirect", O, &S::RedirectToTokens},
+        {R, "POST", "auth/{}", O, &S::SignInByRoute},
+        {R, "GET", "auth/facebook", B, &S::LinkPage},
+        {R, "GET", "auth/google", B, &S::LinkPage},
+        {R, "POST", "users/refreshToken", O, &S::RefreshToken},
+        {R, "GET", "users/me", B, &S::Me},
+        {R, "PATCH", "users/me", B, &S::RenameMe},
+        {R, "DELETE", "users/me", B, &S::DeleteMe},
+        {R, "POST", "users/addBalance", B, &S::AddBalance},
+        {R, "POST", "ads", B, &S::ReportAd},
+        {R, "GET", "earn/request", B, &S::SigningKey},
+        {R, "POST", "earn", B, &S::Earn},
+        {R, "POST", "updatePlayTime", B, &S::UpdatePlayTime},
+        {R, "POST", "userEvents", B, &S::UserEvent},
+        {R, "POST", "userSession/{}", B, &S::UserSession},
+        {R, "POST", "getOfferwallReward", B, &S::Empty},
+        {R, "POST", "TestPost", B, &S::Empty},
+        {R, "GET", "dailyStreak", B, &S::DailyStreak},
+        {R, "GET", "dailyStreak/request", B, &S::SigningKey},
+        {R, "POST", "dailyStreak", B, &S::ClaimDailyStreak},
+        {R, "GET", "dailyStreak/history", B, &S::StreakHistory},
+        {R, "GET", "userDailySpin/canSpin", B, &S::CanSpin},
+        {R, "GET", "userDailySpin/request", B, &S::SigningKey},
+        {R, "POST", "userDailySpin", B, &S::Spin},
+        {R, "GET", "piggyBanks", B, &S::PiggyBank},
+        {R, "POST", "piggyBanks/test", B, &S::ResetPiggyBank},
+        {R, "POST", "piggyBanks/{}", B, &S::ClaimPiggyBank},
+        {R, "GET", "avatars", B, &S::Avatars},
+        {R, "GET", "avatars/user", B, &S::OwnedAvatars},
+        {R, "GET", "avatars/user/selected", B, &S::SelectedAvatar},
+        {R, "POST", "avatars/buy", B, &S::BuyAvatar},
+        {R, "POST", "linking/email", B, &S::LinkEmail},
+        {R, "POST", "requestWalletLink", B, &S::Empty},
+        {R, "GET", "getLootBoxData", B, &S::EmptyList},
+        {R, "GET", "fetchUserGamePlayData", B, &S::EmptyList},
+        {R, "GET", "images/{}", O, &S::Picture},
+        {Service::Identity, "GET", "provider", O, &S::ProviderPage},
+        {Service::Identity, "POST", "v1/accounts:signInWithIdp", O, &S::IdentitySignIn},
+    };
+    return routes;
+}
+
+namespace {
+
+/// What "{}" matched, or nothing when `path` is not `name`'s. Case does not count.
+std::optional<std::string> Match(std::string_view name, std::string_view path) {
+    const std::vector<std::string> want = base::Split(name, '/');
+    const std::vector<std::string> have = base::Split(path, '/');
+    if (want.size() != have.size()) return std::nullopt;
+    std::string segment;
+    for (size_t i = 0; i < want.size(); ++i) {
+        if (want[i] == "{}" && !have[i].empty()) {
+            segment = have[i];
+        } else if (!base::EqualsIgnoreCase(want[i], have[i])) {
+            return std::nullopt;
+        }
+    }
+    return segment;
+}
+
+}  // namespace
+
+RewardsServer::RewardsServer(std::filesystem::path file, RewardsSettings settings, Listener listener)
+    : _settings(std::move(settings)), _listener(std::move(listener)), _file(std::move(file)) {
+    for (auto& [key, value] : _file.Load()) {
+        const std::string* text = std::get_if<std::string>(&value);
+        if (!text) continue;
+        _stored.emplace(key, *text);
+        if (key.starts_with(USER_KEY)) _users.emplace(key.substr(USER_KEY.size()), Json::parse(*text, nullptr, false));
+    }
+    // Tokens that ran out are of no more use.
+    for (const auto& [key, value] : device::PreferenceMap(_stored)) {
+        if (!key.starts_with(TOKEN_KEY)) continue;
+        const Json token = Json::parse(std::get<std::string>(value), nullptr, false);
+        if (!token.is_object() || Number(token, "expires") <= Now()) Put(key, std::nullopt);
+    }
+    Commit();
+    _http = std::make_unique<LocalServer>(std::bind_front(&RewardsServer::Handle, this), WORKERS);
+}
+
+RewardsServer::~RewardsServer() {
+    {
+        const std::scoped_lock lock(_stopMutex);
+        _isStopping = true;
+    }
+    _stopped.notify_all();
+    _http.reset();
+}
+
+void RewardsServer::setSettings(RewardsSettings settings) {
+    const std::scoped_lock lock(_settingsMutex);
+    _settings = std::move(settings);
+}
+
+RewardsSettings RewardsServer::Settings() {
+    const std::scoped_lock lock(_settingsMutex);
+    return _settings;
+}
+
+bool RewardsServer::Wait(float seconds) {
+    std::unique_lock lock(_stopMutex);
+    const auto isStopping = [this] { return _isStopping; };
+    if (seconds < 0) {
+        _stopped.wait(lock, isStopping);
+        return false;
+    }
+    return !_stopped.wait_for(lock, std::chrono::duration<float>(seconds), isStopping);
+}
+
+std::optional<Answer> RewardsServer::Behave(const EndpointBehaviour& behaviour) {
+    if (behaviour.delay > 0 && !Wait(behaviour.delay)) return Answer{.hangsUp = true};
+    switch (behaviour.answer) {
+        case ServerAnswer::Succeed: return std::nullopt;
+        case ServerAnswer::Fail: return Refusal(behaviour.status, "Told to fail");
+        case ServerAnswer::Silent: Wait(-1); return Answer{.hangsUp = true};
+        case ServerAnswer::Garbage: break;
+    }
+    return Answer{.body = "<html><body>Bad gateway", .contentType = "text/html"};
+}
+
+Answer RewardsServer::Handle(const LocalServer::Request& request) {
+    const RewardsSettings settings = Settings();
+    for (const Route& route : Routes()) {
+        const std::string_view prefix = route.service == Service::Rewards ? REWARDS_PREFIX : IDENTITY_PREFIX;
+        if (request.path.size() < prefix.size() ||
+            !base::EqualsIgnoreCase(std::string_view(request.path).substr(0, prefix.size()), prefix)) {
+            continue;
+        }
+        if (!base::EqualsIgnoreCase(route.method, request.method)) continue;
+        std::optional<std::string> segment = Match(route.name, std::string_view(request.path).substr(prefix.size()));
+        if (!segment) continue;
+
+        Call call{.request = request, .settings = settings, .segment = std::move(*segment)};
+        call.body = request.body.empty() ? Json::object() : Json::parse(request.body, nullptr, false);
+        device::Journal::Record("rewardsServer", route.name,
+                                {{"method", request.method}, {"path", request.path}, {"body", Masked(call.body)}});
+
+        if (std::optional<Answer> behaved = Behave(settings.BehaviourOf(route.name))) return *behaved;
+        if (call.body.is_discarded() || !call.body.is_object()) return Refusal(400, "Expected a JSON object");
+
+        const std::scoped_lock lock(_mutex);
+        if (std::optional<std::string> holder = Holder(request)) call.holder = std::move(*holder);
+        if (route.access == Access::Bearer && call.holder.empty()) return Refusal(401, "Unauthorized");
+        Answer answer = (this->*route.handle)(call);
+        Commit();
+        return answer;
+    }
+    return Refusal(404, "No such endpoint");
+}
+
+// Accounts and tokens.
+
+double RewardsServer::Now() const {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void RewardsServer::Put(const std::string& key, std::optional<Json> value) {
+    if (value) {
+        _stored[key] = value->dump();
+    } else {
+        _stored.erase(key);
+    }
+    _changed.insert(key);
+}
+
+void RewardsServer::Commit() {
+    if (_changed.empty()) return;
+    _file.Store(_changed, _stored);
+    _changed.clear();
+}
+
+Json* RewardsServer::FindUser(const std::string& id) {
+    const auto found = _users.find(id);
+    return found == _users.end() || !found->second.is_object() ? nullptr : &found->second;
+}
+
+Json& RewardsServer::NewUser(std::string_view role) {
+    const std::string id = RandomCode(12);
+    Json& user = _users[id];
+    user = {{"id", id},
+            {"balance", 0},
+            {"timeZone", 0},
+            {"claimedFirstLoot", false},
+            {"email", ""},
+            {"primaryEmail", ""},
+            {"name", ""},
+            {"surname", ""},
+            {"gmail", ""},
+            {"facebook", ""},
+            {"myGames", Json::array()},
+            {"role", role},
+            {"state",
+             {{"bank", 0},
+              {"bankPlayMinutes", 0},
+              {"lastBankClaim", ""},
+              {"playMinutes", 0},
+              {"score", 0},
+              {"streakDay", 0},
+              {"lastStreakClaim", 0},
+              {"streakHistory", Json::array()},
+              {"lastSpin", 0},
+              {"avatars", Json::array()},
+              {"avatar", ""}}}};
+    Save(user);
+    return user;
+}
+
+Json& RewardsServer::UserOf(const std::string& subject, std::string_view role) {
+    const auto found = _stored.find(std::string(SUBJECT_KEY) + subject);
+    if (found != _stored.end()) {
+        if (Json* user = FindUser(Json::parse(std::get<std::string>(found->second)).get<std::string>())) return *user;
+    }
+    Json& user = NewUser(role);
+    Put(std::string(SUBJECT_KEY) + subject, Json(user["id"]));
+    return user;
+}
+
+void RewardsServer::Attach(const std::string& subject, const Json& user) {
+    Put(std::string(SUBJECT_KEY) + subject, Json(user["id"]));
+}
+
+void RewardsServer::Save(const Json& user) { Put(std::string(USER_KEY) + user["id"].get<std::string>(), user); }
+
+Answer RewardsServer::TokensFor(const Json& user, Json extra) {
+    const RewardsSettings settings = Settings();
+    const std::string access = RandomCode(32);
+    const std::string refresh = RandomCode(32);
+    const std::string id = user["id"];
+    Put(std::string(TOKEN_KEY) + device::Md5Hex(access),
+        Json{{"user", id}, {"kind", "access"}, {"expires", Now() + settings.accessTokenLifetime}});
+    Put(std::string(TOKEN_KEY) + device::Md5Hex(refresh),
+        Json{{"user", id}, {"kind", "refresh"}, {"expires", Now() + settings.refreshTokenLifetime}});
+    extra["accessToken"] = access;
+    extra["refreshToken"] = refresh;
+    return Json200(extra);
+}
+
+std::optional<std::string> RewardsServer::TokenHolder(std::string_view token, std::string_view kind) {
+    if (token.empty()) return std::nullopt;
+    const auto found = _stored.find(std::string(TOKEN_KEY) + device::Md5Hex(token));
+    if (found == _stored.end()) return std::nullopt;
+    const Json entry = Json::parse(std::get<std::string>(found->second), nullptr, false);
+    if (Text(entry, "kind") != kind || Number(entry, "expires") <= Now()) return std::nullopt;
+    std::string id = Text(entry, "user");
+    if (!FindUser(id)) return std::nullopt;
+    return id;
+}
+
+std::optional<std::string> RewardsServer::Holder(const LocalServer::Request& request) {
+    for (const auto& [name, value] : request.headers) {
+        if (!base::EqualsIgnoreCase(name, "Authorization")) continue;
+        constexpr std::string_view BEARER = "Bearer ";
+        if (value.size() < BEARER.size() || !base::EqualsIgnoreCase(value.substr(0, BEARER.size()), BEARER)) break;
+        return TokenHolder(std::string_view(value).substr(BEARER.size()), "access");
+    }
+    return std::nullopt;
+}
+
+Json& RewardsServer::HolderOf(Call& call) { return *FindUser(call.holder); }
+
+// Sign-in.
+
+Answer RewardsServer::SignInWithIntegrity(Call& call) {
+    const std::optional<IssuedCodes::Grant> device =
+        IssuedCodes::Redeem(Kind::Integrity, Text(call.body, "integrityToken"));
+    if (!device) return Refusal(401, "The integrity token is not valid");
+    return TokensFor(UserOf("device:" + device->subject, "GUEST"));
+}
+
+Answer RewardsServer::SignInWithGameServices(Call& call) {
+    const std::string integrityToken = Text(call.body, "integrityToken");
+    const bool isMove = !call.holder.empty();
+    if ((isMove || !integrityToken.empty()) && !IssuedCodes::Redeem(Kind::Integrity, integrityToken)) {
+        return Refusal(401, "The integrity token is not valid");
+    }
+    const std::optional<IssuedCodes::Grant> player = IssuedCodes::Redeem(Kind::GameServices, Text(call.body, "code"));
+    if (!player) return Refusal(401, "The server auth code is not valid");
+
+    const std::string subject = "player:" + player->subject;
+    if (isMove && !_stored.contains(std::string(SUBJECT_KEY) + subject)) {
+        // The attestation guest keeps what it earned.
+        Json& guest = HolderOf(call);
+        if (guest["role"] == "GUEST") guest["role"] = "PLAYER";
+        guest["name"] = player->detail;
+        Save(guest);
+        Attach(subject, guest);
+        return TokensFor(guest, {{"url", ""}});
+    }
+    Json& user = UserOf(subject, "PLAYER");
+    if (user["name"] == "") user["name"] = player->detail;
+    Save(user);
+    return TokensFor(user, {{"url", ""}});
+}
+
+Answer RewardsServer::SignInTest(Call& call) {
+    if (!call.holder.empty()) return TokensFor(HolderOf(call));
+    return TokensFor(UserOf("test:developer", "PLAYER"));
+}
+
+Answer RewardsServer::SignInByRoute(Call& call) {
+    const std::string route = base::ToLower(call.segment);
+    if (route != "register" && route != "login" && route != "link") return Refusal(404, "No such route");
+    if (call.body.contains("token")) {
+        const std::optional<IssuedCodes::Grant> account =
+            IssuedCodes::Redeem(Kind::IdentityToken, Text(call.body, "token"));
+        if (!account) return Refusal(401, "The identity token is not valid");
+        return TokensFor(FullAccount(call, "provider:" + account->subject, account->detail, route));
+    }
+    const std::string method = Text(call.body, "method");
+    if (method == "tavraId") return SendPasscode(call, Text(call.body, "tavraId"), route);
+    if (method.empty()) return Refusal(400, "Expected a method");
+
+    // The server starts the provider's flow: the page returns to the game by `redirect`.
+    const std::string nonce = RandomCode(12);
+    const std::string redirect = Text(call.body, "redirect");
+    const std::string page =
+        fmt::format("{}provider?provider={}&redirect_uri={}&nonce={}", identityAddress(), method, redirect, nonce);
+    if (_listener.providerPageOpened) _listener.providerPageOpened(ReturnLink(redirect, method, nonce));
+    return Json200({{"url", page}});
+}
+
+Answer RewardsServer::SendPasscode(Call& call, const std::string& email, const std::string& route) {
+    if (email.find('@') == std::string::npos || email.find('@') == 0 || email.back() == '@') {
+        return Refusal(400, "Expected an e-mail address");
+    }
+    if (route == "login" && !_stored.contains(std::string(SUBJECT_KEY) + "email:" + base::ToLower(email))) {
+        return Refusal(404, "There is no account with this e-mail address");
+    }
+    Passcode passcode{.code = NewPasscode(), .email = email, .route = route};
+    if (!call.holder.empty()) passcode.holder = call.holder;
+    device::Journal::Record("rewardsServer", "passcodeSent", {{"email", email}, {"passcode", passcode.code}});
+    if (_listener.passcodeSent) _listener.passcodeSent(email, passcode.code);
+    _passcodes[base::ToLower(email)] = std::move(passcode);
+    return Json200({{"message", "A passcode was sent to " + email}});
+}
+
+Answer RewardsServer::VerifyPasscode(Call& call) {
+    const std::string email = base::ToLower(Text(call.body, "tavraId"));
+    const auto found = _passcodes.find(email);
+    if (found == _passcodes.end() || !base::EqualsIgnoreCase(found->second.code, Text(call.body, "code"))) {
+        return Refusal(401, "The passcode is not valid");
+    }
+    const Passcode passcode = found->second;
+    _passcodes.erase(found);
+    Call asking = call;
+    asking.holder = passcode.holder.value_or("");
+    return TokensFor(FullAccount(asking, "email:" + email, passcode.email, passcode.route));
+}
+
+Json& RewardsServer::FullAccount(Call& call, const std::string& subject, const std::string& email,
+                                 const std::string& route) {
+    const bool isKnown = _stored.contains(std::string(SUBJECT_KEY) + subject);
+    Json* user = nullptr;
+    if (!isKnown && !call.holder.empty() && (route == "link" || HolderOf(call)["role"] != "USER")) {
+        // A guest or a game-services player becomes a full account and keeps its balance.
+        user = &HolderOf(call);
+        Attach(subject, *user);
+    } else {
+        user = &UserOf(subject, "USER");
+    }
+    (*user)["role"] = "USER";
+    if ((*user)["email"] == "") (*user)["email"] = email;
+    (*user)["primaryEmail"] = email;
+    Attach("email:" + base::ToLower(email), *user);
+    Save(*user);
+    return *user;
+}
+
+Answer RewardsServer::RedirectToTokens(Call& call) {
+    const std::optional<IssuedCodes::Grant> account =
+        IssuedCodes::Redeem(Kind::ProviderToken, Text(call.body, "access_token"));
+    if (!account) return Refusal(401, "The provider's token is not valid");
+    Call anonymous = call;
+    anonymous.holder.clear();
+    return TokensFor(FullAccount(anonymous, "provider:" + account->subject, ProviderEmail(account->detail), "login"));
+}
+
+Answer RewardsServer::RefreshToken(Call& call) {
+    const std::string token = Text(call.body, "refreshToken");
+    const std::optional<std::string> holder = TokenHolder(token, "refresh");
+    if (!holder) return Refusal(401, "The refresh token is not valid");
+    Put(std::string(TOKEN_KEY) + device::Md5Hex(token), std::nullopt);
+    return TokensFor(*FindUser(*holder));
+}
+
+Answer RewardsServer::LinkPage(Call& call) {
+    const std::string provider = base::Split(call.request.path, '/').back();
+    return Json200({{"link_url", fmt::format("{}provider?provider={}&redirect_uri=&nonce={}", identityAddress(),
+                                             provider, RandomCode(12))}});
+}
+
+// The identity service.
+
+std::string RewardsServer::ProviderEmail(const std::string& provider) {
+    return fmt::format("player@{}.example", base::ToLower(provider));
+}
+
+std::string RewardsServer::ReturnLink(const std::string& redirect, const std::string& provider,
+                                      const std::string& nonce) {
+    const IssuedCodes::Grant grant{.subject = base::ToLower(provider) + ":sandbox-player", .detail = provider};
+    return fmt::format("{}#id_token={}&access_token={}&nonce={}", redirect,
+                       IssuedCodes::Issue(Kind::ProviderToken, grant), IssuedCodes::Issue(Kind::ProviderToken, grant),
+                       nonce);
+}
+
+Answer RewardsServer::ProviderPage(Call& call) {
+    const auto query = Form(call.request.query);
+    const auto value = [&](std::string_view name) {
+        const auto found = query.find(name);
+        return found == query.end() ? std::string() : found->second;
+    };
+    const std::string link = ReturnLink(value("redirect_uri"), value("provider"), value("nonce"));
+    Answer answer{.status = 302,
+                  .body = fmt::format("<html><body><p>Test sign-in with {}</p><a href=\"{}\">Return to the game</a>",
+                                      value("provider"), link),
+                  .contentType = "text/html"};
+    answer.headers.emplace_back("Location", link);
+    return answer;
+}
+
+Answer RewardsServer::IdentitySignIn(Call& call) {
+    const auto query = Form(call.request.query);
+    const auto key = query.find("key");
+    if (key == query.end() || key->second.size() != IDENTITY_KEY_LENGTH || key->second != call.settings.identityKey) {
+        return {.status = 400, .body = Json{{"error", {{"code", 400}, {"message", "API key not valid"}}}}.dump()};
+    }
+    const auto form = Form(Text(call.body, "postBody"));
+    std::optional<IssuedCodes::Grant> account;
+    for (const char* name : {"id_token", "access_token"}) {
+        const auto found = form.find(name);
+        if (found == form.end()) continue;
+        if (auto grant = IssuedCodes::Redeem(Kind::ProviderToken, found->second); grant && !account) account = grant;
+    }
+    if (!account) {
+        return {.status = 400, .body = Json{{"error", {{"code", 400}, {"message", "INVALID_IDP_RESPONSE"}}}}.dump()};
+    }
+    const std::string email = ProviderEmail(account->detail);
+    const std::string provider = form.contains("providerId") ? form.at("providerId") : "";
+    return Json200(
+        {{"providerId", provider},
+         {"email", email},
+         {"localId", device::Md5Hex(account->subject)},
+         {"idToken", IssuedCodes::Issue(Kind::IdentityToken, {.subject = account->subject, .detail = email})},
+         {"refreshToken", RandomCode(32)},
+         {"expiresIn", "3600"}});
+}
+
+// Resources and actions.
+
+Answer RewardsServer::PublicSettings(Call& call) {
+    const RewardsSettings& settings = call.settings;
+    const auto options = [](const auto& rewards) {
+        Json list = Json::array();
+        for (const double reward : rewards) list.push_back({{"reward", reward}});
+        return list;
+    };
+    return Json200({{"companyEmail", "support@yumora.example"},
+                    {"dailyCoinOptions", options(STREAK_REWARDS)},
+                    {"dailySpinOptions", options(SPIN_REWARDS)},
+                    {"minTotalPlayTime", PLAY_REPORT_MINUTES},
+                    {"treasurePendingTime", settings.treasurePendingTime},
+                    {"treasureRollTime", settings.treasureRollTime}});
+}
+
+Answer RewardsServer::AuthConfig(Call&) {
+    const std::string rewards = rewardsAddress();
+    const auto provider = [&](std::string_view name, bool throughIdentity, std::string_view colour) {
+        return Json{
+            {"provider", name},
+            {"authUrl", rewards + "auth/"},
+            {"oAuthClientID", "sandbox-client"},
+            {"requiresDeeplink", true},
+            {"firebaseAuth", throughIdentity},
+            {"authResponseType", "token"},
+            {"firebaseParameters", {{"firebaseAuthURL", throughIdentity ? fmt::format("{}.example", name) : ""}}},
+            {"deeplinkParameters",
+             {{"deeplinkPrefix", name},
+              {"deeplinkURLQueryName", throughIdentity ? "" : "access_token"},
+              {"deeplinkRedirect", throughIdentity ? "" : rewards + "auth/redirect"}}},
+            {"UIParameters",
+             {{"providerIcon", fmt::format("{}images/{}.png", rewards, name)},
+              {"buttonCol", colour},
+              {"buttonText", name}}},
+            {"requestCustomParams", {{"prompt", "select_account"}}}};
+    };
+    return Json200(Json::array({provider("google", true, "#4285f4"), provider("discord", false, "#5865f2")}));
+}
+
+Answer RewardsServer::Me(Call& call) {
+    Json user = HolderOf(call);
+    user.erase("state");
+    return Json200(user);
+}
+
+Answer RewardsServer::RenameMe(Call& call) {
+    const std::string name = Text(call.body, "name");
+    if (name.empty()) return Refusal(400, "Expected a name");
+    Json& user = HolderOf(call);
+    user["name"] = name;
+    Save(user);
+    return Me(call);
+}
+
+Answer RewardsServer::DeleteMe(Call& call) {
+    const std::string id = call.holder;
+    for (const auto& [key, value] : device::PreferenceMap(_stored)) {
+        const std::string& text = std::get<std::string>(value);
+        const Json entry = Json::parse(text, nullptr, false);
+        const bool isTheirs =
+            (key.starts_with(SUBJECT_KEY) && entry == id) || (key.starts_with(TOKEN_KEY) && Text(entry, "user") == id);
+        if (isTheirs) Put(key, std::nullopt);
+    }
+    Put(std::string(USER_KEY) + id, std::nullopt);
+    _users.erase(id);
+    return Json200({{"message", "Deleted"}});
+}
+
+Answer RewardsServer::Credit(Call& call, double amount, Json answer) {
+    Json& user = HolderOf(call);
+    user["balance"] = user["balance"].get<double>() + amount;
+    Save(user);
+    answer["newUserBalance"] = user["balance"];
+    return Json200(answer);
+}
+
+Answer RewardsServer::AddBalance(Call& call) {
+    const double amount = Number(call.body, "amount");
+    if (amount <= 0) return Refusal(400, "Expected a positive amount");
+    return Credit(call, amount, {{"amount", amount}});
+}
+
+Answer RewardsServer::ReportAd(Call& call) {
+    if (Text(call.body, "type").empty()) return Refusal(400, "Expected the ad's type");
+    return Credit(call, call.settings.adReward, {{"amount", call.settings.adReward}});
+}
+
+Answer RewardsServer::SigningKey(Call& call) {
+    std::vector<std::string> parts = base::Split(base::ToLower(call.request.path), '/');
+    parts.pop_back();
+    const std::string key = RandomCode(16);
+    _signingKeys[key] = call.holder + "|" + parts.back();
+    return Json200({{"key", key}});
+}
+
+bool RewardsServer::TakeSignature(Call& call) {
+    const auto found = _signingKeys.find(Text(call.body, "signature"));
+    const std::string path = base::ToLower(base::Split(call.request.path, '/').back());
+    if (found == _signingKeys.end() || found->second != call.holder + "|" + path) return false;
+    _signingKeys.erase(found);
+    return true;
+}
+
+Answer RewardsServer::Earn(Call& call) {
+    const std::string signature = Text(call.body, "signature");
+    if (!TakeSignature(call)) return Refusal(403, "The signature is not valid");
+    const std::optional<IssuedCodes::Grant> device =
+        IssuedCodes::Redeem(Kind::Integrity, Text(call.body, "integrityToken"));
+    if (!device || device->detail != signature) return Refusal(403, "The integrity token is not valid");
+    return Credit(call, call.settings.earnReward, {{"amount", call.settings.earnReward}});
+}
+
+Answer RewardsServer::UpdatePlayTime(Call& call) {
+    Json& user = HolderOf(call);
+    Json& state = user["state"];
+    const Json& event = call.body.contains("event") ? call.body["event"] : call.body;
+    state["score"] = Number(state, "score") + Number(event, event.contains("amount") ? "amount" : "score");
+    state["playMinutes"] = Number(state, "playMinutes") + PLAY_REPORT_MINUTES;
+    state["bankPlayMinutes"] = Number(state, "bankPlayMinutes") + PLAY_REPORT_MINUTES;
+    state["bank"] = Number(state, "bank") + call.settings.bankFill;
+    user["balance"] = user["balance"].get<double>() + call.settings.playReward;
+    Save(user);
+    return Json200({{"totalPlayTime", state["playMinutes"]}});
+}
+
+Answer RewardsServer::UserEvent(Call& call) {
+    if (Text(call.body, "type").empty()) return Refusal(400, "Expected the event's type");
+    return Json200(Json::object());
+}
+
+Answer RewardsServer::UserSession(Call& call) {
+    const std::string state = base::ToLower(call.segment);
+    if (state == "start") return Json200({{"message", "Session started"}});
+    if (state != "end") return Refusal(404, "No such session state");
+    return Json200(
+        {{"playTime", 0}, {"pointsEarned", 0}, {"newBalance", HolderOf(call)["balance"]}, {"game", nullptr}});
+}
+
+Answer RewardsServer::DailyStreak(Call& call) {
+    const Json& state = HolderOf(call)["state"];
+    const double waited = Now() - Number(state, "lastStreakClaim");
+    const int day = waited > 2 * DAY ? 0 : static_cast<int>(Number(state, "streakDay"));
+    Json list = Json::array();
+    for (size_t i = 0; i < STREAK_REWARDS.size(); ++i) {
+        list.push_back({{"reward", STREAK_REWARDS[i]},
+                        {"timeLeft", std::max(0.0, (DAY - waited) / HOUR)},
+                        {"day", i + 1},
+                        {"totalStreaks", day}});
+    }
+    return Json200(list);
+}
+
+Answer RewardsServer::ClaimDailyStreak(Call& call) {
+    if (!TakeSignature(call)) return Refusal(403, "The signature is not valid");
+    Json& user = HolderOf(call);
+    Json& state = user["state"];
+    const double waited = Now() - Number(state, "lastStreakClaim");
+    if (waited < DAY) return Refusal(400, "Today's streak is already claimed");
+    const int day = waited > 2 * DAY ? 1 : static_cast<int>(Number(state, "streakDay")) % STREAK_REWARDS.size() + 1;
+    const double reward = STREAK_REWARDS[day - 1];
+    state["streakDay"] = day;
+    state["lastStreakClaim"] = Now();
+    state["streakHistory"].push_back({{"id", RandomCode(8)},
+                                      {"userId", user["id"]},
+                                      {"day", day},
+                                      {"reward", reward},
+                                      {"createdAt", IsoTime(Now())},
+                                      {"updatedAt", IsoTime(Now())}});
+    return Credit(call, reward, {{"reward", reward}, {"day", day}});
+}
+
+Answer RewardsServer::StreakHistory(Call& call) {
+    const Json& history = HolderOf(call)["state"]["streakHistory"];
+    const size_t first = history.size() > STREAK_REWARDS.size() ? history.size() - STREAK_REWARDS.size() : 0;
+    return Json200(Json(std::vector<Json>(history.begin() + static_cast<ptrdiff_t>(first), history.end())));
+}
+
+Answer RewardsServer::CanSpin(Call& call) {
+    const double waited = Now() - Number(HolderOf(call)["state"], "lastSpin");
+    return Json200(
+        {{"canSpin", waited >= DAY}, {"onBoarded", true}, {"timeLeft", std::max(0.0, (DAY - waited) / HOUR)}});
+}
+
+Answer RewardsServer::Spin(Call& call) {
+    if (!TakeSignature(call)) return Refusal(403, "The signature is not valid");
+    Json& state = HolderOf(call)["state"];
+    if (Now() - Number(state, "lastSpin") < DAY) return Refusal(400, "There is no spin left today");
+    state["lastSpin"] = Now();
+    std::random_device source;
+    const double reward = SPIN_REWARDS[source() % SPIN_REWARDS.size()];
+    return Credit(call, reward, {{"reward", reward}});
+}
+
+Answer RewardsServer::PiggyBank(Call& call) {
+    const Json& state = HolderOf(call)["state"];
+    const double left = std::max(0.0, BANK_PLAY_MINUTES - Number(state, "bankPlayMinutes"));
+    return Json200({{"krils", Number(state, "bank")},
+                    {"lastClaim", Text(state, "lastBankClaim")},
+                    {"items", Json::array()},
+                    {"canClaim", left == 0 && Number(state, "bank") > 0},
+                    {"playTimeLeft", left},
+                    {"canClaimAfter", 0}});
+}
+
+Answer RewardsServer::ClaimPiggyBank(Call& call) {
+    Json& state = HolderOf(call)["state"];
+    const double bank = Number(state, "bank");
+    if (Number(state, "bankPlayMinutes") < BANK_PLAY_MINUTES || bank <= 0) return Refusal(400, "The bank is not full");
+    state["bank"] = 0;
+    state["bankPlayMinutes"] = 0;
+    state["lastBankClaim"] = IsoTime(Now());
+    return Credit(call, bank, {{"krils", bank}, {"items", Json::array()}});
+}
+
+Answer RewardsServer::ResetPiggyBank(Call& call) {
+    Json& user = HolderOf(call);
+    user["state"]["bankPlayMinutes"] = Number(call.body, "piggyBankPlayTime");
+    user["state"]["lastBankClaim"] = Text(call.body, "lastClaim");
+    Save(user);
+    return PiggyBank(call);
+}
+
+Json RewardsServer::AvatarList() const {
+    Json list = Json::array();
+    for (const auto& [id, name, price] : {std::tuple("avatar-1", "Dumpling", 0), std::tuple("avatar-2", "Bun", 50),
+                                          std::tuple("avatar-3", "Noodle", 150)}) {
+        list.push_back(
+            {{"id", id}, {"name", name}, {"imageUrl", rewardsAddress() + "images/" + id + ".png"}, {"price", price}});
+    }
+    return list;
+}
+
+Answer RewardsServer::Avatars(Call&) { return Json200(AvatarList()); }
+
+Answer RewardsServer::OwnedAvatars(Call& call) {
+    const Json& owned = HolderOf(call)["state"]["avatars"];
+    Json list = Json::array();
+    for (const Json& avatar : AvatarList()) {
+        if (std::ranges::find(owned, avatar["id"]) != owned.end()) list.push_back(avatar);
+    }
+    return Json200(list);
+}
+
+Answer RewardsServer::SelectedAvatar(Call& call) {
+    const Json& selected = HolderOf(call)["state"]["avatar"];
+    for (const Json& avatar : AvatarList()) {
+        if (avatar["id"] == selected) return Json200({{"id", avatar["id"]}, {"imageUrl", avatar["imageUrl"]}});
+    }
+    return Json200({{"id", ""}, {"imageUrl", ""}});
+}
+
+Answer RewardsServer::BuyAvatar(Call& call) {
+    Json& user = HolderOf(call);
+    const std::string id = Text(call.body, "avatarId");
+    for (const Json& avatar : AvatarList()) {
+        if (avatar["id"] != id) continue;
+        Json& owned = user["state"]["avatars"];
+        if (std::ranges::find(owned, avatar["id"]) == owned.end()) {
+            const double price = avatar["price"].get<double>();
+            if (user["balance"].get<double>() < price) return Refusal(400, "The balance is too low");
+            user["balance"] = user["balance"].get<double>() - price;
+            owned.push_back(id);
+        }
+        user["state"]["avatar"] = id;
+        Save(user);
+        return Json200({{"id", id}, {"newUserBalance", user["balance"]}});
+    }
+    return Refusal(404, "There is no such avatar");
+}
+
+Answer RewardsServer::LinkEmail(Call& call) { return SendPasscode(call, Text(call.body, "email"), "link"); }
+
+Answer RewardsServer::Empty(Call&) { return Json200(Json::object()); }
+
+Answer RewardsServer::EmptyList(Call&) { return Json200(Json::array()); }
+
+Answer RewardsServer::Picture(Call& call) {
+    const std::string name = base::ToLower(call.segment);
+    if (name.ends_with(".gif")) return {.body = TestGif(), .contentType = "image/gif"};
+    if (name.ends_with(".png")) return {.body = TestPng(), .contentType = "image/png"};
+    return Refusal(404, "There is no such picture");
+}
+
+}  // namespace sandbox

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "base/json.h"
+#include "device/preference_file.h"
+#include "sandbox/local_server.h"
+#include "sandbox/rewards/rewards_settings.h"
+
+namespace sandbox {
+
+/// The rewards platform's server under "/api/v1/", and the identity service under "/identity/", on one local server.
+/// Accounts, balances, banks and streaks are kept in an SQLite file of their own, so they outlast a launch.
+class RewardsServer {
+public:
+    /// Told on the server's thread.
+    struct Listener {
+        std::function<void(const std::string& email, const std::string& passcode)> passcodeSent;
+        /// A provider's sign-in page was handed out; a browser would show it and return by `returnLink`.
+        std::function<void(const std::string& returnLink)> providerPageOpened;
+    };
+
+    /// `file` is made when it is missing. Throws when there is no free port.
+    RewardsServer(std::filesystem::path file, RewardsSettings settings, Listener listener = {});
+    /// Ends the requests that are held open, then stops.
+    ~RewardsServer();
+
+    /// Ends with "api/v1/".
+    std::string rewardsAddress() const { return _http->url() + "/api/v1/"; }
+    /// Ends with "/".
+    std::string identityAddress() const { return _http->url() + "/identity/"; }
+    /// Counts from the next request.
+    void setSettings(RewardsSettings settings);
+
+    /// The page of a provider's sign-in, which returns to `redirect` with tokens in the fragment.
+    static std::string ReturnLink(const std::string& redirect, const std::string& provider, const std::string& nonce);
+
+    struct Call;
+    using Answer = LocalServer::Response;
+
+private:
+    struct Route;
+    static const std::vector<Route>& Routes();
+
+    Answer Handle(const LocalServer::Request& request);
+    /// Nothing when the request goes on to its handler.
+    std::optional<Answer> Behave(const EndpointBehaviour& behaviour);
+    /// False when the server stops first.
+    bool Wait(float seconds);
+
+    // Each runs with the state locked.
+    Answer SignInWithIntegrity(Call& call);
+    Answer SignInWithGameServices(Call& call);
+    Answer SignInTest(Call& call);
+    Answer SignInByRoute(Call& call);
+    Answer VerifyPasscode(Call& call);
+    Answer RedirectToTokens(Call& call);
+    Answer RefreshToken(Call& call);
+    Answer PublicSettings(Call& call);
+    Answer AuthConfig(Call& call);
+    Answer Me(Call& call);
+    Answer RenameMe(Call& call);
+    Answer DeleteMe(Call& call);
+    Answer AddBalance(Call& call);
+    Answer ReportAd(Call& call);
+    Answer SigningKey(Call& call);
+    Answer Earn(Call& call);
+    Answer UpdatePlayTime(Call& call);
+    Answer UserEvent(Call& call);
+    Answer UserSession(Call& call);
+    Answer DailyStreak(Call& call);
+    Answer ClaimDailyStreak(Call& call);
+    Answer StreakHistory(Call& call);
+    Answer CanSpin(Call& call);
+    Answer Spin(Call& call);
+    Answer PiggyBank(Call& call);
+    Answer ClaimPiggyBank(Call& call);
+    Answer ResetPiggyBank(Call& call);
+    Answer Avatars(Call& call);
+    Answer OwnedAvatars(Call& call);
+    Answer SelectedAvatar(Call& call);
+    Answer BuyAvatar(Call& call);
+    Answer LinkEmail(Call& call);
+    Answer Empty(Call& call);
+    Answer EmptyList(Call& call);
+    Answer LinkPage(Call& call);
+    Answer Picture(Call& call);
+    Answer ProviderPage(Call& call);
+    Answer IdentitySignIn(Call& call);
+
+    Answer SendPasscode(Call& call, const std::string& email, const std::string& route);
+    /// The account with a role "USER" that `subject` signs in to; a guest who asks becomes it.
+    base::Json& FullAccount(Call& call, const std::string& subject, const std::string& email, const std::string& route);
+    static std::string ProviderEmail(const std::string& provider);
+    Answer Credit(Call& call, double amount, base::Json answer);
+    /// Whether the body's "signature" is a key handed to the caller for this path. A key works once.
+    bool TakeSignature(Call& call);
+    base::Json AvatarList() const;
+
+    // Accounts and tokens.
+    base::Json* FindUser(const std::string& id);
+    base::Json& NewUser(std::string_view role);
+    /// The account that a subject ("device:...", "player:...", "email:...") signed in to, made on the first visit.
+    base::Json& UserOf(const std::string& subject, std::string_view role);
+    void Attach(const std::string& subject, const base::Json& user);
+    base::Json& HolderOf(Call& call);
+    Answer TokensFor(const base::Json& user, base::Json extra = base::Json::object());
+    std::optional<std::string> TokenHolder(std::string_view token, std::string_view kind);
+    std::optional<std::string> Holder(const LocalServer::Request& request);
+    void Save(const base::Json& user);
+    void Put(const std::string& key, std::optional<base::Json> value);
+    void Commit();
+    double Now() const;
+
+    RewardsSettings Settings();
+
+    std::mutex _settingsMutex;
+    RewardsSettings _settings;
+    Listener _listener;
+
+    std::mutex _stopMutex;
+    std::condition_variable _stopped;
+    bool _isStopping = false;
+
+    // The state, behind `_mutex`.
+    std::mutex _mutex;
+    device::PreferenceFile _file;
+    device::PreferenceMap _stored;  ///< What the file holds: JSON texts by key.
+    device::PreferenceKeys _changed;
+    std::map<std::string, base::Json> _users;  ///< By id, as stored.
+    struct Passcode {
+        std::string code;
+        std::string email;  ///< As it was typed.
+        std::string route;
+        std::optional<std::string> holder;  ///< The account that asked, to be linked.
+    };
+    std::map<std::string, Passcode> _passcodes;          ///< By e-mail address.
+    std::map<std::string, std::string> _signingKeys;     ///< Key to "user|path".
+    std::map<std::string, std::string> _providerStarts;  ///< Nonce to the account that linked.
+
+    std::unique_ptr<LocalServer> _http;  ///< Last, so that it stops first.
+};
+
+}  // namespace sandbox

@@ -1,0 +1,42 @@
+#include "sandbox/rewards/rewards_settings.h"
+
+#include "base/reflection/type_builder.h"
+#include "base/text/strings.h"
+
+namespace sandbox {
+
+void EndpointBehaviour::Describe(base::TypeBuilder<EndpointBehaviour>& type) {
+    type.Field("answer", &EndpointBehaviour::answer)
+        .Field("status", &EndpointBehaviour::status)
+        .Field("delay", &EndpointBehaviour::delay);
+}
+
+void IntegritySettings::Describe(base::TypeBuilder<IntegritySettings>& type) {
+    type.Field("mode", &IntegritySettings::mode)
+        .Field("delay", &IntegritySettings::delay)
+        .Field("deviceId", &IntegritySettings::deviceId);
+}
+
+void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {
+    type.Field("all", &RewardsSettings::all)
+        .Field("endpoints", &RewardsSettings::endpoints)
+        .Field("accessTokenLifetime", &RewardsSettings::accessTokenLifetime)
+        .Field("refreshTokenLifetime", &RewardsSettings::refreshTokenLifetime)
+        .Field("treasurePendingTime", &RewardsSettings::treasurePendingTime)
+        .Field("treasureRollTime", &RewardsSettings::treasureRollTime)
+        .Field("adReward", &RewardsSettings::adReward)
+        .Field("earnReward", &RewardsSettings::earnReward)
+        .Field("playReward", &RewardsSettings::playReward)
+        .Field("bankFill", &RewardsSettings::bankFill)
+        .Field("identityKey", &RewardsSettings::identityKey)
+        .Field("integrity", &RewardsSettings::integrity);
+}
+
+const EndpointBehaviour& RewardsSettings::BehaviourOf(std::string_view route) const {
+    for (const auto& [name, behaviour] : endpoints) {
+        if (base::ToLower(name) == base::ToLower(route)) return behaviour;
+    }
+    return all;
+}
+
+}  // namespace sandbox

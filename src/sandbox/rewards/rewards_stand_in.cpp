@@ -1,0 +1,91 @@
+#include "sandbox/rewards/rewards_stand_in.h"
+
+#include "base/enum_names.h"
+#include "base/main_queue.h"
+#include "device/device.h"
+#include "device/folders.h"
+#include "device/links.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "sandbox/rewards/issued_codes.h"
+
+namespace sandbox {
+namespace {
+
+constexpr float NOTICE_SECONDS = 20;  ///< Real seconds for which a passcode stays on screen.
+
+}  // namespace
+
+RewardsStandIn::RewardsStandIn(const SandboxSettings& settings)
+    : StandIn("rewards"), _settings(settings.rewards), _self(this) {
+    sdk::Provide<IRewardsServers>(this);
+    sdk::Provide<IIntegrity>(this);
+}
+
+RewardsStandIn::~RewardsStandIn() = default;
+
+sandbox::RewardsServer& RewardsStandIn::Server() {
+    if (_server) {
+        _server->setSettings(_settings);
+        return *_server;
+    }
+    // The server's thread tells the main thread, which finds out whether the stand-in is still there.
+    const auto onMain = [self = _self](auto work) {
+        base::MainQueue::Post([self, work = std::move(work)] {
+            if (self) work(*self);
+        });
+    };
+    RewardsServer::Listener listener{
+        .passcodeSent =
+            [onMain](const std::string& email, const std::string& passcode) {
+                onMain([=](RewardsStandIn& standIn) { standIn.ShowPasscode(email, passcode); });
+            },
+        .providerPageOpened =
+            [onMain](const std::string& returnLink) {
+                // Without a browser nobody visits the page, so the stand-in returns to the game in its place.
+                if (device::Device::options().opensLinks) return;
+                onMain([=](RewardsStandIn& standIn) {
+                    standIn.Record("returnFromProvider");
+                    standIn.Later(0, [returnLink] { device::Links::onReceived.Raise(returnLink); });
+                });
+            },
+    };
+    _server =
+        std::make_unique<sandbox::RewardsServer>(device::Folders::data() / STATE_FILE, _settings, std::move(listener));
+    return *_server;
+}
+
+void RewardsStandIn::ShowPasscode(const std::string& email, const std::string& passcode) {
+    Record("noticeShown", {{"email", email}});
+    const auto notice = engine::Instantiate(engine::Assets::LoadTemplate("screens/sandbox/notice"));
+    notice->MarkPersistent();
+    notice->Find("Strip/Text")->GetComponent<engine::Label>()->text =
+        fmt::format("Passcode for {}: {}", email, passcode);
+    Later(NOTICE_SECONDS, [notice] {
+        if (notice) notice->Destroy();
+    });
+}
+
+void RewardsStandIn::RequestToken(const std::string& nonce, int64_t cloudProjectNumber,
+                                  base::Action<sdk::IntegrityAnswer> answered) {
+    const IntegritySettings& settings = _settings.integrity;
+    Record("requestToken", {{"cloudProjectNumber", cloudProjectNumber}, {"mode", base::EnumName(settings.mode)}});
+    sdk::IntegrityAnswer answer;
+    switch (settings.mode) {
+        case IntegrityMode::Success:
+            answer = {.outcome = sdk::IntegrityOutcome::Success,
+                      .token = IssuedCodes::Issue(IssuedCodes::Kind::Integrity,
+                                                  {.subject = settings.deviceId, .detail = nonce})};
+            break;
+        case IntegrityMode::Error:
+            answer = {.outcome = sdk::IntegrityOutcome::Error, .message = "The integrity service answered an error"};
+            break;
+        case IntegrityMode::Failure:
+            answer = {.outcome = sdk::IntegrityOutcome::Failure, .message = "The integrity request could not be sent"};
+            break;
+    }
+    Later(settings.delay, [answered = std::move(answered), answer] { answered(answer); });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,139 @@
+#include "engine/render/animated_image.h"
+
+#include "base/error.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
+const std::array PALETTE{RED, GREEN, BLUE, WHITE};
+
+/// One image of a GIF: palette indices over part of the screen.
+struct GifFrame {
+    base::Vec2i corner;
+    base::Vec2i size;
+    std::vector<uint8_t> indices;
+    int centiseconds = 10;
+};
+
+void Word(std::string& out, int value) {
+    out.push_back(static_cast<char>(value & 0xff));
+    out.push_back(static_cast<char>(value >> 8));
+}
+
+/// LZW data with three-bit codes that never grow: a clear code before every second index.
+std::string Compressed(const std::vector<uint8_t>& indices) {
+    constexpr int CLEAR = 4;
+    constexpr int END = 5;
+    std::vector<int> codes;
+    for (size_t index = 0; index < indices.size(); ++index) {
+        if (index % 2 == 0) codes.push_back(CLEAR);
+        codes.push_back(indices[index]);
+    }
+    codes.push_back(END);
+    std::string bits;
+    uint32_t buffer = 0;
+    int count = 0;
+    for (const int code : codes) {
+        buffer |= static_cast<uint32_t>(code) << count;
+        for (count += 3; count >= 8; count -= 8, buffer >>= 8) bits.push_back(static_cast<char>(buffer & 0xff));
+    }
+    if (count > 0) bits.push_back(static_cast<char>(buffer & 0xff));
+    std::string blocks;
+    for (size_t start = 0; start < bits.size(); start += 255) {
+        const std::string_view part = std::string_view(bits).substr(start, 255);
+        blocks.push_back(static_cast<char>(part.size()));
+        blocks += part;
+    }
+    return blocks + '\0';
+}
+
+std::string WriteGif(base::Vec2i screen, const std::vector<GifFrame>& frames) {
+    std::string out = "GIF89a";
+    Word(out, screen.x);
+    Word(out, screen.y);
+    out += "\x81";  // a global table of four colours
+    out += std::string(2, '\0');
+    for (const Pixel& color : PALETTE)
+        out += {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)};
+    for (const GifFrame& frame : frames) {
+        out += "\x21\xf9\x04\x04";  // graphic control: leave the frame in place
+        Word(out, frame.centiseconds);
+        out += std::string(2, '\0');
+        out += "\x2c";
+        Word(out, frame.corner.x);
+        Word(out, frame.corner.y);
+        Word(out, frame.size.x);
+        Word(out, frame.size.y);
+        out += std::string(1, '\0');
+        out += "\x02";  // the smallest code size
+        out += Compressed(frame.indices);
+    }
+    return out + "\x3b";
+}
+
+/// Two frames of 2 x 2: red, green, blue, white; then only the top left turns white.
+std::string TwoFrames() { return WriteGif({2, 2}, {{{0, 0}, {2, 2}, {0, 1, 2, 3}, 10}, {{0, 0}, {1, 1}, {3}, 25}}); }
+
+// The decoder needs no engine, but SDL_image must be loaded, as the engine does.
+class AnimatedImages : public test::EngineTest {};
+
+TEST_F(AnimatedImages, FramesAreCompositedOverThoseBeforeAndDelaysAreMilliseconds) {
+    const AnimatedImage gif = AnimatedImage::DecodeGif(TwoFrames());
+    ASSERT_EQ(gif.frames.size(), 2);
+    EXPECT_EQ(gif.size(), base::Vec2i(2, 2));
+    EXPECT_EQ(gif.frames[0].delay, 100);
+    EXPECT_EQ(gif.frames[1].delay, 250);
+    const Image& first = gif.frames[0].image;
+    EXPECT_EQ(std::vector(first.pixels().begin(), first.pixels().end()), std::vector({RED, GREEN, BLUE, WHITE}));
+    const Image& second = gif.frames[1].image;
+    EXPECT_EQ(std::vector(second.pixels().begin(), second.pixels().end()), std::vector({WHITE, GREEN, BLUE, WHITE}));
+}
+
+TEST_F(AnimatedImages, AFrameCapKeepsTheFirstFramesAndAnEmptyGifHasNone) {
+    std::vector<GifFrame> many;
+    for (int index = 0; index < 150; ++index) many.push_back({{0, 0}, {1, 1}, {static_cast<uint8_t>(index % 4)}});
+    const std::string bytes = WriteGif({1, 1}, many);
+    EXPECT_EQ(AnimatedImage::DecodeGif(bytes).frames.size(), 150);
+    const AnimatedImage capped = AnimatedImage::DecodeGif(bytes, {.maxFrames = 100});
+    ASSERT_EQ(capped.frames.size(), 100);
+    EXPECT_EQ(capped.frames[99].image.at(0, 0), PALETTE[99 % 4]);
+    EXPECT_TRUE(AnimatedImage::DecodeGif(WriteGif({4, 4}, {})).frames.empty());
+}
+
+TEST_F(AnimatedImages, BytesPastTheLimitsOrNotAGifFailWithAReason) {
+    const std::string good = TwoFrames();
+    const std::string huge = WriteGif({8000, 8000}, {{{0, 0}, {1, 1}, {0}}, {{0, 0}, {1, 1}, {1}}});
+    const struct {
+        std::string bytes;
+        AnimatedImage::Limits limits;
+        std::string reason;
+    } cases[] = {
+        {good, {.maxBytes = 20}, "more than the 20 allowed"},
+        {good, {.maxPixels = 7}, "more than 7 pixels"},
+        {huge, {}, "pixels"},
+        {good.substr(0, good.size() - 8), {}, "ends after"},
+        {"GIF89a\x01\0\x01\0\0\0\0\x99"s, {}, "unknown block 0x99"},
+        {"\x89PNG\r\n\x1a\n", {}, "not a GIF"},
+        {"GIF89a", {}, "not a GIF"},
+    };
+    for (const auto& [bytes, limits, reason] : cases) {
+        try {
+            AnimatedImage::DecodeGif(bytes, limits);
+            ADD_FAILURE() << "decoded: " << reason;
+        } catch (const base::Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+    // Within the limits exactly is still allowed: two frames of four pixels.
+    EXPECT_EQ(AnimatedImage::DecodeGif(good, {.maxBytes = good.size(), .maxPixels = 8}).frames.size(), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,307 @@
+#include "sandbox/rewards/rewards_server.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include <httplib.h>
+
+#include "base/json.h"
+#include "device/journal.h"
+#include "sandbox/rewards/issued_codes.h"
+#include "sandbox/sandbox_settings.h"
+#include "support/engine_test.h"
+
+namespace sandbox {
+namespace {
+
+using base::Json;
+using Kind = IssuedCodes::Kind;
+
+struct Reply {
+    int status = 0;  ///< 0 when no answer came.
+    std::string body;
+    Json json;
+};
+
+class RewardsServerTest : public test::EngineTest {
+protected:
+    RewardsServerTest() : settings(SandboxSettings::Load().rewards) { Start(); }
+
+    void Start() {
+        server.emplace(dataFolder() / "rewards_server.db", settings,
+                       RewardsServer::Listener{.passcodeSent =
+                                                   [this](const std::string&, const std::string& code) {
+                                                       const std::scoped_lock lock(mutex);
+                                                       passcodes.push_back(code);
+                                                   },
+                                               .providerPageOpened =
+                                                   [this](const std::string& link) {
+                                                       const std::scoped_lock lock(mutex);
+                                                       returnLinks.push_back(link);
+                                                   }});
+    }
+    void Restart() {
+        server.reset();
+        Start();
+    }
+
+    /// `path` lies below the rewards server's base address.
+    Reply Send(const std::string& method, const std::string& path, const Json& body = Json::object(),
+               const std::optional<std::string>& token = std::nullopt, double timeout = 10) {
+        const std::string base = server->rewardsAddress();
+        const size_t hostEnd = base.find('/', std::string("http://").size());
+        httplib::Client client(base.substr(0, hostEnd));
+        client.set_read_timeout(std::chrono::duration<double>(timeout));
+        httplib::Headers headers;
+        if (token) headers.emplace("Authorization", "Bearer " + *token);
+        const std::string target = path.starts_with("/") ? path : base.substr(hostEnd) + path;
+        httplib::Request request;
+        request.method = method;
+        request.path = target;
+        request.headers = headers;
+        if (method != "GET" && method != "DELETE") request.set_header("Content-Type", "application/json");
+        if (method != "GET" && method != "DELETE") request.body = body.dump();
+        const httplib::Result result = client.send(request);
+        if (!result) return {};
+        return {result->status, result->body, Json::parse(result->body, nullptr, false)};
+    }
+
+    /// Signs in a new guest of the device `deviceId` and gives its access and refresh tokens.
+    std::pair<std::string, std::string> Guest(const std::string& deviceId = "test-device") {
+        const std::string token = IssuedCodes::Issue(Kind::Integrity, {.subject = deviceId});
+        const Reply reply =
+            Send("POST", "auth/integrity", {{"gameId", "g"}, {"code", token}, {"integrityToken", token}}, "");
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return {reply.json.value("accessToken", ""), reply.json.value("refreshToken", "")};
+    }
+
+    Json Me(const std::string& token) { return Send("GET", "Users/Me", {}, token).json; }
+
+    std::string Journal() const {
+        std::ifstream file(dataFolder() / "journal.jsonl");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    RewardsSettings settings;
+    std::optional<RewardsServer> server;
+    std::mutex mutex;
+    std::vector<std::string> passcodes;
+    std::vector<std::string> returnLinks;
+};
+
+TEST_F(RewardsServerTest, KeepsAccountsAndTokensAcrossARestart) {
+    const auto [access, refresh] = Guest();
+    ASSERT_EQ(
+        Send("POST", "ads", {{"type", "RV"}, {"gameId", "g"}, {"method", "DailyRV"}, {"revenue", 0.1}}, access).status,
+        200);
+    ASSERT_EQ(
+        Send("POST", "updatePlayTime", {{"gameId", "g"}, {"event", {{"amount", 3}, {"type", "score"}}}}, access).status,
+        200);
+    const Json before = Me(access);
+    EXPECT_EQ(before["balance"], settings.adReward + settings.playReward);
+    EXPECT_EQ(before["role"], "GUEST");
+
+    Restart();
+    EXPECT_EQ(Me(access), before);
+    EXPECT_EQ(Send("GET", "piggyBanks", {}, access).json["krils"], settings.bankFill);
+    // The same device signs in to the same account.
+    EXPECT_EQ(Me(Guest().first)["id"], before["id"]);
+    EXPECT_NE(Me(Guest("another-device").first)["id"], before["id"]);
+}
+
+TEST_F(RewardsServerTest, RefusesABadOrExpiredTokenWith401) {
+    const std::string access = Guest().first;
+    for (const std::optional<std::string>& token :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("not-a-token"),
+          std::optional<std::string>(access + "0")}) {
+        EXPECT_EQ(Send("GET", "users/me", {}, token).status, 401) << token.value_or("(no header)");
+    }
+    // An empty bearer is fine where no sign-in is needed.
+    EXPECT_EQ(Send("GET", "settings/public", {}, "").status, 200);
+
+    settings.accessTokenLifetime = -1;
+    server->setSettings(settings);
+    const std::string expired = Guest().first;
+    EXPECT_EQ(Send("GET", "users/me", {}, expired).status, 401);
+}
+
+TEST_F(RewardsServerTest, RefreshIssuesFreshTokensAndEndsTheOldRefreshToken) {
+    const auto [access, refresh] = Guest();
+    const Reply refreshed = Send("POST", "users/refreshToken", {{"refreshToken", refresh}, {"gameId", "g"}}, access);
+    ASSERT_EQ(refreshed.status, 200);
+    const std::string newAccess = refreshed.json["accessToken"];
+    EXPECT_NE(newAccess, access);
+    EXPECT_NE(refreshed.json["refreshToken"], refresh);
+    EXPECT_EQ(Me(newAccess)["id"], Me(access)["id"]);
+    EXPECT_EQ(Send("POST", "users/refreshToken", {{"refreshToken", refresh}}, "").status, 401);
+    EXPECT_EQ(Send("POST", "users/refreshToken", {{"refreshToken", access}}, "").status, 401) << "an access token";
+}
+
+TEST_F(RewardsServerTest, ASigningKeyWorksOnceAndOnlyForItsPath) {
+    const std::string access = Guest().first;
+    const auto key = [&](const std::string& path) { return Send("GET", path + "/request", {}, access).json["key"]; };
+    const auto earn = [&](const Json& signature, const std::string& nonce) {
+        const std::string token = IssuedCodes::Issue(Kind::Integrity, {.subject = "test-device", .detail = nonce});
+        return Send("POST", "earn", {{"integrityToken", token}, {"gameId", "g"}, {"signature", signature}}, access);
+    };
+
+    const std::string signature = key("earn");
+    EXPECT_EQ(earn(signature, signature).status, 200);
+    EXPECT_EQ(earn(signature, signature).status, 403) << "a second time";
+    EXPECT_EQ(earn(key("dailyStreak"), "x").status, 403) << "another path's key";
+    const std::string unbound = key("earn");
+    EXPECT_EQ(earn(unbound, "another nonce").status, 403) << "an integrity token for another nonce";
+    EXPECT_EQ(earn(nullptr, "").status, 403);
+    EXPECT_EQ(Me(access)["balance"], settings.earnReward);
+
+    EXPECT_EQ(Send("POST", "dailyStreak", {{"signature", key("dailyStreak")}, {"gameId", "g"}}, access).status, 200);
+    EXPECT_EQ(Send("POST", "dailyStreak", {{"signature", key("dailyStreak")}, {"gameId", "g"}}, access).status, 400)
+        << "claimed today";
+}
+
+TEST_F(RewardsServerTest, MatchesPathsInAnyCase) {
+    const std::string access = Guest().first;
+    for (const char* path : {"Users/Me", "users/me", "USERS/ME", "/API/V1/users/Me"}) {
+        EXPECT_EQ(Send("GET", path, {}, access).status, 200) << path;
+    }
+    EXPECT_EQ(Send("GET", "users/you", {}, access).status, 404);
+    EXPECT_EQ(Send("PUT", "users/me", {}, access).status, 404);
+}
+
+TEST_F(RewardsServerTest, AnswersAsTheSettingsSay) {
+    const std::string access = Guest().first;
+    settings.endpoints.Set("Users/Me", {.answer = ServerAnswer::Fail, .status = 503});
+    settings.endpoints.Set("settings/public", {.answer = ServerAnswer::Garbage});
+    settings.endpoints.Set("avatars", {.delay = 0.4f});
+    settings.endpoints.Set("piggyBanks", {.answer = ServerAnswer::Silent});
+    server->setSettings(settings);
+
+    EXPECT_EQ(Send("GET", "users/me", {}, access).status, 503);
+    const Reply garbage = Send("GET", "settings/public");
+    EXPECT_EQ(garbage.status, 200);
+    EXPECT_TRUE(garbage.json.is_discarded());
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Send("GET", "avatars", {}, access).status, 200);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+    EXPECT_EQ(Send("GET", "piggyBanks", {}, access, 0.3).status, 0) << "the caller gives up";
+    EXPECT_EQ(Send("GET", "avatars/user", {}, access).status, 200) << "others are answered meanwhile";
+
+    // A request that is held open does not keep the server from stopping.
+    std::thread waiting([&] { Send("GET", "piggyBanks", {}, access); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto stopping = std::chrono::steady_clock::now();
+    server.reset();
+    waiting.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(2));
+}
+
+TEST_F(RewardsServerTest, APasscodeMakesAGuestAFullAccount) {
+    const std::string access = Guest().first;
+    ASSERT_EQ(Send("POST", "ads", {{"type", "INT"}}, access).status, 200);
+    EXPECT_EQ(Send("POST", "auth/register", {{"method", "tavraId"}, {"tavraId", "no address"}}, access).status, 400);
+    EXPECT_EQ(Send("POST", "auth/login", {{"method", "tavraId"}, {"tavraId", "nobody@yumora.example"}}, "").status,
+              404);
+    ASSERT_EQ(Send("POST", "auth/register", {{"method", "tavraId"}, {"tavraId", "Ann@yumora.example"}, {"gameId", "g"}},
+                   access)
+                  .status,
+              200);
+    ASSERT_EQ(passcodes.size(), 1);
+    const std::string code = passcodes.back();
+    EXPECT_EQ(code.size(), 5);
+    const std::vector<Json> sent = device::Journal::Calls("rewardsServer", "passcodeSent");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0]["passcode"], code);
+
+    const Json verify{{"tavraId", "Ann@yumora.example"}, {"gameId", "g"}};
+    Json wrong = verify;
+    wrong["code"] = code == "AAAAA" ? "BBBBB" : "AAAAA";
+    EXPECT_EQ(Send("POST", "auth/verifyOTP", wrong, "").status, 401);
+    Json right = verify;
+    right["code"] = code;
+    const Reply tokens = Send("POST", "auth/verifyOTP", right, "");
+    ASSERT_EQ(tokens.status, 200);
+    EXPECT_EQ(Send("POST", "auth/verifyOTP", right, "").status, 401) << "a passcode works once";
+
+    const Json user = Me(tokens.json["accessToken"]);
+    EXPECT_EQ(user["id"], Me(access)["id"]);
+    EXPECT_EQ(user["role"], "USER");
+    EXPECT_EQ(user["email"], "Ann@yumora.example");
+    EXPECT_EQ(user["primaryEmail"], "Ann@yumora.example");
+    EXPECT_EQ(user["balance"], settings.adReward);
+
+    // Now a log-in by the same address reaches the same account.
+    ASSERT_EQ(Send("POST", "auth/login", {{"method", "tavraId"}, {"tavraId", "ann@yumora.example"}}, "").status, 200);
+    right["code"] = passcodes.back();
+    EXPECT_EQ(Me(Send("POST", "auth/verifyOTP", right, "").json["accessToken"])["id"], user["id"]);
+}
+
+TEST_F(RewardsServerTest, AcceptsAGameServicesCodeOnce) {
+    const std::string code = IssuedCodes::Issue(Kind::GameServices, {.subject = "p1", .detail = "Pat"});
+    const Json body{{"code", code}, {"gameId", "g"}, {"integrityToken", ""}};
+    const Reply first = Send("POST", "auth/googlePlay", body, "");
+    ASSERT_EQ(first.status, 200);
+    EXPECT_EQ(Me(first.json["accessToken"])["name"], "Pat");
+    EXPECT_EQ(Send("POST", "auth/googlePlay", body, "").status, 401);
+    Json forged = body;
+    forged["integrityToken"] = "forged";
+    forged["code"] = IssuedCodes::Issue(Kind::GameServices, {.subject = "p1"});
+    EXPECT_EQ(Send("POST", "auth/googlePlay", forged, "").status, 401);
+}
+
+TEST_F(RewardsServerTest, SignsInThroughAProviderAndTheIdentityService) {
+    const Reply started =
+        Send("POST", "auth/login", {{"gameId", "g"}, {"method", "google"}, {"redirect", "yumora://auth/google"}}, "");
+    ASSERT_EQ(started.status, 200);
+    EXPECT_TRUE(std::string(started.json["url"]).starts_with(server->identityAddress() + "provider?"));
+    ASSERT_EQ(returnLinks.size(), 1);
+    const std::string link = returnLinks.back();
+    ASSERT_TRUE(link.starts_with("yumora://auth/google#id_token=")) << link;
+    const std::string fragment = link.substr(link.find('#') + 1);
+
+    const auto signIn = [&](const std::string& key) {
+        const Json body{{"postBody", fragment.substr(0, fragment.find("&nonce")) + "&providerId=google.example"},
+                        {"requestUri", "yumora://auth/google"},
+                        {"returnIdpCredential", true},
+                        {"returnSecureToken", true}};
+        return Send("POST", "/identity/v1/accounts:signInWithIdp?key=" + key, body);
+    };
+    EXPECT_EQ(signIn("wrong-key").status, 400);
+    const Reply identity = signIn(settings.identityKey);
+    ASSERT_EQ(identity.status, 200) << identity.body;
+    EXPECT_EQ(signIn(settings.identityKey).status, 400) << "the provider's tokens work once";
+
+    const Json body{{"method", "google"}, {"token", identity.json["idToken"]}, {"gameId", "g"}};
+    const Reply tokens = Send("POST", "auth/login", body, "");
+    ASSERT_EQ(tokens.status, 200);
+    EXPECT_EQ(Me(tokens.json["accessToken"])["role"], "USER");
+    EXPECT_EQ(Send("POST", "auth/login", body, "").status, 401);
+}
+
+TEST_F(RewardsServerTest, ServesPicturesOfItsOwn) {
+    const Reply png = Send("GET", "images/avatar-1.png");
+    EXPECT_EQ(png.status, 200);
+    EXPECT_TRUE(png.body.starts_with("\x89PNG"));
+    EXPECT_TRUE(Send("GET", "images/chest.GIF").body.starts_with("GIF89a"));
+    EXPECT_EQ(Send("GET", "images/chest.bmp").status, 404);
+}
+
+TEST_F(RewardsServerTest, WritesNoTokenToTheJournal) {
+    const auto [access, refresh] = Guest();
+    const Reply refreshed = Send("POST", "users/refreshToken", {{"refreshToken", refresh}}, access);
+    const std::string key = Send("GET", "earn/request", {}, refreshed.json["accessToken"]).json["key"];
+    const std::string integrity = IssuedCodes::Issue(Kind::Integrity, {.subject = "test-device", .detail = key});
+    Send("POST", "earn", {{"integrityToken", integrity}, {"signature", key}}, refreshed.json["accessToken"]);
+
+    const std::string journal = Journal();
+    ASSERT_THAT(journal, testing::HasSubstr("users/refreshToken"));
+    for (const std::string& secret : {access, refresh, std::string(refreshed.json["accessToken"]),
+                                      std::string(refreshed.json["refreshToken"]), key, integrity}) {
+        EXPECT_THAT(journal, testing::Not(testing::HasSubstr(secret)));
+    }
+}
+
+}  // namespace
+}  // namespace sandbox
