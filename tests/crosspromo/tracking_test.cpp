@@ -35,19 +35,6 @@ TEST(StoreLinks, NameTheStoreAndEscapeOnlyWhatBreaksTheLink) {
     EXPECT_THROW(AndroidStore::GetStoreLink("com.a", "com.apple.appstore", ""), ArgumentError);
 }
 
-TEST(DownloadQueue, HandOutTheLowestPriorityFirstAndMoveARequestThatIsAskedForAgain) {
-    Downloads::RequestQueue queue;
-    const auto first = queue.Push("first", 2);
-    queue.Push("second", 2);
-    queue.Push("third", 1);
-    EXPECT_TRUE(queue.SetPriority(first, 1));
-    EXPECT_EQ(queue.Pop(), "third");
-    EXPECT_EQ(queue.Pop(), "first");
-    EXPECT_EQ(queue.Pop(), "second");
-    EXPECT_FALSE(queue.Pop());
-    EXPECT_FALSE(queue.SetPriority(first, 0));
-}
-
 TEST_F(Tracking, HalveThePriorityOfAWaitingRequestAndRunAtMostTheAllowedDownloads) {
     Launch("queue: empty");
     const std::string base = sdk::Get<sdk::ICrossPromoServers>().QueueServer();

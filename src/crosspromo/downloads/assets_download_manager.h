@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/priority_queue.h"
 #include "crosspromo/downloads/ad_data.h"
-#include "crosspromo/downloads/request_queue.h"
 
 namespace Tessel::CrossPromo {
 
@@ -21,7 +21,7 @@ struct AssetRequest {
     bool isContent = false;
     bool isBeingDownloaded = false;
     bool hasFailed = false;
-    RequestQueue::Ticket ticket = 0;
+    base::PriorityQueue<std::string>::Ticket ticket = 0;
     float priority = 0;
     std::vector<base::Shared<AdData>> elements;  ///< In arrival order.
     std::vector<std::function<void()>> onFailed;
@@ -57,7 +57,7 @@ private:
 
     mutable std::mutex _requestLock;
     std::map<std::string, Downloads::AssetRequest, std::less<>> _requests;
-    Downloads::RequestQueue _queue;
+    base::PriorityQueue<std::string> _queue;
     int _activeDownloads = 0;
     int _maximumActiveDownloads = 3;
     /// Downloads that end after the downloader is gone find nobody.

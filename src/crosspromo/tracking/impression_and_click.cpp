@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "base/reflection/type_builder.h"
-#include "crosspromo/address_text.h"
+#include "base/text/url.h"
 #include "device/http.h"
 #include "device/links.h"
 #include "engine/scene/waits.h"
@@ -120,7 +120,7 @@ base::Routine ClickTargetUsingV3Waterfall::ClickFlow(DisplayedAdInfo adInfo, bas
             AndroidStore::OpenStore(adInfo);
             result.Complete(true);
         } else {
-            result.Complete(OpenFromServer(EncodeAddressText(target)));
+            result.Complete(OpenFromServer(base::EncodeAddressText(target)));
         }
     } catch (const std::exception& error) {
         Log::ErrorFormat("[CP] Exception {0}", error.what());
@@ -200,8 +200,8 @@ void AndroidStore::OpenStore(const std::string& bundleId, const std::string& ven
 
 std::string AndroidStore::GetStoreLink(const std::string& bundleId, const std::string& vendorBundleId,
                                        const std::string& utmSource) {
-    const std::string utm = utmSource.empty() ? "" : "&utm_source=" + EncodeAddressText(utmSource);
-    const std::string id = EncodeAddressText(bundleId);
+    const std::string utm = utmSource.empty() ? "" : "&utm_source=" + base::EncodeAddressText(utmSource);
+    const std::string id = base::EncodeAddressText(bundleId);
     if (vendorBundleId == "com.amazon.venezia") return amazonAppstoreWebUrl + "/gp/mas/dl/android?p=" + id + utm;
     if (vendorBundleId == "com.android.vending") return googlePlayWebUrl + "/store/apps/details?id=" + id + utm;
     if (vendorBundleId == "com.sec.android.app.samsungapps") return "samsungapps://ProductDetail/" + id + utm;

@@ -4,7 +4,7 @@
 
 #include "base/reflection/record_json.h"
 #include "base/reflection/type_builder.h"
-#include "crosspromo/address_text.h"
+#include "base/text/url.h"
 #include "device/http.h"
 #include "device/locale.h"
 #include "device/system_info.h"
@@ -256,8 +256,8 @@ std::optional<WaterfallEntry> ConvertToWaterfallEntry(const Json& item, AdUnit u
     }
     entry.contentAssetsUrl["video"] = contentUrl;
     // Appended as they stand, "&" also where the address has no query.
-    const std::string suffix = "&af_ad_id=" + EncodeAddressText(Text(*content, "assetId")) +
-                               "&af_ad=" + EncodeAddressText(Text(*content, "originalName"));
+    const std::string suffix = "&af_ad_id=" + base::EncodeAddressText(Text(*content, "assetId")) +
+                               "&af_ad=" + base::EncodeAddressText(Text(*content, "originalName"));
     const Json& analytics = Member(item, "analytics");
     entry.impressionUrls = TrackingUrls(Member(analytics, "onImpression"), suffix);
     entry.clickUrls = TrackingUrls(Member(analytics, "onClick"), suffix);
