@@ -2,6 +2,7 @@
 
 #include "app/build_info.h"
 #include "base/platform.h"
+#include "crosspromo/crosspromo.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/render/image.h"
@@ -61,6 +62,7 @@ Application::~Application() {
 void RegisterTypes() {
     engine::RegisterTypes();
     Tessel::RegisterTypes();
+    Tessel::CrossPromo::RegisterTypes();
     QAL::RegisterTypes();
     QAL::RegisterGameplayTypes();
     HoleGame::RegisterTypes();

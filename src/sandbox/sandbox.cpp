@@ -7,6 +7,8 @@
 #include "sandbox/ads/mediation_stand_in.h"
 #include "sandbox/ads/phone_stand_in.h"
 #include "sandbox/ads/test_ad.h"
+#include "sandbox/crosspromo/cross_promo_native_stand_in.h"
+#include "sandbox/crosspromo/cross_promo_server_stand_in.h"
 #include "sandbox/rewards/rewards_stand_in.h"
 #include "sandbox/services/advertising_id_stand_in.h"
 #include "sandbox/services/analytics_stand_in.h"
@@ -22,6 +24,7 @@ Sandbox::Sandbox(SandboxSettings settings) : _settings(std::move(settings)) {
     Add<ConsentStandIn, RemoteConfigStandIn, AnalyticsStandIn, CrashReporterStandIn, AdvertisingIdStandIn,
         GameServicesStandIn, SocialStandIn>();
     Add<MediationStandIn, AttributionStandIn, AdNetworksStandIn, AdServersStandIn, PhoneStandIn>();
+    Add<CrossPromoServerStandIn, CrossPromoNativeStandIn>();
     Add<RewardsStandIn>();
 }
 

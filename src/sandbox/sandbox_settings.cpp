@@ -44,6 +44,7 @@ void SandboxSettings::Describe(base::TypeBuilder<SandboxSettings>& type) {
         .Field("ads", &SandboxSettings::ads)
         .Field("attribution", &SandboxSettings::attribution)
         .Field("phone", &SandboxSettings::phone)
+        .Field("crossPromo", &SandboxSettings::crossPromo)
         .Field("rewards", &SandboxSettings::rewards);
 }
 

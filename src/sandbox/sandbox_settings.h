@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sandbox/ads/ad_settings.h"
+#include "sandbox/crosspromo/cross_promo_settings.h"
 #include "sandbox/rewards/rewards_settings.h"
 #include "sandbox/stand_in.h"
 #include "sdk/game_services.h"
@@ -74,6 +75,7 @@ struct SandboxSettings {
     AdSettings ads;
     AttributionSettings attribution;
     PhoneSettings phone;
+    CrossPromoSettings crossPromo;
     RewardsSettings rewards;
 };
 

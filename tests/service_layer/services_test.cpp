@@ -59,13 +59,12 @@ TEST_F(Services, StartAfterWhatTheyDependOn) {
     const ServiceInitializers services = FindServicesInStartOrder(*Core::Config()).value();
     std::vector<std::string> order;
     for (const auto& service : services) order.push_back(service->ServiceType()->name);
-    // The first belongs to a higher layer, and decides where the second stands.
-    for (const char* name : {"CrossPromoService", "ApplicationMetadataService"}) std::erase(order, name);
-    EXPECT_THAT(order,
-                ElementsAre("ConsentService", "LoggerConfiguratorService", "ActivityService", "EngineHostService",
-                            "InputService", "AssetsService", "AndroidAdvertisingIdService", "FacebookService",
-                            "FirebaseService", "FirebaseRemoteConfigService", "AndroidFirebaseCrashlyticsService",
-                            "AndroidGameServicesService", "AndroidAppLinksService"));
+    EXPECT_THAT(
+        order,
+        ElementsAre("ConsentService", "ApplicationMetadataService", "LoggerConfiguratorService", "ActivityService",
+                    "EngineHostService", "InputService", "AssetsService", "AndroidAdvertisingIdService",
+                    "CrossPromoService", "FacebookService", "FirebaseService", "FirebaseRemoteConfigService",
+                    "AndroidFirebaseCrashlyticsService", "AndroidGameServicesService", "AndroidAppLinksService"));
 }
 
 TEST_F(Services, DoNotStartWithoutARequiredOneAndCanBeStartedAgain) {
@@ -136,7 +135,8 @@ TEST_F(Services, SendQueuedSocialEventsAndFollowConsentWhoeverStartsTheClient) {
     RunFor(1);
     EXPECT_THAT(SocialCalls("logAppEvent", "name"), ElementsAre("first", "second"));
     EXPECT_THAT(SocialCalls("setAutoLogAppEventsEnabled", "enabled"), ElementsAre(false, true));
-    EXPECT_THAT(SocialCalls("setAdvertiserTrackingEnabled", "enabled"), ElementsAre(true, false));
+    // Each answer of the advertising-id service counts, and cross-promotion asks for the id again once it may.
+    EXPECT_THAT(SocialCalls("setAdvertiserTrackingEnabled", "enabled"), ElementsAre(true, false, false));
 }
 
 TEST_F(Services, ParseALinkAndKeepItsTokensOutOfLogAndJournal) {

@@ -11,6 +11,8 @@ ServicesTest::~ServicesTest() { Stop(); }
 
 void ServicesTest::StartServices(std::string_view overrides) {
     sandbox::SandboxSettings settings = sandbox::SandboxSettings::Load();
+    // Cross-promotion has nothing to promote unless a test asks for it, so that its downloads stay out of the way.
+    settings.Override(engine::DataNode::Parse("crossPromo: {queue: empty}", "test"));
     settings.Override(engine::DataNode::Parse(overrides, "test"));
     standIns.emplace(std::move(settings));
     _services.emplace();

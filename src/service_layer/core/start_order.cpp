@@ -1,6 +1,7 @@
 #include "service_layer/core/start_order.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text/strings.h"
 #include "service_layer/core/service_attributes.h"
@@ -12,6 +13,20 @@ namespace {
 
 using base::Shared;
 using base::TypeInfo;
+
+/// Services of higher layers that the scan meets first, by full name. They register after this layer's own, and
+/// would otherwise come last.
+constexpr std::array LEADING_SCANNED_SERVICES{"Tessel.CrossPromo.CrossPromoService"};
+
+/// The found classes in scan order: the leading ones, then the rest in order of registration.
+std::vector<const TypeInfo*> InScanOrder(std::vector<const TypeInfo*> types) {
+    const auto rank = [](const TypeInfo* type) {
+        const auto leading = std::ranges::find(LEADING_SCANNED_SERVICES, type->fullName);
+        return static_cast<size_t>(leading - LEADING_SCANNED_SERVICES.begin());
+    };
+    std::ranges::stable_sort(types, {}, rank);
+    return types;
+}
 
 bool IsMatchingDependency(const CoreServiceInitializer& service, const ServiceDependency& dependency) {
     const TypeInfo* type = dependency.type;
@@ -36,7 +51,7 @@ public:
             const auto service = base::MakeShared<TypeConfigurableCoreServiceInitializer>(*type, config);
             if (service->CanCreateInstance()) configured.emplace_back(service);
         }
-        for (const TypeInfo* type : ReflectionUtility::GetInheritingTypes(contract, foundClasses)) {
+        for (const TypeInfo* type : InScanOrder(ReflectionUtility::GetInheritingTypes(contract, foundClasses))) {
             _services.emplace_back(base::MakeShared<TypeCoreServiceInitializer>(*type));
         }
         _services.insert(_services.end(), configured.begin(), configured.end());

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "crosspromo/interfaces.h"
+
+namespace Tessel::CrossPromo {
+
+/// Which native class shows an ad, and how its log names it.
+struct WebViewKind {
+    AdUnit unit;
+    const char* javaClass;
+    const char* showMethod;
+    const char* name;  ///< "interstitial", "rewarded", "banner".
+};
+
+inline constexpr WebViewKind INTERSTITIAL_KIND{AdUnit::Interstitial, "com.stavin.crosspromotion.WebViewInterstitial",
+                                               "ShowInterstitial", "interstitial"};
+inline constexpr WebViewKind REWARDED_KIND{AdUnit::Rewarded, "com.stavin.crosspromotion.WebViewRewarded",
+                                           "ShowRewarded", "rewarded"};
+inline constexpr WebViewKind BANNER_KIND{AdUnit::Banner, "com.stavin.crosspromotion.WebViewBanner", "ShowBanner",
+                                         "banner"};
+
+/// What every web-view ad holds and does: a downloaded host page and creative, shown by the native layer.
+class WebViewAdState : public IAdInteractions {
+public:
+    WebViewAdState(const WebViewKind& kind, std::string identifier, std::string localHostAssetUrl,
+                   std::string localContentAssetUrl, DisplayedAdInfo info);
+
+    const std::string& identifier() const { return _identifier; }
+    bool isDestroyed() const { return _isDestroyed; }
+    bool impressionTracked() const { return _impressionTracked; }
+    const DisplayedAdInfo& currentlyDisplayedAdInfo() const { return _info; }
+
+    void Impress() override;
+
+protected:
+    /// False, after reporting it, when the ad is destroyed.
+    bool CheckUsable() const;
+    /// The replacements that the native layer applies to the host page.
+    std::string ReplacementsJson(bool withVideoPause, bool normaliseUri) const;
+    void CallNative(std::string_view method, std::vector<std::string> args) const;
+    void LogShow(const std::string& replacements) const;
+    /// Runs the click flow, stores whether it opened the page and then raises `clicked`.
+    void RunClick(base::Event<>& clicked, const base::Object* owner);
+
+    const WebViewKind& _kind;
+    bool _isDestroyed = false;
+    bool _impressionTracked = false;
+    std::string _identifier;
+    std::string _localHostAssetUrl;
+    std::string _localContentAssetUrl;
+    DisplayedAdInfo _info;
+};
+
+/// An interstitial of another game.
+class Interstitial : public base::Object,
+                     public IAd,
+                     public WebViewAdState,
+                     public std::enable_shared_from_this<Interstitial> {
+public:
+    Interstitial(std::string identifier, std::string host, std::string content, DisplayedAdInfo info)
+        : WebViewAdState(INTERSTITIAL_KIND, std::move(identifier), std::move(host), std::move(content),
+                         std::move(info)) {}
+
+    void Show() override;
+    void Click() override { RunClick(Clicked, this); }
+    /// Raises `Hidden` one frame later.
+    void Hide() override;
+    void Destroy() override;
+    /// The native layer's answer to a show.
+    void OnExecuted(bool success);
+};
+
+/// A rewarded video of another game.
+class Rewarded : public base::Object,
+                 public IRewardedAd,
+                 public WebViewAdState,
+                 public std::enable_shared_from_this<Rewarded> {
+public:
+    Rewarded(std::string identifier, std::string host, std::string content, DisplayedAdInfo info)
+        : WebViewAdState(REWARDED_KIND, std::move(identifier), std::move(host), std::move(content), std::move(info)) {}
+
+    void Show() override;
+    void Click() override { RunClick(Clicked, this); }
+    void Hide() override { HideWithResult(false); }
+    void Destroy() override;
+    bool GrantReward() const override { return _grantReward; }
+    /// One frame later: sets the reward, then raises `HiddenWithResult` and `Hidden`.
+    void HideWithResult(bool grantReward);
+    void OnExecuted(bool success);
+
+    base::Event<bool> HiddenWithResult;
+
+private:
+    bool _grantReward = false;
+};
+
+/// A banner of another game; it can be hidden and shown again until it is destroyed.
+class Banner : public base::Object, public IAd, public WebViewAdState, public std::enable_shared_from_this<Banner> {
+public:
+    Banner(std::string identifier, std::string host, std::string content, DisplayedAdInfo info)
+        : WebViewAdState(BANNER_KIND, std::move(identifier), std::move(host), std::move(content), std::move(info)) {}
+
+    void Show() override;
+    void Click() override;
+    void Hide() override;
+    /// Also unloads it natively, once.
+    void Destroy() override;
+    void OnExecuted(bool success);
+    /// Another banner was shown over this one.
+    void MarkOverridden() { _isDestroyed = true; }
+
+private:
+    bool _isUnloaded = false;
+};
+
+}  // namespace Tessel::CrossPromo

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/math/vector.h"
+#include "crosspromo/ad_unit_controller_base.h"
+#include "crosspromo/ads/web_view_ad.h"
+#include "sdk/cross_promo_native.h"
+
+namespace Tessel::CrossPromo {
+
+/// The listener that hands the native events of a unit to its controller.
+sdk::ICrossPromoNative::Listener WebViewEventRoute(AdUnit unit);
+
+/// Hands out web-view ads and routes the native events, which name an ad by its identifier, to the ad. One mechanism
+/// for the three units; `Ad` tells them apart.
+template <class Ad>
+class WebViewController : public AdUnitControllerBase {
+public:
+    void Initialize() override { controller = this; }
+    void Deinitialize() override { controller = nullptr; }
+    base::Shared<IAd> GetAdForPlacement(const std::string& placement) override;
+
+    /// The native entry. Events for a unit whose controller is not running are dropped.
+    static void HandleAdEvent(const std::string& adId, const std::string& eventId, const std::string& data);
+
+    /// Lets go of an ad that its user destroyed before the native layer hid it.
+    void Forget(const std::string& adId) { _activeAds.erase(adId); }
+
+    /// Every ad handed out and not yet hidden, destroyed or unloaded.
+    const std::map<std::string, base::Shared<Ad>>& activeAds() const { return _activeAds; }
+
+    static inline base::Ref<WebViewController> controller;
+
+protected:
+    /// The placement's next ready ad, or null.
+    base::Shared<AdData> NextReadyAd(const std::string& placement);
+    void OnEvent(const std::string& adId, const std::string& eventId, const std::string& data);
+    /// The ad, or null after logging `missing`.
+    base::Shared<Ad> Find(const std::string& adId, std::string_view event);
+
+    std::map<std::string, base::Shared<Ad>> _activeAds;
+};
+
+class InterstitialController : public WebViewController<Interstitial> {
+public:
+    AdUnit SupportedAdUnit() const override { return AdUnit::Interstitial; }
+};
+
+class RewardedController : public WebViewController<Rewarded> {
+public:
+    AdUnit SupportedAdUnit() const override { return AdUnit::Rewarded; }
+};
+
+class BannerController : public WebViewController<Banner> {
+public:
+    AdUnit SupportedAdUnit() const override { return AdUnit::Banner; }
+    void Initialize() override;
+    /// Video creatives cannot be banners; they are left out.
+    void SetWaterfallsData(std::vector<WaterfallEntry> entries) override;
+    /// 320 x 50 until set otherwise.
+    static base::Vec2 GetSupportedBannerSize();
+    /// Gives the native banner class its listener, once.
+    static void EnsureListener();
+
+    static inline base::Vec2 supportedBannerSize{0, 0};
+
+private:
+    /// The native layer that has the listener.
+    static inline base::Ref<sdk::ICrossPromoNative> _listenerTaker;
+};
+
+/// Holds the More Games page's data until the page itself is built; hands out no ad yet.
+class MoreGamesController : public base::Object, public IAdUnitController, public IMoreGamesController {
+public:
+    bool IsAvailable() const override { return !_contentUrl.empty(); }
+    void Initialize() override {}
+    void Deinitialize() override {}
+    base::Shared<IAd> GetAdForPlacement(const std::string& /*placement*/) override { return nullptr; }
+    void SetWaterfallsData(std::vector<WaterfallEntry> /*entries*/) override {}
+    bool IsAdAvailableForPlacement(const std::string& /*placement*/) override { return false; }
+    void AdvanceQueue(const std::string& /*placement*/) override {}
+    void SetMoreGamesData(const std::string& contentUrl,
+                          const std::vector<std::pair<std::string, DisplayedAdInfo>>& adInfos) override {
+        _contentUrl = contentUrl;
+        _adInfos = adInfos;
+    }
+
+    const std::string& contentUrl() const { return _contentUrl; }
+    const std::vector<std::pair<std::string, DisplayedAdInfo>>& adInfos() const { return _adInfos; }
+
+private:
+    std::string _contentUrl;
+    std::vector<std::pair<std::string, DisplayedAdInfo>> _adInfos;
+};
+
+}  // namespace Tessel::CrossPromo

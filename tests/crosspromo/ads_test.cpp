@@ -1,0 +1,176 @@
+#include "cross_promo_test.h"
+#include "device/journal.h"
+#include "service_layer/ads/zevov.h"
+#include "service_layer/core/core.h"
+
+namespace Tessel::CrossPromo {
+namespace {
+
+using test::CrossPromoTest;
+using Ads = CrossPromoTest;
+
+constexpr const char* SPROUT_VIDEO = "/creatives/sprout_portrait.mp4";
+constexpr const char* PEBBLE_VIDEO = "/creatives/pebble_portrait.mp4";
+
+/// What an ad raised, in order.
+struct Recorder : base::Object {
+    explicit Recorder(IAd& ad) {
+        ad.Shown.Add(this, [this] { events += "shown "; });
+        ad.Hidden.Add(this, [this] { events += "hidden "; });
+        ad.ShowFailed.Add(this, [this] { events += "failed "; });
+        ad.Clicked.Add(this, [this] { events += "clicked "; });
+    }
+    std::string events;
+};
+
+std::string PromotedApp(const base::Shared<IAd>& ad) {
+    return dynamic_cast<const WebViewAdState&>(*ad).currentlyDisplayedAdInfo().promotedAppId;
+}
+
+std::vector<std::string> OpenedLinks() {
+    std::vector<std::string> links;
+    for (const base::Json& args : device::Journal::Calls("links", "open")) links.push_back(args.at("url"));
+    return links;
+}
+
+TEST_F(Ads, ShowAnInterstitialTrackItsImpressionAndOpenTheStoreThatItsClickRedirectsTo) {
+    Launch();
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    const base::Shared<IAd> ad = service().GetAd(AdUnit::Interstitial);
+    ASSERT_TRUE(ad);
+    EXPECT_EQ(PromotedApp(ad), "com.yumora.sproutstack");
+    Recorder recorder(*ad);
+    ad->Show();
+    ASSERT_TRUE(Await([&] { return !recorder.events.empty(); }));
+    EXPECT_EQ(recorder.events, "shown ");
+    ASSERT_TRUE(Await([] { return Hits("/track/impression/sprout") == 1; }));
+
+    dynamic_cast<IAdInteractions&>(*ad).Click();
+    ASSERT_TRUE(Await([&] { return recorder.events == "shown clicked "; }));
+    EXPECT_EQ(Hits("/track/click/sprout"), 1);
+    // Without a web page of its own, the ad follows every tracker, and opens the store that one redirects to.
+    // Appended with "&" also where the address has no query.
+    EXPECT_EQ(Hits("/track/click-count/sprout&af_ad_id=sprout-vi&af_ad=sprout_portrait.mp4"), 1);
+    EXPECT_EQ(OpenedLinks(), std::vector<std::string>{"market://details?id=com.yumora.sproutstack&referrer=yumora"});
+    EXPECT_FALSE(dynamic_cast<const WebViewAdState&>(*ad).currentlyDisplayedAdInfo().alreadyClicked);
+
+    ASSERT_TRUE(Await([&] { return recorder.events == "shown clicked hidden "; }, 10));
+    // The impression moved the queue on.
+    EXPECT_EQ(PromotedApp(service().GetAd(AdUnit::Interstitial)), "com.yumora.pebbledrift");
+}
+
+TEST_F(Ads, HandOutANewAdForTheSameGameUntilOneIsSeen) {
+    Launch();
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Rewarded); }));
+    const std::vector<base::Shared<IAd>> ads = service().GetAdsInBulk(AdUnit::Rewarded, 3);
+    ASSERT_TRUE(ads[0] && ads[1] && ads[2]);
+    EXPECT_NE(ads[0], ads[1]);
+    EXPECT_EQ(PromotedApp(ads[0]), PromotedApp(ads[2]));
+    EXPECT_FALSE(service().IsAdAvailable(AdUnit::Banner, ""));
+    // Ads that are never shown are let go once their user destroys them.
+    const auto& controller = dynamic_cast<RewardedController&>(service().GetAdUnitController(AdUnit::Rewarded));
+    EXPECT_EQ(controller.activeAds().size(), 3U);
+    for (const auto& ad : ads) ad->Destroy();
+    EXPECT_TRUE(controller.activeAds().empty());
+}
+
+TEST_F(Ads, GrantTheRewardOnlyOnceTheVideoIsHidden) {
+    Launch("queue: up, duration: 1");
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Rewarded); }));
+    const base::Shared<IAd> ad = service().GetAd(AdUnit::Rewarded);
+    const auto& rewarded = dynamic_cast<const IRewardedAd&>(*ad);
+    Recorder recorder(*ad);
+    bool grantedWhenHidden = false;
+    ad->Hidden.Add([&] { grantedWhenHidden = rewarded.GrantReward(); });
+    ad->Show();
+    ASSERT_TRUE(Await([&] { return recorder.events == "shown "; }));
+    EXPECT_FALSE(rewarded.GrantReward());
+    ASSERT_TRUE(Await([&] { return recorder.events == "shown hidden "; }));
+    EXPECT_TRUE(grantedWhenHidden);
+    ad->Destroy();
+    ad->Destroy();
+    ad->Show();
+    EXPECT_EQ(log.TakeErrors("This ad is disposed"), 1);
+    EXPECT_EQ(recorder.events, "shown hidden ");
+}
+
+TEST_F(Ads, ShowFailsWhenTheNativeLayerRefuses) {
+    Launch("queue: up, show: {outcome: fail}");
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    const base::Shared<IAd> ad = service().GetAd(AdUnit::Interstitial);
+    Recorder recorder(*ad);
+    ad->Show();
+    ASSERT_TRUE(Await([&] { return !recorder.events.empty(); }));
+    RunFor(1);
+    EXPECT_EQ(recorder.events, "failed ");
+    EXPECT_EQ(Hits("/track/impression/sprout"), 0);
+}
+
+TEST_F(Ads, SkipTheGameWhoseCreativeCannotBeFetchedAndFetchItOnce) {
+    Launch(fmt::format("queue: up, missingFiles: [{}]", SPROUT_VIDEO));
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    EXPECT_EQ(PromotedApp(service().GetAd(AdUnit::Interstitial)), "com.yumora.pebbledrift");
+    // Interstitials and videos share the creative, and it is asked for once.
+    EXPECT_EQ(Hits(SPROUT_VIDEO), 1);
+    EXPECT_EQ(Hits(PEBBLE_VIDEO), 1);
+    EXPECT_GE(log.TakeErrors("[CP] Could not download asset"), 1);
+}
+
+TEST_F(Ads, ShowAnAdOfTheLastLaunchFromTheCacheWithoutDownloadingIt) {
+    Launch();
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    Core::Deinitialize();
+    Core::Initialize();
+    ASSERT_TRUE(Await([] { return Hits("/api/runtime/queue") == 2; }));
+    // The cached files call back at once, while the downloader is in the middle of its work.
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    EXPECT_EQ(Hits(SPROUT_VIDEO), 1);
+    EXPECT_EQ(Hits("/pages/interstitial.html"), 1);
+    EXPECT_TRUE(service().GetAd(AdUnit::Interstitial));
+}
+
+TEST_F(Ads, LeaveOutTheGamesThatAreInstalled) {
+    Launch("queue: up", "phone: {installedApps: [com.yumora.sproutstack]}");
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    EXPECT_EQ(PromotedApp(service().GetAd(AdUnit::Interstitial)), "com.yumora.pebbledrift");
+    EXPECT_EQ(Hits(SPROUT_VIDEO), 0);
+}
+
+TEST_F(Ads, ShowBannersAgainAndUnloadThemOnce) {
+    Launch();
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Banner); }));
+    const base::Shared<IAd> banner = service().GetAd(AdUnit::Banner);
+    ASSERT_TRUE(banner);
+    Recorder recorder(*banner);
+    banner->Show();
+    ASSERT_TRUE(Await([&] { return recorder.events == "shown "; }));
+    banner->Hide();
+    banner->Show();
+    ASSERT_TRUE(Await([&] { return recorder.events == "shown hidden shown "; }));
+    banner->Destroy();
+    banner->Destroy();
+    EXPECT_EQ(JournalCount("crossPromoNative", "WebViewBanner.UnloadBanner"), 1);
+    EXPECT_EQ(Hits("/track/impression/sprout"), 1);
+}
+
+}  // namespace
+}  // namespace Tessel::CrossPromo
+
+namespace Stavin::Jaxvale {
+namespace {
+
+using FallbackAds = test::CrossPromoTest;
+
+TEST_F(FallbackAds, StandInForMediationThatHasNoFill) {
+    Launch("queue: up", "ads: {fill: false}");
+    ZEVOV::StartZEVOV();
+    ASSERT_TRUE(Await(ZEVOV::InitializationComplete));
+    using Tessel::CrossPromo::AdUnit;
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    ZEVOV::ShowInterstitial("Level");
+    ASSERT_TRUE(Await([] { return JournalCount("crossPromoNative", "WebViewInterstitial.ShowInterstitial") == 1; }));
+    ASSERT_TRUE(Await([] { return Hits("/track/impression/sprout") == 1; }));
+}
+
+}  // namespace
+}  // namespace Stavin::Jaxvale
