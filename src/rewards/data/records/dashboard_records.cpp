@@ -183,17 +183,18 @@ std::string EarnList::GetAndroidAdvertiserId() {
         const std::scoped_lock guard(state.lock);
         if (std::exchange(state.asked, true)) return state.id;
     }
-    try {
-        // The device answers on any thread; the id is kept for the queries after it.
-        sdk::Get<sdk::IAdvertisingId>().FetchAdvertisingIdInfo([](const sdk::AdvertisingIdAnswer& answer) {
-            AdvertisingId& kept = advertisingId();
-            if (!answer.errorMessage.empty()) base::LogError("Advertising id: {}", answer.errorMessage);
-            const std::scoped_lock guard(kept.lock);
-            kept.id = answer.id;
-        });
-    } catch (const std::exception& error) {
-        base::LogError("Advertising id: {}", error.what());
+    const auto device = sdk::Find<sdk::IAdvertisingId>();
+    if (!device) {
+        base::LogWarning("Advertising id: the device offers none");
+        return "";
     }
+    // The device answers on any thread; the id is kept for the queries after it.
+    device->FetchAdvertisingIdInfo([](const sdk::AdvertisingIdAnswer& answer) {
+        AdvertisingId& kept = advertisingId();
+        if (!answer.errorMessage.empty()) base::LogWarning("Advertising id: {}", answer.errorMessage);
+        const std::scoped_lock guard(kept.lock);
+        kept.id = answer.id;
+    });
     const std::scoped_lock guard(state.lock);
     return state.id;
 }
