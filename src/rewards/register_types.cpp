@@ -2,6 +2,12 @@
 
 #include "base/reflection/type_builder.h"
 #include "rewards/data/records/account_records.h"
+#include "rewards/data/records/daily_records.h"
+#include "rewards/data/records/daily_rv_records.h"
+#include "rewards/data/records/dashboard_records.h"
+#include "rewards/data/records/quest_records.h"
+#include "rewards/media/raw_image_gif_helper.h"
+#include "rewards/media/url_handler.h"
 #include "rewards/settings/in_game_currency_settings.h"
 #include "rewards/settings/tavra_settings.h"
 
@@ -12,6 +18,23 @@ void RegisterTypes() {
     base::Register<OV_Login_Post, OV_Login_Response, UserTokens_Response, RefreshAccessToken_Post, GooglePlayGet,
                    GooglePlayTestGet, LinkAccountFacebook, LinkAccountGmail, FirebaseAuth_Post, LinkEmail_Post,
                    RequestWalletLink_Post, RedeemCode_Post, GooglePlayQuery, RedirectLinkQuery>();
+    base::Register<GamesData, GameData, GamePlayData, LootBoxData, Reward, LootBoxReward, NFTData>();
+    base::Register<EarnItem, FAQData, FAQList, GamesListQuery, AllGamesList, UserGameplayDataList>();
+    base::Register<VoucherData, ProductData, RewardUser, RewardParticipant, RewardData, RewardDataList,
+                   EnterReward_Post, ShopVoucherData, ShopProductData, ShopDataList>();
+    base::Register<User, RewardAmount, PublicSettingsData, AvatarItem, UserAvatarItem, AvatarGet, AvatarGetUser,
+                   AvatarGetCurrent, DailyStreakHistoryObject, DailyStreakHistoryGET, PiggyBankAttribute,
+                   PiggyBankRewardItem, PiggyBankReward, PiggyBankGet, ClaimPiggyBank, EarnList>();
+    base::Register<EventParameters, EventCategoryParameters, EventData, EventStatus, UserMissionList, UserMission,
+                   EventList>();
+    base::Register<UserTask, CompleteFractionalTask_Post, ClaimFractionalPrize_Post, UnlockNextQuest_Put, UserQuest,
+                   UserFractionalPrizeList, FractionaPrizeCard, FractionalPrizeTask, FractionalPrizeQuest,
+                   FractionalPrizeData, FractionalPrizeList>();
+    base::Register<DailyStreakObject, DailyStreakData, ClaimDailyStreak_Post, ServerGetSigner<ClaimDailyStreak_Post>,
+                   DailySpinCanSpin, DoDailySpin_Post, ServerGetSigner<DoDailySpin_Post>,
+                   DoDailySpin_Post::DailySpinReward, DailySpinDetails, LootBoxList, ClaimLootRV_Post>();
+    base::Register<DailyRv, DailyRvList, ClaimDailyReward_Post, ServerGetSigner<ClaimDailyReward_Post>>();
+    base::Register<UrlHandler, InternalURLFunction, RawImageGIFHelper>();
 }
 
 }  // namespace TavraSDK

@@ -182,8 +182,9 @@ TEST_F(ServerDataTest, SlotsAndReferencesFindClassesByFullName) {
     EXPECT_EQ(log.TakeErrors("CREATE INSTANCE CHILD TYPE"), 2) << "for Fields, and for Alternative";
 
     const auto children = ClassChildLister::GetChildTypesDictionary(base::TypeOf<ServerGetListBase>());
-    EXPECT_EQ(children.size(), 1);
     EXPECT_TRUE(children.contains("TavraSDK.Items"));
+    EXPECT_TRUE(children.contains("TavraSDK.DailyRvList"));
+    EXPECT_FALSE(children.contains("TavraSDK.User")) << "not a list";
 }
 
 }  // namespace

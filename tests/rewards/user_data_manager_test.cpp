@@ -44,8 +44,29 @@ protected:
 TEST_F(UserDataManagerTest, TheRegistryHoldsTheRegisteredResourcesInOrder) {
     std::vector<std::string> names;
     for (const auto& entry : UserDataManager::DataRequests()) names.push_back(entry->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"GooglePlayGet", "GooglePlayTestGet", "LinkAccountFacebook",
-                                               "LinkAccountGmail"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"AllGamesList",
+                                               "FAQList",
+                                               "LootBoxList",
+                                               "DailySpinCanSpin",
+                                               "DailyStreakData",
+                                               "GooglePlayGet",
+                                               "GooglePlayTestGet",
+                                               "LinkAccountFacebook",
+                                               "LinkAccountGmail",
+                                               "UserGameplayDataList",
+                                               "DailyRvList",
+                                               "EarnList",
+                                               "FractionalPrizeList",
+                                               "RewardDataList",
+                                               "UserFractionalPrizeList",
+                                               "AvatarGet",
+                                               "AvatarGetCurrent",
+                                               "AvatarGetUser",
+                                               "DailyStreakHistoryGET",
+                                               "PiggyBankGet",
+                                               "PublicSettingsData",
+                                               "ShopDataList",
+                                               "User"}));
     EXPECT_FALSE(UserDataManager::HasData<Unlisted>());
     EXPECT_FALSE(UserDataManager::ListenForData<Unlisted>(nullptr, [](bool, auto) { FAIL(); }));
     bool called = false;

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Button;
-}
+class RawImage;
+}  // namespace engine
 
 // Every exchange with the rewards server is a record: it names its path, its rate limit and its query or body, and a
 // GET record is also what its answer is read into. A record lists its data fields once, in `Describe`, in their
@@ -48,6 +49,9 @@ public:
     }
     /// Announces a request with this record.
     void Buffer() { OnBuffer.Raise(*this); }
+
+    /// Downloads the picture at `url` through the image cache and shows it on the raw image, while that lives.
+    static void AssignTextureToRawImage(const std::string& url, engine::RawImage& rawImage);
 
     /// Takes the listeners added at run time off the button, keeping those wired in data, and adds `action`.
     static void SubscribeButtonToEvent(engine::Button& button, base::Action<> action,

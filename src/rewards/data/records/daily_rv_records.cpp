@@ -1,0 +1,91 @@
+#include "rewards/data/records/daily_rv_records.h"
+
+#include "base/text/number_text.h"
+#include "framework/timing/invoker.h"
+#include "rewards/data/records/dashboard_records.h"
+#include "rewards/data/user_data_manager.h"
+#include "rewards/settings/tavra_settings.h"
+
+namespace TavraSDK {
+namespace {
+
+std::shared_ptr<Interfaces::IAdHandler> Ads() {
+    const auto settings = Settings::TavraSettings::instance();
+    return settings ? settings->adHandler.GetInstance() : nullptr;
+}
+
+/// "0.##": at most two decimals, none that are zero.
+std::string TwoDecimals(double value) {
+    std::string text = base::FixedText(value, 2);
+    if (text.find('.') == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+}  // namespace
+
+void DailyRv::Describe(base::TypeBuilder<DailyRv>& type) {
+    type.Base<ServerGetListItem>()
+        .Field("rvId", &DailyRv::rvId)
+        .Field("rvReward", &DailyRv::rvReward)
+        .Field("claimed", &DailyRv::claimed)
+        .Field("type", &DailyRv::type)
+        .Field("userId", &DailyRv::userId)
+        .Field("createdAt", &DailyRv::createdAt)
+        .Field("updatedAt", &DailyRv::updatedAt)
+        .Method("Claim", &DailyRv::Claim);
+}
+
+bool DailyRv::AdsAvailable() {
+    const auto ads = Ads();
+    return ads && ads->IsRewardedAvailable(std::string(PLACEMENT));
+}
+
+std::string DailyRv::Get_RewardAmountString() const { return "+" + TwoDecimals(rvReward) + " XXX"; }
+
+int DailyRv::Get_State() const {
+    if (Claiming()) return 2;
+    if (Locked) return 0;
+    if (!AdsAvailable()) return 4;
+    if (Ready) return 1;
+    if (claimed) return 3;
+    return -1;
+}
+
+void DailyRv::SubscribeButton_ClaimDailyRV(engine::Button& button) {
+    SubscribeButtonToEvent(button, [entry = *this]() mutable { entry.Claim(); });
+}
+
+void DailyRv::Claim() {
+    const auto ads = Ads();
+    *_claiming = true;
+    const auto done = [claiming = _claiming](bool rewarded) {
+        if (!rewarded) {
+            *claiming = false;
+            return;
+        }
+        API::UserDataManager::Post<ClaimDailyReward_Post>(
+            nullptr,
+            [claiming](bool, const base::Json&) {
+                QAL::CInvoker::InvokeDelayed([] { API::UserDataManager::RefreshData<DailyRvList>(0); },
+                                             REFRESH_AFTER_CLAIM_SECONDS, "");
+                *claiming = false;
+            },
+            true);
+    };
+    if (!ads) return done(false);
+    ads->ShowRewarded(std::string(PLACEMENT), done);
+}
+
+std::optional<sdk::EventParameters> ClaimDailyReward_Post::GetServerResponseEventData(bool success,
+                                                                                      const base::Json& answer) const {
+    if (!success) return std::nullopt;
+    const auto user = API::UserDataManager::GetCurrentData<User>();
+    const auto rolled = answer.find("rolledAmount");
+    const float amount = rolled != answer.end() && rolled->is_number() ? rolled->get<float>() : 0.f;
+    return sdk::EventParameters{{"totalAmount", user ? base::GeneralText(user->balance) : "0"},
+                                {"rolledAmount", base::GeneralText(amount)}};
+}
+
+}  // namespace TavraSDK

@@ -1,0 +1,112 @@
+#include "rewards/leaderboard/leaderboard_api.h"
+
+#include <memory>
+
+#include "base/log.h"
+#include "base/text/url.h"
+#include "rewards/settings/tavra_settings.h"
+#include "rewards/web/request_handler.h"
+
+namespace TavraSDK::API::Leaderboard {
+namespace {
+
+std::string Text(const base::Json& element, std::string_view key) {
+    const auto value = element.find(key);
+    return value != element.end() && value->is_string() ? value->get<std::string>() : "";
+}
+
+int Total(const base::Json& row) {
+    const auto value = row.find("total");
+    if (value == row.end() || !value->is_number()) return 0;
+    const double total = value->get<double>();
+    // Out of range or not a number, the figure is unreadable rather than wrapped round.
+    return total >= -2147483648.0 && total <= 2147483647.0 ? static_cast<int>(total) : 0;
+}
+
+const base::Json& Rows(const base::Json& answer) {
+    static const base::Json none = base::Json::array();
+    return answer.is_array() ? answer : none;
+}
+
+/// The board of one game, with the values escaped for a query.
+std::string BoardPath(const std::vector<std::pair<std::string_view, std::string>>& values) {
+    std::string path = "leaderboards/leaderboard?gameId=" + base::EncodeQueryValue(Settings::TavraSettings::_GameID());
+    for (const auto& [name, value] : values) path += "&" + std::string(name) + "=" + base::EncodeQueryValue(value);
+    return path;
+}
+
+/// What the event boards share until the last of them is in; it outlives the call that started them.
+struct Boards {
+    std::map<std::string, LeaderboardAPI::EventData> map;
+    size_t finished = 0;
+    size_t total = 0;
+
+    void Finish() {
+        if (++finished == total && LeaderboardAPI::onGotAllCommunities) LeaderboardAPI::onGotAllCommunities(map);
+    }
+};
+
+}  // namespace
+
+void LeaderboardAPI::GetEventData() {
+    WebRequests::RequestHandler::DoGet("leaderboards", RATE_LIMIT, false, true)
+        .Then(nullptr, [](const WebRequests::WebResponse& answer) {
+            if (!answer.success) return;
+            std::vector<Event> events;
+            for (const base::Json& element : Rows(answer.response)) {
+                if (!element.is_object() || Text(element, "gameId") != Settings::TavraSettings::_GameID()) continue;
+                const auto live = element.find("isLive");
+                events.push_back({.name = Text(element, "name"),
+                                  .startDate = Text(element, "startDate"),
+                                  .endDate = Text(element, "endDate"),
+                                  .communityId = Text(element, "communityId"),
+                                  .isLive = live != element.end() && live->is_boolean() && live->get<bool>(),
+                                  .type = Text(element, "type"),
+                                  .scoreType = Text(element, "scoreType")});
+            }
+            GetLeaderboardData(std::move(events));
+        });
+}
+
+void LeaderboardAPI::GetLeaderboardData(std::vector<Event> fromEvents) {
+    WebRequests::RequestHandler::DoGet(BoardPath({{"type", "kril"}}), RATE_LIMIT, false, true)
+        .Then(nullptr, [](const WebRequests::WebResponse& answer) {
+            if (!answer.success) return;
+            std::vector<GlobalPlayer> players;
+            for (const base::Json& row : Rows(answer.response)) {
+                if (row.is_object()) players.push_back({Text(row, "name"), Total(row)});
+            }
+            if (onGotGlobalCommunity) onGotGlobalCommunity(players);
+        });
+
+    const auto boards = std::make_shared<Boards>();
+    boards->total = fromEvents.size();
+    for (const Event& event : fromEvents) {
+        if (!event.isLive) {
+            boards->Finish();
+            continue;
+        }
+        const std::string path = BoardPath({{"type", event.type},
+                                            {"from", event.startDate},
+                                            {"scoreType", event.scoreType},
+                                            {"to", event.endDate},
+                                            {"communityId", event.communityId}});
+        // A refusal answers within this call; the shared state keeps the count right either way.
+        WebRequests::RequestHandler::DoGet(path, RATE_LIMIT, false, true)
+            .Then(nullptr, [boards, event](const WebRequests::WebResponse& answer) {
+                if (answer.success) {
+                    base::LogInfo("Leaderboard of {}: {}", event.name, answer.response.dump());
+                    EventData data{event.endDate, event.startDate, {}};
+                    for (const base::Json& row : Rows(answer.response)) {
+                        if (!row.is_object()) continue;
+                        data.players.push_back(
+                            {event.scoreType.empty() ? "KRIL" : event.scoreType, Text(row, "name"), Total(row)});
+                    }
+                    boards->map[event.name] = std::move(data);
+                }
+                boards->Finish();
+            });
+    }
+}
+
+}  // namespace TavraSDK::API::Leaderboard
