@@ -6,11 +6,13 @@
 #include "device/journal.h"
 #include "device/preferences.h"
 #include "device/secret_store.h"
+#include "engine/scene/time.h"
 #include "rewards/auth/player_api.h"
 #include "rewards/data/server_data.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/tavra_sdk.h"
 #include "rewards/web/connection_manager.h"
+#include "sdk/mediation.h"
 #include "support/services_test.h"
 
 namespace TavraSDK {
@@ -112,6 +114,32 @@ TEST_F(SignInTest, AFailingServerLeavesThePlayerSignedOutAndTold) {
     EXPECT_FALSE(PlayerAPI::isLoggedIn());
     EXPECT_TRUE(PlayerAPI::accessToken().empty());
     EXPECT_EQ(signIns, 0);
+}
+
+TEST_F(SignInTest, ReportsPlayTimeAScoreAndRewardedImpressions) {
+    Launch("consent: accept\ngameServices: {automaticSignIn: {outcome: fail}, manualSignIn: {outcome: fail}}");
+    TavraSDK::Initialize();
+    ASSERT_TRUE(SignedIn());
+
+    // Before 30 s of game time nothing is reported; after, the score reaches the server and only what was sent is
+    // taken off the pending score.
+    device::Preferences::SetInt(TavraSDK::SCORE_KEY, 7);
+    auto early = TavraSDK::SendCurrentScore();
+    ASSERT_TRUE(early.isReady());
+    EXPECT_FALSE(early.result());
+    Until([] { return engine::Time::time() > 31; }, 32);
+    auto sent = TavraSDK::SendCurrentScore();
+    device::Preferences::SetInt(TavraSDK::SCORE_KEY, 9);  // two points more while the report is on its way
+    ASSERT_TRUE(Until([&] { return sent.isReady(); }));
+    EXPECT_TRUE(sent.result());
+    EXPECT_EQ(TavraSDK::currentScore(), 2);
+    EXPECT_GE(device::Journal::Calls("rewardsServer", "updatePlayTime").size(), 1u);
+
+    // A rewarded impression with revenue is posted to "ads".
+    sdk::Get<sdk::IMediation>().video.rewarded.Raise(
+        sdk::AdImpression{.adUnit = "rewarded_video", .instanceName = "rv_revive", .revenue = 0.02});
+    Until([] { return !device::Journal::Calls("rewardsServer", "ads").empty(); }, 5);
+    EXPECT_EQ(device::Journal::Calls("rewardsServer", "ads").size(), 1u);
 }
 
 }  // namespace
