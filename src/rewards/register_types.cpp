@@ -1,6 +1,10 @@
 #include "rewards/register_types.h"
 
 #include "base/reflection/type_builder.h"
+#include "rewards/bridge/ad_handlers.h"
+#include "rewards/bridge/dummy_handlers.h"
+#include "rewards/bridge/host_handlers.h"
+#include "rewards/data/event_posts.h"
 #include "rewards/data/records/account_records.h"
 #include "rewards/data/records/daily_records.h"
 #include "rewards/data/records/daily_rv_records.h"
@@ -10,6 +14,7 @@
 #include "rewards/media/url_handler.h"
 #include "rewards/settings/in_game_currency_settings.h"
 #include "rewards/settings/tavra_settings.h"
+#include "rewards/tavra_sdk.h"
 
 namespace TavraSDK {
 
@@ -35,6 +40,13 @@ void RegisterTypes() {
                    DoDailySpin_Post::DailySpinReward, DailySpinDetails, LootBoxList, ClaimLootRV_Post>();
     base::Register<DailyRv, DailyRvList, ClaimDailyReward_Post, ServerGetSigner<ClaimDailyReward_Post>>();
     base::Register<UrlHandler, InternalURLFunction, RawImageGIFHelper>();
+    base::Register<TavraStarter, TavraDevButtons>();
+    base::Register<QZAdHandler, QZAdTrackerIS, QZAdTrackerAL, QZRemoteConfigsHandler, TavraHapticHandler,
+                   GoogleAppCheckHandler, PlayGamesManager, LocalNotifManager, DummyAdHandler, DummyAppCheckHandler,
+                   DummyHapticsHandler, DummyNotificationsHandler, DummyPlayGamesManager>();
+    base::Register<FireEvent_Post, UpdateGameTime_Post, UserSession_Post, UserSessionStart_Response,
+                   UserSessionEnd_Response, EarnCoins_Post, ServerGetSigner<EarnCoins_Post>, OfferwallReward_Post,
+                   ServerPostPublicFieldsTests>();
 }
 
 }  // namespace TavraSDK

@@ -2,25 +2,77 @@
 
 #include <string>
 
+#include "base/event.h"
+#include "base/json.h"
+#include "base/object.h"
+
+class ServerDataBaseClass;
+
 namespace TavraSDK::Auth {
 
-/// The player's sign-in state, as the request layer reads it at each request. Sign-in fills it; the tokens are
-/// secrets, kept in memory here and never logged.
+/// The player's sign-in state and the chain that signs in at every start: the stored access token, the refresh
+/// token, the game services, then a guest sign-in by device attestation. Main thread only.
+///
+/// The tokens live in the device's secret store, never in the preferences, and are never logged.
 class PlayerAPI {
 public:
+    static constexpr std::string_view ACCESS_TOKEN_KEY = "Orvane.accessToken";
+    static constexpr std::string_view REFRESH_TOKEN_KEY = "Orvane.refreshToken";
+    static constexpr std::string_view APP_CHECK_LOGIN_KEY = "Orvane.isAppCheckLogin";
+    static constexpr std::string_view GOOGLE_PLAY_LOGIN_KEY = "Orvane.isGooglePlayLogin";
+    static constexpr std::string_view USER_RECORD = "TavraSDK.User";
+    static constexpr std::string_view FULL_ACCOUNT_ROLE = "USER";
+    static constexpr int APP_CHECK_RATE_LIMIT = 20;
+    static constexpr int AUTH_ROUTE_RATE_LIMIT = 5;
+    static constexpr int USER_RATE_LIMIT_SIGNED_IN = 2;
+
+    /// Opens the request layer's login gate.
     static bool isLoggedIn() { return _isLoggedIn; }
     static void setLoggedIn(bool loggedIn) { _isLoggedIn = loggedIn; }
 
-    /// The bearer of every request; empty before sign-in.
-    static const std::string& accessToken() { return _accessToken; }
-    static void setAccessToken(std::string token) { _accessToken = std::move(token); }
-    static const std::string& refreshToken() { return _refreshToken; }
-    static void setRefreshToken(std::string token) { _refreshToken = std::move(token); }
+    /// The bearer of every request; empty when none is stored. Double quotes are dropped.
+    static const std::string& accessToken();
+    static void setAccessToken(std::string token);
+    static const std::string& refreshToken();
+    static void setRefreshToken(std::string token);
+    static bool isAppCheckLogin();
+    static void setAppCheckLogin(bool value);
+    static bool isGooglePlayLogin();
+    static void setGooglePlayLogin(bool value);
+
+    /// The signed-in user as last fetched from "Users/Me"; null before.
+    static const base::Shared<ServerDataBaseClass>& currentUser() { return _currentUser; }
+    static const std::string& userId() { return _userId; }
+    static const std::string& userRole() { return _userRole; }
+    /// A full platform account: a user whose role is "USER".
+    static bool hasTavraID();
+
+    /// The entry of the chain.
+    static void LoginUser();
+    static void LoginRefreshToken();
+    static void LoginPlayGames();
+    static void LoginAppCheck();
+    /// Hides the message dialog and shows the sign-in screen, unless the player has a full account.
+    static void ShowUserAuth();
+    /// The user record's listener: a user with an id becomes the current one.
+    static void OnRefresh(const base::Json& user, const base::Shared<ServerDataBaseClass>& record);
+
+    /// Stores an answer's tokens, access first. False, storing nothing, when the answer has no access token. With
+    /// `keepRefreshToken`, an answer without a refresh token keeps the stored one.
+    static bool StoreTokens(const base::Json& answer, bool keepRefreshToken = false);
+
+    static inline base::Event<> onLoggedIn;
+    static inline base::Event<> onFailedLogin;
 
 private:
+    static void OnUserFetched(bool success, const base::Json& answer, const base::Shared<ServerDataBaseClass>& record);
+    static void SignInWithCode(const std::string& code);
+
     static inline bool _isLoggedIn = false;
-    static inline std::string _accessToken;
-    static inline std::string _refreshToken;
+    static inline bool _setListener = false;
+    static inline base::Shared<ServerDataBaseClass> _currentUser;
+    static inline std::string _userId;
+    static inline std::string _userRole;
 };
 
 }  // namespace TavraSDK::Auth

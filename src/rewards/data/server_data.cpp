@@ -4,26 +4,12 @@
 
 #include "base/log.h"
 #include "base/text/strings.h"
+#include "base/text/url.h"
 #include "engine/ui/button.h"
 #include "rewards/data/record_reading.h"
 #include "rewards/settings/tavra_settings.h"
 
 namespace {
-
-/// Escapes what would change the address when it stands as one query value: "&", "#", "+", "%", blanks and
-/// control characters. Everything else stays byte for byte.
-std::string EscapeQueryValue(std::string_view value) {
-    std::string escaped;
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '&' || c == '#' || c == '+' || c == '%' || byte <= ' ' || byte == 0x7f) {
-            escaped += fmt::format("%{:02X}", byte);
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
-}
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -76,7 +62,7 @@ std::string GetQuery::GetAsUrl() const {
     const base::Value value = base::ValueOf(const_cast<GetQuery&>(*this));
     std::vector<std::string> parts;
     for (const base::FieldInfo& field : value.type->fields) {
-        parts.push_back(field.name + "=" + EscapeQueryValue(TavraSDK::API::TextForm(value.Field(field))));
+        parts.push_back(field.name + "=" + base::EncodeQueryValue(TavraSDK::API::TextForm(value.Field(field))));
     }
     return base::Join(parts, "&");
 }

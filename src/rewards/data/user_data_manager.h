@@ -46,6 +46,11 @@ public:
                             base::Shared<::GetQuery> query = nullptr) {
         RefreshData(type, delay, std::move(onRefreshed), std::move(query), true, false);
     }
+    /// By class, with or without the login gate.
+    static void RefreshData(const base::TypeInfo& type, float delay, Callback<ServerDataBaseClass> onRefreshed,
+                            base::Shared<::GetQuery> query, bool requireLogin) {
+        RefreshData(type, delay, std::move(onRefreshed), std::move(query), requireLogin, false);
+    }
 
     /// Delivers every successful answer of T while `owner` lives, and a stored one at once. False when T has no
     /// entry.

@@ -25,6 +25,7 @@ void TavraSettings::Describe(base::TypeBuilder<TavraSettings>& type) {
         .Field("firebaseManager", &TavraSettings::firebaseManager)
         .Field("playGamesManager", &TavraSettings::playGamesManager)
         .Field("notificationsManager", &TavraSettings::notificationsManager)
+        .Field("devOptions", &TavraSettings::devOptions)
         .Field("debugMode", &TavraSettings::debugMode)
         .Field("devMode", &TavraSettings::devMode)
         .Field("identityServiceUrl", &TavraSettings::identityServiceUrl)

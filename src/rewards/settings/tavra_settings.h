@@ -8,6 +8,7 @@
 #include "engine/assets/asset.h"
 #include "rewards/bridge/handler_interfaces.h"
 #include "rewards/settings/base_container.h"
+#include "rewards/settings/tavra_dev_buttons.h"
 
 namespace TavraSDK {
 
@@ -90,6 +91,7 @@ public:
     BaseContainer<Interfaces::IFirebaseManager> firebaseManager;
     BaseContainer<Interfaces::IPlayGamesManager> playGamesManager;
     BaseContainer<Interfaces::INotificationInterface> notificationsManager;
+    TavraDevButtons devOptions;
     bool debugMode = false;
     bool devMode = false;
 

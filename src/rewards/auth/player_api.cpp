@@ -1,0 +1,282 @@
+#include "rewards/auth/player_api.h"
+
+#include <optional>
+
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/reflection/type_registry.h"
+#include "device/preferences.h"
+#include "device/secret_store.h"
+#include "framework/timing/invoker.h"
+#include "rewards/bridge/handler_slots.h"
+#include "rewards/bridge/screen_slots.h"
+#include "rewards/bridge/sdk_bridge.h"
+#include "rewards/data/records/account_records.h"
+#include "rewards/data/user_data_manager.h"
+#include "rewards/settings/tavra_settings.h"
+#include "rewards/web/connection_manager.h"
+#include "rewards/web/request_handler.h"
+
+namespace TavraSDK::Auth {
+namespace {
+
+using API::UserDataManager;
+using Settings::TavraSettings;
+
+/// What the secret store holds, read once: the store may be slow to reach, and every request reads the bearer.
+struct Token {
+    std::string_view key;
+    std::optional<std::string> value;
+
+    const std::string& Get() {
+        if (!value) {
+            std::string text = device::SecretStore::Get(key).value_or("");
+            std::erase(text, '"');
+            value = std::move(text);
+        }
+        return *value;
+    }
+    void Set(std::string token) {
+        if (!device::SecretStore::Set(key, token)) base::LogError("The rewards sign-in could not be kept");
+        std::erase(token, '"');
+        value = std::move(token);
+    }
+};
+
+Token access{PlayerAPI::ACCESS_TOKEN_KEY, std::nullopt};
+Token refresh{PlayerAPI::REFRESH_TOKEN_KEY, std::nullopt};
+
+std::string Text(const base::Json& answer, std::string_view key) {
+    if (!answer.is_object()) return "";
+    const auto value = answer.find(key);
+    if (value == answer.end() || value->is_null()) return "";
+    return value->is_string() ? value->get<std::string>() : base::ToText(*value);
+}
+
+bool HasText(const base::Json& answer, std::string_view key) { return !Text(answer, key).empty(); }
+
+void Debug(std::string_view message) {
+    if (TavraSettings::_DebugMode()) base::LogInfo("{}", message);
+}
+
+}  // namespace
+
+const std::string& PlayerAPI::accessToken() { return access.Get(); }
+void PlayerAPI::setAccessToken(std::string token) { access.Set(std::move(token)); }
+const std::string& PlayerAPI::refreshToken() { return refresh.Get(); }
+void PlayerAPI::setRefreshToken(std::string token) { refresh.Set(std::move(token)); }
+
+bool PlayerAPI::isAppCheckLogin() { return device::Preferences::GetInt(APP_CHECK_LOGIN_KEY) == 1; }
+void PlayerAPI::setAppCheckLogin(bool value) { device::Preferences::SetInt(APP_CHECK_LOGIN_KEY, value ? 1 : 0); }
+bool PlayerAPI::isGooglePlayLogin() { return device::Preferences::GetInt(GOOGLE_PLAY_LOGIN_KEY) == 1; }
+void PlayerAPI::setGooglePlayLogin(bool value) { device::Preferences::SetInt(GOOGLE_PLAY_LOGIN_KEY, value ? 1 : 0); }
+
+bool PlayerAPI::hasTavraID() { return _currentUser && _userRole == FULL_ACCOUNT_ROLE; }
+
+bool PlayerAPI::StoreTokens(const base::Json& answer, bool keepRefreshToken) {
+    // An answer without an access token would sign the player out of a working account.
+    if (!HasText(answer, "accessToken")) return false;
+    setAccessToken(Text(answer, "accessToken"));
+    if (!keepRefreshToken || HasText(answer, "refreshToken")) setRefreshToken(Text(answer, "refreshToken"));
+    return true;
+}
+
+void PlayerAPI::LoginUser() {
+    ConnectionManager::onConnectedAPI.Remove(&LoginUser);
+    if (!ConnectionManager::isConnectedWifi() || !ConnectionManager::isConnectedApi()) {
+        Bridge::TrackEvent("Login_No_Connection");
+        ConnectionManager::onConnectedAPI.Add(&LoginUser);
+        return;
+    }
+    const base::TypeInfo* user = base::TypeRegistry::FindByFullName(USER_RECORD);
+    const auto entry = user ? UserDataManager::Find(*user) : nullptr;
+    if (!entry) {
+        // Without the account record the answer is read here, so that sign-in still works.
+        const int rateLimit = _isLoggedIn ? USER_RATE_LIMIT_SIGNED_IN : 0;
+        WebRequests::RequestHandler::DoGet("Users/Me", rateLimit, false, false)
+            .Then(nullptr, [rateLimit](const WebRequests::WebResponse& answer) {
+                // Fresh tokens are confirmed once the spacing allows, rather than left unconfirmed.
+                if (answer.refused && _isLoggedIn) {
+                    return QAL::CInvoker::InvokeDelayed(LoginUser, static_cast<float>(rateLimit));
+                }
+                OnUserFetched(answer.success, answer.response, nullptr);
+            });
+        return;
+    }
+    UserDataManager::RefreshData(
+        *user, 0,
+        [entry](bool success, const base::Shared<ServerDataBaseClass>& record) {
+            OnUserFetched(success, entry->data().value_or(base::Json::object()), record);
+        },
+        nullptr, false);
+}
+
+void PlayerAPI::OnUserFetched(bool success, const base::Json& answer, const base::Shared<ServerDataBaseClass>& record) {
+    base::LogInfo("success: {}", success ? "True" : "False");
+    const base::TypeInfo* user = base::TypeRegistry::FindByFullName(USER_RECORD);
+    const auto entry = user ? UserDataManager::Find(*user) : nullptr;
+    if (!std::exchange(_setListener, true) && entry) {
+        UserDataManager::ListenForData(*user, nullptr, [entry](bool, const base::Shared<ServerDataBaseClass>& record) {
+            OnRefresh(entry->data().value_or(base::Json()), record);
+        });
+    }
+    if (success) {
+        _currentUser = record ? record : base::MakeShared<ServerDataBaseClass>();
+        _userId = Text(answer, "id");
+        _userRole = Text(answer, "role");
+        _isLoggedIn = true;
+        for (const std::string_view name : {"TavraSDK.AvatarGetCurrent", "TavraSDK.PiggyBankGet"}) {
+            if (const base::TypeInfo* type = base::TypeRegistry::FindByFullName(name)) {
+                UserDataManager::RefreshData(*type, 0);
+            }
+        }
+        UserDataManager::RefreshDefaults();
+        onLoggedIn.Raise();
+        if (Bridge::ScreenSlots::discordRefreshNewDay) Bridge::ScreenSlots::discordRefreshNewDay();
+    } else if (!refreshToken().empty()) {
+        LoginRefreshToken();
+    } else {
+        LoginPlayGames();
+    }
+}
+
+void PlayerAPI::OnRefresh(const base::Json& user, const base::Shared<ServerDataBaseClass>& record) {
+    const std::string id = Text(user, "id");
+    if (!record || id.empty()) return;
+    _currentUser = record;
+    _userId = id;
+    _userRole = Text(user, "role");
+    _isLoggedIn = true;
+}
+
+void PlayerAPI::LoginRefreshToken() {
+    if (_isLoggedIn || refreshToken().empty()) return;
+    Debug("access token failed, trying refresh");
+    UserDataManager::Post<RefreshAccessToken_Post>(
+        [](bool success, const base::Json& answer) {
+            if (success && StoreTokens(answer, true)) {
+                Debug("got new tokens, retrying login");
+                return LoginUser();
+            }
+            Debug("failed to get new tokens, retrying login via play games");
+            LoginPlayGames();
+        },
+        false);
+}
+
+void PlayerAPI::LoginPlayGames() {
+    if (_isLoggedIn && !isAppCheckLogin()) return;
+    Debug("trying play games login...");
+    // Where the chain ends here, a player who is not signed in still reaches the sign-in screen.
+    const auto failed = [] {
+        if (!_isLoggedIn) onFailedLogin.Raise();
+    };
+    const bool isDevMode = TavraSettings::_DevMode() && (!base::Platform::isEditor() || TavraSettings::_DebugMode());
+    if (isDevMode) {
+        UserDataManager::Get<GooglePlayTestGet>(
+            [failed](bool success, const base::Json& answer) {
+                if (!success || !StoreTokens(answer)) {
+                    base::LogError("Play Games Test server code Login Failed");
+                    return failed();
+                }
+                _isLoggedIn = true;
+                LoginUser();
+            },
+            false);
+        return;
+    }
+    Bridge::PlayGames::PlayGamesManager::GetAuthCode([failed](bool success, std::string code) {
+        if (success && !code.empty()) return SignInWithCode(code);
+        base::LogError("Play Games server code Login Failed");
+        if (isAppCheckLogin()) return failed();
+        LoginAppCheck();
+    });
+}
+
+void PlayerAPI::SignInWithCode(const std::string& code) {
+    const auto integrity = Bridge::NewHandler(&TavraSettings::appCheckHandler);
+    auto token = integrity ? integrity->getVerificationToken("") : base::Future<std::string>();
+    if (!integrity) token.Complete("");
+    // The handler is kept until its token arrives.
+    token.Then(nullptr, [integrity, code](const std::string& integrityToken) {
+        const bool wasAppCheck = isAppCheckLogin();
+        auto post = base::MakeShared<OV_Login_Post>(code, integrityToken, wasAppCheck);
+        UserDataManager::Post<OV_Login_Post>(
+            post,
+            [wasAppCheck](bool success, const base::Json& answer) {
+                if (success && StoreTokens(answer)) {
+                    _isLoggedIn = true;
+                    Bridge::TrackEvent("Play_Games_Login");
+                    setAppCheckLogin(false);
+                    if (!accessToken().empty()) setGooglePlayLogin(true);
+                    return LoginUser();
+                }
+                Bridge::TrackEvent("Play_Games_Login_Failed");
+                if (wasAppCheck) Bridge::ScreenSlots::HideMessage();
+                base::LogError("Play Games server code Login Failed");
+                if (!wasAppCheck) return LoginAppCheck();
+                if (!_isLoggedIn) onFailedLogin.Raise();
+            },
+            true);
+    });
+}
+
+void PlayerAPI::LoginAppCheck() {
+    base::LogInfo("trying app check login");
+    const auto integrity = Bridge::NewHandler(&TavraSettings::appCheckHandler);
+    auto token = integrity ? integrity->getVerificationToken("") : base::Future<std::string>();
+    if (!integrity) token.Complete("");
+    token.Then(nullptr, [integrity](const std::string& integrityToken) {
+        base::LogInfo("got app check token");
+        if (integrityToken.empty()) {
+            base::LogInfo("App check failed, not logging in...");
+            return onFailedLogin.Raise();
+        }
+        const base::Json body = {
+            {"gameId", TavraSettings::_GameID()}, {"code", integrityToken}, {"integrityToken", integrityToken}};
+        WebRequests::RequestHandler::DoPost("auth/integrity", body, APP_CHECK_RATE_LIMIT)
+            .Then(nullptr, [](const WebRequests::WebResponse& answer) {
+                if (!answer.success || !StoreTokens(answer.response)) {
+                    base::LogInfo("App check failed, not logging in...");
+                    return onFailedLogin.Raise();
+                }
+                base::LogInfo("App Check passed, loggin in...");
+                setAppCheckLogin(true);
+                Bridge::TrackEvent("App_Check_Login");
+                _isLoggedIn = true;
+                LoginUser();
+            });
+    });
+}
+
+void PlayerAPI::ShowUserAuth() {
+    if (hasTavraID()) return;
+    Bridge::ScreenSlots::HideMessage();
+    Bridge::ScreenSlots::ShowLogin();
+}
+
+}  // namespace TavraSDK::Auth
+
+namespace TavraSDK::Bridge {
+namespace {
+
+void Missing(std::string_view screen) { base::LogWarning("The rewards screen {} is not available", screen); }
+
+}  // namespace
+
+void ScreenSlots::HideMessage() {
+    if (hideMessage) return hideMessage();
+    Missing("TavraUIMessage");
+}
+
+void ScreenSlots::ShowLogin() {
+    if (showLogin) return showLogin();
+    Missing("TavraUILogin");
+}
+
+void ScreenSlots::ShowTreasureFound() {
+    if (showTreasureFound) return showTreasureFound();
+    Missing("TavraUITreasureFound");
+}
+
+}  // namespace TavraSDK::Bridge

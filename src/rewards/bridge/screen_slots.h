@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "base/future.h"
+
+namespace TavraSDK::Bridge {
+
+/// The rewards screens that the client opens. The screens' layer fills these at start-up; until it does, a call
+/// logs that the screen is missing and does nothing.
+struct ScreenSlots {
+    /// Hides the message dialog.
+    static inline std::function<void()> hideMessage;
+    /// Shows the sign-in screen.
+    static inline std::function<void()> showLogin;
+    /// Shows the treasure-found screen.
+    static inline std::function<void()> showTreasureFound;
+    /// The Discord screen's check for a new event day; empty while that screen does not exist.
+    static inline std::function<base::Future<bool>()> discordRefreshNewDay;
+    /// Whether the Discord screen's panel is showing.
+    static inline std::function<bool()> isDiscordPanelShowing;
+
+    static void HideMessage();
+    static void ShowLogin();
+    static void ShowTreasureFound();
+};
+
+}  // namespace TavraSDK::Bridge
