@@ -12,6 +12,7 @@
 #include "holegame/hole_game.h"
 #include "holegame/ui/ui_debug_screen.h"
 #include "rewards/register_types.h"
+#include "rewards_ui/register_types.h"
 
 namespace app {
 namespace {
@@ -65,6 +66,7 @@ void RegisterTypes() {
     QAL::RegisterGameplayTypes();
     HoleGame::RegisterTypes();
     TavraSDK::RegisterTypes();
+    TavraSDK::UI::RegisterTypes();
     sandbox::RegisterTypes();
 }
 
