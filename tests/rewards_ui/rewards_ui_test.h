@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "holegame/game_test.h"
+#include "rewards/auth/player_api.h"
+#include "rewards/data/records/user_record.h"
+#include "rewards/data/user_data_manager.h"
+#include "rewards/web/connection_manager.h"
+#include "sdk/rewards_servers.h"
+#include "support/test_server.h"
+
+namespace TavraSDK::UI::test {
+
+/// The real game at its menu, with a loopback rewards server in place of the stand-in.
+class RewardsUiTest : public ::test::GameTest {
+protected:
+    RewardsUiTest() {
+        sdk::Provide<sdk::IRewardsServers>(&servers);
+        ui.Tap("Play");
+        RunFor(1);
+    }
+
+    /// Signs the player in with this record as theirs, and has it fetched.
+    void SignInAs(const std::string& userJson) {
+        ConnectionManager::setConnectedWifi(true);
+        ConnectionManager::setConnectedApi(true);
+        Auth::PlayerAPI::setLoggedIn(true);
+        Serve(userJson);
+    }
+    /// Answers the next fetch of the player's record with this one, and has it fetched once the rate limit allows.
+    void Serve(const std::string& userJson) {
+        server.On("/api/v1/Users/Me", {.body = userJson});
+        if (API::UserDataManager::HasData<User>()) RunFor(User().GetRateLimit() + 0.1);
+        bool fetched = false;
+        API::UserDataManager::RefreshData<User>(0, [&](bool success, const base::Shared<User>&) { fetched = success; });
+        RunUntil([&] { return fetched; }, 5);
+        RunFor(0.05);
+    }
+
+    struct Servers : base::Object, sdk::IRewardsServers {
+        explicit Servers(::test::TestServer& server) : server(server) {}
+        std::string RewardsServer() override { return server.Url("/api/v1/"); }
+        std::string IdentityService() override { return server.Url("/identity/"); }
+        ::test::TestServer& server;
+    };
+
+    ::test::TestServer server;
+    Servers servers{server};
+};
+
+}  // namespace TavraSDK::UI::test
