@@ -182,14 +182,13 @@ void TavraUIMessage::MessageSetup::Refresh(TavraUIMessage& owner, const PresetMe
 
     const bool isOffer =
         preset.messageType == Presets::OFFERWALL_INFO || preset.messageType == Presets::OFFERWALL_INFO_DISMISS;
-    SetActive(icon, !isOffer);
-    SetActive(rawIcon, isOffer);
-    if (isOffer) {
-        const auto offer = std::dynamic_pointer_cast<OfferInfoString>(messageString);
-        if (rawIcon) rawIcon->texture = offer ? offer->defaultIcon : nullptr;
-    } else if (icon) {
-        icon->sprite = preset.image;
-    }
+    const auto offer = isOffer ? std::dynamic_pointer_cast<OfferInfoString>(messageString) : nullptr;
+    // An offer without a picture of its own shows the preset's icon, as every other message does.
+    const bool showsPicture = offer && offer->defaultIcon;
+    SetActive(icon, !showsPicture);
+    SetActive(rawIcon, showsPicture);
+    if (showsPicture && rawIcon) rawIcon->texture = offer->defaultIcon;
+    if (!showsPicture && icon) icon->sprite = preset.image;
 
     RebuildLayout();
     QAL::CInvoker::InvokeDelayed(
