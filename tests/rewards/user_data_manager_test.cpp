@@ -45,7 +45,7 @@ TEST_F(UserDataManagerTest, TheRegistryHoldsTheRegisteredResourcesInOrder) {
     std::vector<std::string> names;
     for (const auto& entry : UserDataManager::DataRequests()) names.push_back(entry->name());
     EXPECT_EQ(names, (std::vector<std::string>{"GooglePlayGet", "GooglePlayTestGet", "LinkAccountFacebook",
-                                               "LinkAccountGmail"}));
+                                               "LinkAccountGmail", "User"}));
     EXPECT_FALSE(UserDataManager::HasData<Unlisted>());
     EXPECT_FALSE(UserDataManager::ListenForData<Unlisted>(nullptr, [](bool, auto) { FAIL(); }));
     bool called = false;
