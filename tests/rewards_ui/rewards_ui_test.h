@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "device/http.h"
 #include "holegame/game_test.h"
 #include "rewards/auth/player_api.h"
 #include "rewards/data/records/user_record.h"
@@ -34,8 +35,18 @@ protected:
         if (API::UserDataManager::HasData<User>()) RunFor(User().GetRateLimit() + 0.1);
         bool fetched = false;
         API::UserDataManager::RefreshData<User>(0, [&](bool success, const base::Shared<User>&) { fetched = success; });
-        RunUntil([&] { return fetched; }, 5);
+        Await([&] { return fetched; });
         RunFor(0.05);
+    }
+
+    /// Steps frame by frame, letting the network keep up with the simulated clock, until `condition` holds.
+    bool Await(const std::function<bool()>& condition, double seconds = 10) {
+        for (int frames = static_cast<int>(seconds / ::test::FRAME_SECONDS); frames > 0; --frames) {
+            if (condition()) return true;
+            device::Http::WaitUntilIdle(10);
+            Step();
+        }
+        return condition();
     }
 
     struct Servers : base::Object, sdk::IRewardsServers {

@@ -158,7 +158,7 @@ TEST_F(RewardsUiTest, APurchaseWithoutEmailTakesTheEmailDetourAndComesBackToBuy)
     RunFor(2);
     ui.Tap("\"SAVE\"");
     EXPECT_TRUE(UiDriver::Shows("Please wait"));
-    ASSERT_TRUE(RunUntil([] { return UiDriver::Shows("ann@example.com"); }, 5));
+    ASSERT_TRUE(Await([] { return UiDriver::Shows("ann@example.com"); }));
     RunFor(0.5);
     const auto posted = server.Requests("/api/v1/linking/email");
     ASSERT_EQ(posted.size(), 1U);
