@@ -13,6 +13,7 @@
 #include "holegame/hole_game.h"
 #include "holegame/ui/ui_debug_screen.h"
 #include "rewards/register_types.h"
+#include "rewards_ui/register_types.h"
 
 namespace app {
 namespace {
@@ -67,6 +68,7 @@ void RegisterTypes() {
     QAL::RegisterGameplayTypes();
     HoleGame::RegisterTypes();
     TavraSDK::RegisterTypes();
+    TavraSDK::UI::RegisterTypes();
     sandbox::RegisterTypes();
 }
 

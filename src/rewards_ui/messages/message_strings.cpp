@@ -1,0 +1,144 @@
+#include "rewards_ui/messages/message_strings.h"
+
+#include <cmath>
+
+#include "base/text/number_text.h"
+#include "engine/render/texture.h"
+#include "engine/ui/label.h"
+
+namespace TavraSDK::UI {
+namespace {
+
+constexpr std::string_view SEPARATOR = "\u00e5";
+
+/// A template key: the text between two separators.
+std::string Key(std::string_view name) { return fmt::format("{0}{1}{0}", SEPARATOR, name); }
+
+std::string SpendText(const std::string& id) {
+    return "You're about to spend <color=#FFDC31> " + Key(id + ".price") +
+           " KRIL gems </color> for this purchase \n \n we will send the instructions to " + Key("user.email");
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+double ParseNumber(const std::string& text) {
+    try {
+        return text.empty() ? 0 : std::stod(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+/// The price less the balance, both as the template table holds them now.
+std::string DepositText(const std::string& productId) {
+    const std::string price = TavraSmartString(Key(productId + ".price"), nullptr).ToString();
+    const std::string balance = TavraSmartString(Key("user.balance"), nullptr).ToString();
+    const double lowered = ParseNumber(price) - ParseNumber(balance);
+    return "Lower the price by making a deposit. \n \n <color=#FFDC31> Put in </color> " + balance + " KRIL gems now" +
+           fmt::format(" and lower the price to {}", base::GeneralText(lowered));
+}
+
+}  // namespace
+
+MessageString::MessageString(std::string description, std::string disclaimer, bool literalDescription,
+                             bool literalDisclaimer)
+    : _description(std::move(description)),
+      _disclaimer(std::move(disclaimer)),
+      _literalDescription(literalDescription),
+      _literalDisclaimer(literalDisclaimer) {}
+
+std::shared_ptr<TavraSmartString> MessageString::Attach(const std::string& text, bool literal,
+                                                        base::Ref<engine::Label> label) {
+    if (literal) return TavraSmartString::Literal(text, std::move(label));
+    return std::make_shared<TavraSmartString>(text, std::move(label));
+}
+
+void MessageString::SetDescriptionString(base::Ref<engine::Label> label) {
+    if (smartStringDescription) smartStringDescription->Detach();
+    smartStringDescription = Attach(_description, _literalDescription, std::move(label));
+}
+
+void MessageString::SetDisclaimerString(base::Ref<engine::Label> label) {
+    if (smartStringDisclaimer) smartStringDisclaimer->Detach();
+    smartStringDisclaimer = Attach(_disclaimer, _literalDisclaimer, std::move(label));
+}
+
+void MessageString::Discard() {
+    if (smartStringDescription) smartStringDescription->Detach();
+    if (smartStringDisclaimer) smartStringDisclaimer->Detach();
+}
+
+PlayGamesLoginString::PlayGamesLoginString()
+    : MessageString("Sign in to earn KRIL, join events & win big rewards!", "") {}
+
+PlayGamesSuccessString::PlayGamesSuccessString()
+    : MessageString(
+          "Account linked! Your progress will be saved across other tavra games you sign in to, you now "
+          "have access to all features!",
+          "") {}
+
+InstantPrizeString::InstantPrizeString(const std::string& productId) : MessageString(SpendText(productId), "") {}
+
+// The date is outside text: a separator in it ("måndag") is a letter, not the start of a key.
+RaffleDrawString::RaffleDrawString(const std::string& raffleId, const std::string& drawDate)
+    : MessageString(
+          SpendText(raffleId),
+          "The draw will take place on " + drawDate + ", and the winners will be announce on our twitter account",
+          false, true) {}
+
+AvatarBuyString::AvatarBuyString(const std::string& avatarId)
+    : MessageString("You're about to spend <color=#FFDC31> " + Key(avatarId + ".price") +
+                        " KRIL gems </color> for <color=#FFDC31> " + Key(avatarId + ".name") + " </color> avatar",
+                    "") {}
+
+InstantPrizeDeposit::InstantPrizeDeposit(const std::string& productId, int /*amount*/)
+    : MessageString(DepositText(productId), "", true) {}
+
+PrizeConfirmedString::PrizeConfirmedString()
+    : MessageString("Item succesfully bought, check your email for instructions on how to redeem", "") {}
+
+RaffleConfirmedString::RaffleConfirmedString()
+    : MessageString("You've succesfully entered the raffle, keep an eye on our twitter to see if you've won!", "") {}
+
+AvatarConfirmedString::AvatarConfirmedString()
+    : MessageString("Avatar succesfully bought, you can now equip the avatar", "") {}
+
+DepositConfirmedString::DepositConfirmedString(const std::string& productId)
+    : MessageString("You've succesfully deposited funds towards your prize, the new price is now <color=#FFDC31> " +
+                        Key(productId + ".price") + " KRIL gems",
+                    "") {}
+
+EmailChangeString::EmailChangeString(const std::string& overrideText)
+    : MessageString(overrideText.empty() ? "Please make sure that you're entering a valid email address" : overrideText,
+                    "", true) {}
+
+std::string ErrorString::MessageOf(const base::Json& answer) {
+    if (answer.is_object()) {
+        const auto message = answer.find("message");
+        if (message != answer.end() && message->is_string() && !message->get<std::string>().empty()) {
+            return message->get<std::string>();
+        }
+    }
+    return "An error occured!";
+}
+
+ErrorString::ErrorString(const base::Json& answer) : MessageString(MessageOf(answer), MessageOf(answer), true, true) {}
+
+std::string OfferInfoString::Bullets(std::string instructions) {
+    std::string text =
+        "<indent=0%>- <indent=5%> " + ReplaceAll(std::move(instructions), ",", "\n <br>  <indent=0%>- <indent=5%> ");
+    return ReplaceAll(std::move(text), "*", "\n <br> <indent=0%>- <indent=5%> <i>");
+}
+
+OfferInfoString::OfferInfoString(const std::string& instructions, const std::string& disclaimer, std::string iconUrl,
+                                 base::Shared<engine::Texture> defaultIcon)
+    : MessageString(Bullets(instructions), "<color=#FF501E>" + disclaimer, true, true),
+      iconUrl(std::move(iconUrl)),
+      defaultIcon(std::move(defaultIcon)) {}
+
+}  // namespace TavraSDK::UI

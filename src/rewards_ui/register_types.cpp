@@ -1,0 +1,17 @@
+#include "rewards_ui/register_types.h"
+
+#include "base/reflection/type_builder.h"
+#include "rewards_ui/dashboard/dashboard.h"
+#include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/player/player_widgets.h"
+#include "rewards_ui/screens/lists.h"
+
+namespace TavraSDK::UI {
+
+void RegisterTypes() {
+    base::Register<BaseUIScreen, AnimatedUIScreen, BaseUIItem, BaseUIList, UIGridBuilder, GridScaler>();
+    base::Register<TavraUIMessage, TavraUIHUD, TavraUIDashboard, TavraUITabs, TavraDashboardButton>();
+    base::Register<TavraUIPlayerUI, TavraUIBalance, TavraUIAvatar, TavraUIDashboardAvatarController, PigRenderCanera>();
+}
+
+}  // namespace TavraSDK::UI

@@ -1,0 +1,114 @@
+#include "rewards_ui/text/smart_string.h"
+
+#include <cmath>
+
+#include "base/text/strings.h"
+#include "engine/ui/label.h"
+#include "rewards/data/records/dashboard_records.h"
+#include "rewards/data/user_data_manager.h"
+
+namespace {
+
+/// The one owner of the table's listeners, for as long as the process runs.
+base::Object& TableOwner() {
+    static base::Object owner;
+    return owner;
+}
+
+std::string Whole(double value) { return fmt::format("{}", static_cast<long long>(std::floor(value))); }
+
+}  // namespace
+
+SmartString::SmartString(std::string baseValue, char32_t seperator, base::Ref<engine::Label> attached)
+    : stringValue(std::move(baseValue)) {
+    seperationCharacter = seperator;
+    if (attached) {
+        attachedText = std::move(attached);
+        Subscribe();
+    }
+}
+
+SmartString::~SmartString() { Unsubscribe(); }
+
+const std::string* SmartString::Find(const std::string& key) {
+    const auto entry = keyValuePairs.find(key);
+    return entry == keyValuePairs.end() ? nullptr : &entry->second;
+}
+
+std::string SmartString::ToString() const {
+    const std::u32string text = base::DecodeUtf8(stringValue);
+    if (literal || text.find(seperationCharacter) == std::u32string::npos) return stringValue;
+    std::string output;
+    std::u32string buffer;
+    bool keyMode = false;
+    for (const char32_t character : text) {
+        if (character != seperationCharacter) {
+            buffer += character;
+        } else if (!keyMode) {
+            output += base::EncodeUtf8(buffer);
+            buffer.clear();
+            keyMode = true;
+        } else {
+            // A key that the table lacks renders as nothing, and the text after it is text again.
+            if (const std::string* value = Find(base::EncodeUtf8(buffer))) output += *value;
+            buffer.clear();
+            keyMode = false;
+        }
+    }
+    if (!keyMode) output += base::EncodeUtf8(buffer);
+    return output;
+}
+
+void SmartString::UpdateText() {
+    if (attachedText) {
+        attachedText->text = ToString();
+    } else {
+        Unsubscribe();
+    }
+}
+
+void SmartString::Subscribe() {
+    if (std::exchange(_subscribed, true)) return;
+    rebuild.Add(this, [this] { UpdateText(); });
+}
+
+void SmartString::Unsubscribe() {
+    if (!std::exchange(_subscribed, false)) return;
+    rebuild.RemoveAll(this);
+}
+
+TavraSmartString::TavraSmartString(std::string baseValue, base::Ref<engine::Label> attached)
+    : TavraSmartString(std::move(baseValue), std::move(attached), false) {}
+
+TavraSmartString::TavraSmartString(std::string baseValue, base::Ref<engine::Label> attached, bool isLiteral)
+    : SmartString(std::move(baseValue), SEPARATOR, std::move(attached)) {
+    literal = isLiteral;
+    if (!std::exchange(isInitialized, true)) Initialize();
+    UpdateText();
+}
+
+std::shared_ptr<TavraSmartString> TavraSmartString::Literal(std::string text, base::Ref<engine::Label> attached) {
+    return std::shared_ptr<TavraSmartString>(new TavraSmartString(std::move(text), std::move(attached), true));
+}
+
+void TavraSmartString::Initialize() {
+    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::User>(&TableOwner(),
+                                                                  [](bool, const base::Shared<TavraSDK::User>& user) {
+                                                                      if (user) UpdateUserVariables(*user);
+                                                                  });
+    TavraSDK::API::UserDataManager::RefreshDefaults();
+}
+
+void TavraSmartString::UpdateUserVariables(const TavraSDK::User& user) {
+    SetValue("user.email", user.email);
+    SetValue("user.name", user.name);
+    SetValue("user.balance", Whole(user.balance));
+    Rebuild();
+}
+
+void TavraSmartString::Detach() {
+    attachedText = nullptr;
+    Unsubscribe();
+}
+
+void TavraSmartString::Rebuild() { rebuild.Raise(); }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "device/http.h"
+#include "engine/assets/scene_loader.h"
+#include "holegame/hole_game.h"
+#include "rewards/auth/player_api.h"
+#include "rewards/data/records/dashboard_records.h"
+#include "rewards/data/user_data_manager.h"
+#include "rewards/web/connection_manager.h"
+#include "sdk/rewards_servers.h"
+#include "support/services_test.h"
+#include "support/test_server.h"
+
+namespace TavraSDK::UI::test {
+
+/// The real game at its menu, with a loopback rewards server in place of the stand-in.
+class RewardsUiTest : public ::test::ServicesTest {
+protected:
+    RewardsUiTest() {
+        HoleGame::ConnectToFrameworks();
+        StartServices();
+        // In place of the stand-in before the game starts, whose sign-in would let the player in.
+        sdk::Provide<sdk::IRewardsServers>(&servers);
+        engine::SceneLoader::Load("scenes/main");
+        RunFor(2);
+        ui.Tap("Play");
+        RunFor(1);
+    }
+
+    /// Signs the player in with this record as theirs, and has it fetched.
+    void SignInAs(const std::string& userJson) {
+        ConnectionManager::setConnectedWifi(true);
+        ConnectionManager::setConnectedApi(true);
+        Auth::PlayerAPI::setLoggedIn(true);
+        Serve(userJson);
+    }
+    /// Answers the next fetch of the player's record with this one, and has it fetched once the rate limit allows.
+    void Serve(const std::string& userJson) {
+        server.On("/api/v1/Users/Me", {.body = userJson});
+        if (API::UserDataManager::HasData<User>()) RunFor(User().GetRateLimit() + 0.1);
+        bool fetched = false;
+        API::UserDataManager::RefreshData<User>(0, [&](bool success, const base::Shared<User>&) { fetched = success; });
+        Await([&] { return fetched; });
+        RunFor(0.05);
+    }
+
+    /// Steps frame by frame, letting the network keep up with the simulated clock, until `condition` holds.
+    bool Await(const std::function<bool()>& condition, double seconds = 10) {
+        for (int frames = static_cast<int>(seconds / ::test::FRAME_SECONDS); frames > 0; --frames) {
+            if (condition()) return true;
+            device::Http::WaitUntilIdle(10);
+            Step();
+        }
+        return condition();
+    }
+
+    struct Servers : base::Object, sdk::IRewardsServers {
+        explicit Servers(::test::TestServer& server) : server(server) {}
+        std::string RewardsServer() override { return server.Url("/api/v1/"); }
+        std::string IdentityService() override { return server.Url("/identity/"); }
+        ::test::TestServer& server;
+    };
+
+    ::test::TestServer server;
+    Servers servers{server};
+};
+
+}  // namespace TavraSDK::UI::test

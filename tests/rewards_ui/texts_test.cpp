@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "base/math/color.h"
+#include "rewards/data/records/dashboard_records.h"
+#include "rewards_ui/messages/message_strings.h"
+#include "rewards_ui/player/player_widgets.h"
+#include "rewards_ui/screens/lists.h"
+#include "rewards_ui/text/smart_string.h"
+
+namespace TavraSDK::UI {
+namespace {
+
+TEST(SmartStringTest, RendersKnownKeysAndDropsUnknownAndOpenOnes) {
+    SmartString::SetValue("user.name", "Ann");
+    SmartString::SetValue("a1.price", "30");
+    SmartString::SetValue("a1.name", "Fox");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Hi \u00e5user.name\u00e5!", "Hi Ann!"},
+        {"\u00e5user.name\u00e5", "Ann"},
+        {"plain user.name text", "plain user.name text"},
+        {"Hi \u00e5user.name", "Hi "},
+        {"a \u00e5nobody\u00e5 b \u00e5user.name\u00e5", "a  b Ann"},
+    };
+    for (const auto& [templateText, rendered] : cases) {
+        EXPECT_EQ(TavraSmartString(templateText, nullptr).ToString(), rendered) << templateText;
+    }
+    AvatarBuyString avatar("a1");
+    avatar.SetDescriptionString(nullptr);
+    EXPECT_EQ(avatar.smartStringDescription->ToString(),
+              "You're about to spend <color=#FFDC31> 30 KRIL gems </color> for <color=#FFDC31> Fox </color> avatar");
+}
+
+TEST(SmartStringTest, TheUserRecordFillsTheTableRoundedDown) {
+    User user;
+    user.balance = 1234.9;
+    user.email = "ann@example.com";
+    TavraSmartString::UpdateUserVariables(user);
+    EXPECT_EQ(*SmartString::Find("user.balance"), "1234");
+    EXPECT_EQ(*SmartString::Find("user.email"), "ann@example.com");
+}
+
+TEST(MessageTextTest, OutsideTextIsShownAsItCame) {
+    const auto text = [](MessageString& message) {
+        message.SetDescriptionString(nullptr);
+        message.SetDisclaimerString(nullptr);
+        return std::pair{message.smartStringDescription->ToString(), message.smartStringDisclaimer->ToString()};
+    };
+    ErrorString empty(base::Json{{"message", ""}});
+    EXPECT_EQ(text(empty).first, "An error occured!");
+    EXPECT_EQ(text(empty).second, "An error occured!");
+    ErrorString none(base::Json::object());
+    EXPECT_EQ(text(none).first, "An error occured!");
+    RaffleDrawString raffle("r1", "måndag 3 juni");
+    EXPECT_EQ(text(raffle).second,
+              "The draw will take place on måndag 3 juni, and the winners will be announce on our twitter account");
+    OfferInfoString offer("Install,Play på level 5*Only new players", "Ends på Friday", "", nullptr);
+    EXPECT_EQ(text(offer).first,
+              "<indent=0%>- <indent=5%> Install\n <br>  <indent=0%>- <indent=5%> Play på level 5\n <br> "
+              "<indent=0%>- <indent=5%> <i>Only new players");
+    EXPECT_EQ(text(offer).second, "<color=#FF501E>Ends på Friday");
+    EXPECT_EQ(OfferInfoString::Bullets("Just play"), "<indent=0%>- <indent=5%> Just play");
+}
+
+TEST(MessageTextTest, TheDepositLowersThePriceByTheBalance) {
+    SmartString::SetValue("p9.price", "120");
+    User user;
+    user.balance = 45.8;
+    TavraSmartString::UpdateUserVariables(user);
+    InstantPrizeDeposit deposit("p9", 50);
+    deposit.SetDescriptionString(nullptr);
+    EXPECT_EQ(deposit.smartStringDescription->ToString(),
+              "Lower the price by making a deposit. \n \n <color=#FFDC31> Put in </color> 45 KRIL gems now and lower "
+              "the price to 75");
+}
+
+TEST(ColorUtilTest, PicksTheReadableTextColour) {
+    EXPECT_EQ(ColorUtil::GetBestTextContrast({0, 1, 0, 0.2f}), base::Color(0, 0, 0, 1));
+    EXPECT_EQ(ColorUtil::GetBestTextContrast({1, 0, 0, 1}), base::Color(1, 1, 1, 1));
+}
+
+TEST(GridScalerTest, PercentageDifference) {
+    EXPECT_FLOAT_EQ(GridScaler::CalculatePercentageDifference(1080, 540), 50);
+    EXPECT_FLOAT_EQ(GridScaler::CalculatePercentageDifference(1080, 1080), 0);
+}
+
+}  // namespace
+}  // namespace TavraSDK::UI
