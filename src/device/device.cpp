@@ -5,6 +5,7 @@
 #include "device/folders.h"
 #include "device/http.h"
 #include "device/journal.h"
+#include "device/links.h"
 #include "device/locale.h"
 #include "device/preferences.h"
 #include "device/secret_store.h"
@@ -39,6 +40,7 @@ Device::~Device() {
     Http::Close();
     Preferences::Close();
     SecretStore::Close();
+    Links::Close();
     Journal::Close();
     base::Culture::SetCurrent(base::Culture::Invariant());
     openDevice = nullptr;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <thread>
+#include <mutex>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -42,6 +43,25 @@ bool MayOpen(std::string_view url) {
     return std::ranges::any_of(OPENED_SCHEMES, isAllowedScheme) && std::ranges::none_of(url, isBlankOrControl);
 }
 
+/// The openers started and not yet reaped. An opener may run for as long as the browser does, so nothing waits for
+/// it: each is reaped once it has ended, when the next link opens or the device closes. One that still runs when the
+/// game ends is left to the system, which reaps it.
+struct Openers {
+    std::mutex mutex;
+    std::vector<pid_t> running;
+};
+
+Openers& openers() {
+    static Openers all;
+    return all;
+}
+
+void ReapEnded() {
+    Openers& all = openers();
+    const std::scoped_lock lock(all.mutex);
+    std::erase_if(all.running, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
 void StartBrowser(std::string url) {
     std::string program = "xdg-open";
     const std::array<char*, 3> arguments{program.data(), url.data(), nullptr};
@@ -50,8 +70,9 @@ void StartBrowser(std::string url) {
         base::LogWarning("Cannot open {}: xdg-open is not installed", WithoutSecrets(url));
         return;
     }
-    // It may run for as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    Openers& all = openers();
+    const std::scoped_lock lock(all.mutex);
+    all.running.push_back(child);
 }
 
 }  // namespace
@@ -59,6 +80,7 @@ void StartBrowser(std::string url) {
 std::string Links::launchLink() { return Device::options().launchLink; }
 
 void Links::Open(std::string_view url) {
+    ReapEnded();
     Journal::Record("links", "open", {{"url", WithoutSecrets(url)}});
     if (!Device::options().opensLinks) return;
     if (MayOpen(url)) {
@@ -68,5 +90,7 @@ void Links::Open(std::string_view url) {
                          WithoutSecrets(url));
     }
 }
+
+void Links::Close() { ReapEnded(); }
 
 }  // namespace device

@@ -19,6 +19,8 @@ public:
     /// and keys; only http, https, mailto, market and samsungapps links without spaces or control characters go
     /// further, and only when the device's options allow it (a run without a window journals and opens nothing).
     static void Open(std::string_view url);
+    /// Reaps the openers that have ended. The device calls it as it closes.
+    static void Close();
 };
 
 }  // namespace device

@@ -1,6 +1,11 @@
 #include "device/device.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +13,7 @@
 #include "base/main_queue.h"
 #include "base/text/culture.h"
 #include "base/text/strings.h"
+#include "base/thread.h"
 #include "device/files.h"
 #include "device/gzip.h"
 #include "device/journal.h"
@@ -87,6 +93,44 @@ TEST(Links, OnlyWebMailAndStoreLinksReachTheOpenerAndNoSecretReachesTheJournal) 
     const auto calls = Journal::Calls("links", "open");
     ASSERT_EQ(calls.size(), refused.size() + opened.size());
     EXPECT_EQ(calls[refused.size()]["url"], "https://example.test/a?q=$(id)#id_token=***&x=1");
+}
+
+/// The threads of this process, and its children that have ended and were not reaped.
+int ThreadCount() {
+    const std::string status = Files::Read("/proc/self/status").value_or("");
+    return std::atoi(status.c_str() + status.find("Threads:") + 8);
+}
+int UnreapedChildren() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        if (!std::isdigit(static_cast<unsigned char>(entry.path().filename().string()[0]))) continue;
+        const std::string stat = Files::Read(entry.path() / "stat").value_or("");
+        const size_t end = stat.rfind(')');
+        if (end == std::string::npos) continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(stat.c_str() + end + 1, " %c %d", &state, &parent) == 2 && parent == getpid() && state == 'Z')
+            ++count;
+    }
+    return count;
+}
+
+TEST(Links, NoThreadWaitsForTheOpenerAndItIsReapedOnceItEnds) {
+    const test::TempFolder folder;
+    const auto browser = folder.Write("bin/xdg-open", "#!/bin/sh\nexec /bin/sleep 0.3\n");
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    setenv("PATH", browser.parent_path().c_str(), 1);
+    {
+        const Device device({.dataFolder = folder.path(), .opensLinks = true});
+        const int threads = ThreadCount();
+        Links::Open("https://example.test/");
+        Links::Open("https://example.test/again");
+        EXPECT_EQ(ThreadCount(), threads);
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        EXPECT_EQ(UnreapedChildren(), 2);
+    }
+    EXPECT_EQ(UnreapedChildren(), 0);
+    EXPECT_THAT(base::ExitGuard::Remaining(), testing::IsEmpty());
 }
 
 TEST(SingleInstance, ASecondLaunchHandsItsLinkToTheFirst) {

@@ -1,4 +1,5 @@
 #include "engine/physics/box_collider.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "holegame/boosters/ui_booster_screen.h"
 #include "holegame/flow/game_events.h"
@@ -66,6 +67,23 @@ TEST_F(Round, EachObjectCountsOnceAndAWinLeavesNothingBehind) {
     GameEvents::EnterReset(true);
     Step();
     EXPECT_EQ(PlayerCharacter::localPlayer->object().children().size(), partsOfTheHole);
+}
+
+TEST_F(Round, AQuickRunOfSwallowsShowsOneSumAndOneSizeUp) {
+    LayOut(20);  // Three swallows a size, a dollar each.
+    const auto texts = [] {
+        std::vector<std::string> shown;
+        for (const auto& label : engine::Scene::FindComponents<engine::WorldLabel>()) shown.push_back(label->text);
+        std::ranges::sort(shown);
+        return shown;
+    };
+    GameEvents::EnterGameplay();
+    Sink(7);
+    EXPECT_THAT(texts(), testing::ElementsAre("$7", "SIZE UP!"));
+    RunFor(2);
+    EXPECT_THAT(texts(), testing::IsEmpty());
+    Sink(1);
+    EXPECT_THAT(texts(), testing::ElementsAre("$1"));
 }
 
 TEST_F(Round, ALevelOfOneObjectFillsTheBar) {

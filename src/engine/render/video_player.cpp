@@ -4,10 +4,10 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <variant>
 
 #include "base/reflection/type_builder.h"
+#include "base/thread.h"
 #include "engine/render/texture.h"
 #include "engine/render/video_decoder.h"
 #include "engine/scene/time.h"
@@ -52,7 +52,7 @@ std::filesystem::path LocalPath(std::string_view url) {
 class VideoPlayer::Playback {
 public:
     Playback(std::string url, base::Vec2i outputSize, bool looping)
-        : looping(looping), _thread([this, url = std::move(url), outputSize] { Run(url, outputSize); }) {}
+        : looping(looping), _thread("video", [this, url = std::move(url), outputSize] { Run(url, outputSize); }) {}
 
     ~Playback() {
         {
@@ -60,7 +60,7 @@ public:
             _stopping = true;
         }
         _changed.notify_all();
-        _thread.join();
+        _thread.Join();
     }
 
     /// The first item, when there is one.
@@ -114,7 +114,7 @@ private:
     std::condition_variable _changed;
     std::deque<Item> _items;
     bool _stopping = false;
-    std::thread _thread;  ///< Last, so that it starts after all that it uses.
+    base::Thread _thread;  ///< Last, so that it starts after all that it uses.
 };
 
 VideoPlayer::VideoPlayer() = default;
@@ -182,6 +182,7 @@ void VideoPlayer::Tick() {
                                             [&](PassEnd& end) {
                                                 if (_time < end.time) return false;
                                                 _time = isLooping ? std::max(_time - end.time, 0.0) : end.time;
+                                                repeats = end.repeats;
                                                 ended = true;
                                                 return true;
                                             },

@@ -1,7 +1,11 @@
 #include "holegame/effects/fx_manager.h"
 
 #include "engine/physics/collider.h"
+#include "base/text/culture.h"
+#include "base/text/number_text.h"
 #include "engine/render/outline.h"
+#include "engine/scene/time.h"
+#include "engine/ui/label.h"
 #include "holegame/flow/game_events.h"
 #include "holegame/hole/player_character.h"
 
@@ -42,6 +46,24 @@ void FXManager::MakeSizeUpEffect(base::Vec3 point) {
         explosion->setLocalPosition(placeOnHole);
         instance->_explosions.push_back(explosion);
     }
+}
+
+void FXManager::MakeMoneyText(base::Vec3 point, double amount) {
+    // Game seconds in which more money joins the text shown: about the time that a text takes to grow to its size.
+    constexpr float JOINS_FOR = 0.25f;
+    FXManager& self = *instance;
+    const float now = engine::Time::time();
+    const bool joins = self._moneyText && self._moneyText->activeInHierarchy() && now - self._moneyTextStart < JOINS_FOR;
+    if (!joins) {
+        self._moneyText = self.floatingText.Play(point);
+        if (!self._moneyText) return;
+        self._moneyShown = 0;
+        self._moneyTextStart = now;
+    }
+    self._moneyShown += amount;
+    const auto label = self._moneyText->GetComponentInChildren<engine::Label>();
+    label->text = "$" + base::GroupedText(self._moneyShown, 0, base::Culture::Current());
+    label->color = base::WHITE;
 }
 
 void FXManager::PlayAbove(PositionEffect& effect, engine::SceneObject& customer) {

@@ -8,6 +8,9 @@ public:
     static void Describe(base::TypeBuilder<FXManager>& type);
 
     static void MakeSizeUpEffect(base::Vec3 point);
+    /// Shows money paid, as "$5". Money paid soon after, while that text has just begun to rise, adds to it rather
+    /// than raising a text of its own, so that a quick run of swallows shows one sum and not a stack of texts.
+    static void MakeMoneyText(base::Vec3 point, double amount);
     static void MakeTimerEffect(base::Vec3 point) { instance->timerUpEffect.Play(point); }
     static void MakeSpeedEffect(base::Vec3 point) { instance->speedUpEffect.Play(point); }
     static void MakePieceLandEffect(base::Vec3 point) { instance->pieceLand.Play(point); }
@@ -37,6 +40,9 @@ private:
 
     /// Those on the hole. One that a round's end has put away with it would start again in the next menu.
     std::vector<base::Ref<engine::SceneObject>> _explosions;
+    base::Ref<engine::SceneObject> _moneyText;  ///< The last, and what it shows, since when in game time.
+    double _moneyShown = 0;
+    float _moneyTextStart = 0;
 };
 
 /// A trigger that takes the highlight off whatever enters it.

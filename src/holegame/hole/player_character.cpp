@@ -108,8 +108,7 @@ void PlayerCharacter::OnConsumeBlock(Ref<engine::SceneObject> piece) {
     ++numPiecesCollected;
 
     const double value = piece->GetComponent<GenericObjectData>()->value();
-    FXManager::MakeFloatingText(object().position() + base::UP * 0.25f,
-                                "$" + base::GroupedText(value, 0, base::Culture::Current()), base::WHITE);
+    FXManager::MakeMoneyText(object().position() + base::UP * 0.25f, value);
     moneyCollected += value * ABTestManager::earningsMultipler;
     QAL::HapticUtil::LimitedHaptic(HAPTIC_INTERVAL, device::HapticType::LightImpact);
     SoundManager::PlaySound("collect");

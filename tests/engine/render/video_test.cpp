@@ -1,4 +1,5 @@
 #include "base/error.h"
+#include "base/thread.h"
 #include "device/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_render_texture.h"
@@ -125,10 +126,14 @@ TEST_F(Videos, EveryFrameIsShownOnGameTimeAndTheEndIsAnEvent) {
 
 TEST_F(Videos, ALoopStartsAgainAndTheSameAddressRestarts) {
     player->isLooping = true;
+    // A loop goes on from the start in the same playback: the last picture stays until the first comes again.
+    std::vector<int> framesAtEnd;
+    player->loopPointReached.Add(player.get(), [&] { framesAtEnd.push_back(player->frame()); });
     const std::string url = Creative().string();
     player->setUrl(url);
     ASSERT_TRUE(StepUntil([&] { return ends == 2; }));
     EXPECT_TRUE(player->isPlaying());
+    EXPECT_THAT(framesAtEnd, testing::Each(testing::Ge(0)));
     ASSERT_TRUE(StepUntil([&] { return player->frame() >= 20; }));
     EXPECT_EQ(ends, 2);
 
@@ -162,9 +167,11 @@ TEST_F(Videos, ARenderTextureIsDrawnAtItsOwnSizeAndDestroyingStopsTheThread) {
     EXPECT_THAT(player->targetTexture->image().at(1, 1), LooksLike(BACKGROUND));
     EXPECT_FALSE(Get<RawImage>("Ad")->texture);
     Step(3);
+    EXPECT_THAT(base::ExitGuard::Remaining(), testing::HasSubstr("the thread \"video\""));
     Object("Ad")->Destroy();
     Step();
     EXPECT_FALSE(player);
+    EXPECT_THAT(base::ExitGuard::Remaining(), testing::Not(testing::HasSubstr("video")));
 }
 
 TEST_F(Videos, ACameraTextureFollowsTheScreenAndIsAnnouncedBeforeTheOldGoes) {
