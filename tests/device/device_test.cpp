@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-
-#include <unistd.h>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "base/main_queue.h"
 #include "base/text/culture.h"

@@ -51,6 +51,11 @@ TEST_F(RewardsUiTest, TheMenuEntryOpensTheDashboardOnceSignedInAndItsTabsSwitch)
     ui.Tap("RewardsDashboard/Panel/Box/Close");
     RunFor(0.5);
     EXPECT_FALSE(TavraUIDashboard::instance->isOpen());
+
+    ui.Tap(ENTRY);
+    RunFor(0.5);
+    EXPECT_TRUE(UiDriver::Shows("MY PROFILE")) << "opened again, not left faded out by the last closing";
+    EXPECT_TRUE(UiDriver::CanTap("RewardsDashboard/Panel/Box/Close"));
 }
 
 TEST_F(RewardsUiTest, TheBalanceCountsUpAndTheMascotCheersOnlyWhenTheWholeNumberChanges) {

@@ -1,8 +1,8 @@
 #include "holegame/effects/fx_manager.h"
 
-#include "engine/physics/collider.h"
 #include "base/text/culture.h"
 #include "base/text/number_text.h"
+#include "engine/physics/collider.h"
 #include "engine/render/outline.h"
 #include "engine/scene/time.h"
 #include "engine/ui/label.h"
@@ -53,7 +53,8 @@ void FXManager::MakeMoneyText(base::Vec3 point, double amount) {
     constexpr float JOINS_FOR = 0.25f;
     FXManager& self = *instance;
     const float now = engine::Time::time();
-    const bool joins = self._moneyText && self._moneyText->activeInHierarchy() && now - self._moneyTextStart < JOINS_FOR;
+    const bool joins =
+        self._moneyText && self._moneyText->activeInHierarchy() && now - self._moneyTextStart < JOINS_FOR;
     if (!joins) {
         self._moneyText = self.floatingText.Play(point);
         if (!self._moneyText) return;

@@ -25,6 +25,8 @@ void BaseUIScreen::Show(bool instant) {
     if (hideIfOnboarding && onBoardingManager::isOnboarding) return;
     if (instant) {
         panel->SetActive(true);
+        // At the end of its showing: a hide before it may have left the panel faded out.
+        if (anim) anim->Play("Show", engine::Animator::ALL_LAYERS, 1.0f);
         return;
     }
     if (anim) {
