@@ -30,14 +30,4 @@ private:
     bool _isAvailable = false;
 };
 
-/// Units whose ads are not built yet on this platform: their queues fill and download, and they hand out nothing.
-template <AdUnit Unit>
-class QueueOnlyController : public AdUnitControllerBase {
-public:
-    AdUnit SupportedAdUnit() const override { return Unit; }
-};
-
-using EmbeddedSquareController = QueueOnlyController<AdUnit::EmbeddedSquare>;
-using InteractiveIconsController = QueueOnlyController<AdUnit::InteractiveIcon>;
-
 }  // namespace Tessel::CrossPromo

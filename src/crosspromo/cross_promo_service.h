@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "crosspromo/ads/embedded_square.h"
 #include "crosspromo/ads/web_view_controllers.h"
 #include "crosspromo/cross_promo_config_node.h"
 #include "crosspromo/downloads/assets_download_manager.h"
+#include "crosspromo/icons/interactive_icon.h"
 #include "service_layer/core/core_service.h"
 
 namespace Tessel::CrossPromo {

@@ -9,6 +9,7 @@
 #include "sandbox/ads/test_ad.h"
 #include "sandbox/crosspromo/cross_promo_native_stand_in.h"
 #include "sandbox/crosspromo/cross_promo_server_stand_in.h"
+#include "sandbox/crosspromo/promo_view.h"
 #include "sandbox/rewards/rewards_stand_in.h"
 #include "sandbox/services/advertising_id_stand_in.h"
 #include "sandbox/services/analytics_stand_in.h"
@@ -32,6 +33,6 @@ Sandbox::~Sandbox() {
     while (!_standIns.empty()) _standIns.pop_back();
 }
 
-void RegisterTypes() { base::Register<ConsentDialog, TestAd, FullscreenTestAd>(); }
+void RegisterTypes() { base::Register<ConsentDialog, TestAd, FullscreenTestAd, PromoView>(); }
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 
 #include "base/math/vector.h"
 #include "crosspromo/ad_unit_controller_base.h"
+#include "crosspromo/ads/more_games.h"
 #include "crosspromo/ads/web_view_ad.h"
 #include "sdk/cross_promo_native.h"
 
@@ -69,30 +70,6 @@ public:
 private:
     /// The native layer that has the listener.
     static inline base::Ref<sdk::ICrossPromoNative> _listenerTaker;
-};
-
-/// Holds the More Games page's data until the page itself is built; hands out no ad yet.
-class MoreGamesController : public base::Object, public IAdUnitController, public IMoreGamesController {
-public:
-    bool IsAvailable() const override { return !_contentUrl.empty(); }
-    void Initialize() override {}
-    void Deinitialize() override {}
-    base::Shared<IAd> GetAdForPlacement(const std::string& /*placement*/) override { return nullptr; }
-    void SetWaterfallsData(std::vector<WaterfallEntry> /*entries*/) override {}
-    bool IsAdAvailableForPlacement(const std::string& /*placement*/) override { return false; }
-    void AdvanceQueue(const std::string& /*placement*/) override {}
-    void SetMoreGamesData(const std::string& contentUrl,
-                          const std::vector<std::pair<std::string, DisplayedAdInfo>>& adInfos) override {
-        _contentUrl = contentUrl;
-        _adInfos = adInfos;
-    }
-
-    const std::string& contentUrl() const { return _contentUrl; }
-    const std::vector<std::pair<std::string, DisplayedAdInfo>>& adInfos() const { return _adInfos; }
-
-private:
-    std::string _contentUrl;
-    std::vector<std::pair<std::string, DisplayedAdInfo>> _adInfos;
 };
 
 }  // namespace Tessel::CrossPromo

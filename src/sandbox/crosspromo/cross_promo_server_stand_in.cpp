@@ -1,10 +1,13 @@
 #include "sandbox/crosspromo/cross_promo_server_stand_in.h"
 
 #include <array>
+#include <cmath>
+#include <fstream>
 
 #include "base/enum_names.h"
 #include "base/math/color.h"
 #include "base/reflection/type_builder.h"
+#include "engine/assets/assets.h"
 #include "engine/render/image.h"
 
 namespace sandbox {
@@ -43,17 +46,18 @@ constexpr const char* BANNER_PAGE = R"(<!DOCTYPE html>
 
 constexpr const char* MORE_GAMES_PAGE = R"(<!DOCTYPE html>
 <html><head><meta name="viewport" content="width=device-width, initial-scale=1"><title>More Games</title></head>
-<body><h1>More Games</h1><ul id="games" data-installed="$whitelist_0$"></ul></body></html>
+<body><h1>More Games</h1><ul id="games" data-installed="$whitelist_0$">
+{games}</ul></body></html>
 )";
 
-/// The head of an MP4 file: enough for the native stand-in, which plays nothing.
+std::string MoreGamesPage();
+
+/// A short video of our own that plays; the games take turns with the two there are.
 std::string VideoBytes(const Game& game) {
-    std::string bytes(
-        "\0\0\0\x18"
-        "ftypisom\0\0\x02\0isommp41",
-        24);
-    bytes += game.id;
-    return bytes;
+    const bool isSecond = &game - GAMES.data() == 1;
+    const auto file = engine::Assets::FindFile(isSecond ? "creatives/donut.mp4" : "creatives/cupcake.mp4");
+    std::ifstream stream(file.value_or(""), std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
 /// A round icon in the game's colour on white, or a bar of it for a banner.
@@ -70,6 +74,21 @@ std::string DrawPng(const Game& game, base::Vec2i size) {
         }
     }
     return image.EncodePng();
+}
+
+std::string Hex(base::Color colour) {
+    const auto byte = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+}
+
+std::string MoreGamesPage() {
+    std::string games;
+    for (const Game& game : GAMES) {
+        games += fmt::format(R"(<li data-platform-id="{}" data-colour="{}">{}</li>)", game.bundleId, Hex(game.colour),
+                             game.name) +
+                 "\n";
+    }
+    return fmt::format(fmt::runtime(MORE_GAMES_PAGE), fmt::arg("games", games));
 }
 
 Json Asset(const std::string& base, const std::string& path, const char* format, const std::string& assetId) {
@@ -280,7 +299,7 @@ std::optional<LocalServer::Response> CrossPromoServerStandIn::File(const std::st
         return html(fmt::format(fmt::runtime(PAGE), fmt::arg("title", "Interstitial")));
     if (path == "/pages/rewarded.html") return html(fmt::format(fmt::runtime(PAGE), fmt::arg("title", "Rewarded")));
     if (path == "/pages/banner.html") return html(BANNER_PAGE);
-    if (path == "/pages/more_games.html") return html(MORE_GAMES_PAGE);
+    if (path == "/pages/more_games.html") return html(MoreGamesPage());
     for (const Game& game : GAMES) {
         const std::string prefix = std::string("/creatives/") + game.id + "_";
         if (path.starts_with(prefix) && path.ends_with(".mp4")) {
