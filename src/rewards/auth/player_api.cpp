@@ -116,8 +116,10 @@ void PlayerAPI::OnUserFetched(bool success, const base::Json& answer, const base
     const base::TypeInfo* user = base::TypeRegistry::FindByFullName(USER_RECORD);
     const auto entry = user ? UserDataManager::Find(*user) : nullptr;
     if (!std::exchange(_setListener, true) && entry) {
-        UserDataManager::ListenForData(*user, nullptr, [entry](bool, const base::Shared<ServerDataBaseClass>& record) {
-            OnRefresh(entry->data().value_or(base::Json()), record);
+        // The entry keeps this handler, so the handler keeps the entry only weakly.
+        const std::weak_ptr<API::ServerDataRequest> weak = entry;
+        UserDataManager::ListenForData(*user, nullptr, [weak](bool, const base::Shared<ServerDataBaseClass>& record) {
+            if (const auto request = weak.lock()) OnRefresh(request->data().value_or(base::Json()), record);
         });
     }
     if (success) {
