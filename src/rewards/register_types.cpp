@@ -1,6 +1,7 @@
 #include "rewards/register_types.h"
 
 #include "base/reflection/type_builder.h"
+#include "rewards/auth/auth_object.h"
 #include "rewards/bridge/ad_handlers.h"
 #include "rewards/bridge/dummy_handlers.h"
 #include "rewards/bridge/host_handlers.h"
@@ -41,6 +42,8 @@ void RegisterTypes() {
     base::Register<DailyRv, DailyRvList, ClaimDailyReward_Post, ServerGetSigner<ClaimDailyReward_Post>>();
     base::Register<UrlHandler, InternalURLFunction, RawImageGIFHelper>();
     base::Register<TavraStarter, TavraDevButtons>();
+    base::Register<Auth::FirebaseParameters, Auth::DeeplinkParameters, Auth::UIParameters, Auth::AuthObject,
+                   Auth::AuthObjectList>();
     base::Register<QZAdHandler, QZAdTrackerIS, QZAdTrackerAL, QZRemoteConfigsHandler, TavraHapticHandler,
                    GoogleAppCheckHandler, PlayGamesManager, LocalNotifManager, DummyAdHandler, DummyAppCheckHandler,
                    DummyHapticsHandler, DummyNotificationsHandler, DummyPlayGamesManager>();

@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/scene/time.h"
 #include "framework/timing/invoker.h"
+#include "rewards/auth/firebase_auth.h"
 #include "rewards/auth/player_api.h"
 #include "rewards/bridge/handler_slots.h"
 #include "rewards/bridge/screen_slots.h"
@@ -55,6 +56,7 @@ void TavraSDK::Initialize() {
     if (_isInitialized) return;
     ConnectionManager::Init();
     SDKBridge::Init();
+    Auth::FirebaseAuth::Init();
     Auth::PlayerAPI::LoginUser();
     StartGameTimer();
     engine::Engine::current().onQuit.Add(&OnAppQuit);

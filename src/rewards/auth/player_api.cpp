@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/reflection/type_registry.h"
+#include "base/text/strings.h"
+#include "device/links.h"
 #include "device/preferences.h"
 #include "device/secret_store.h"
 #include "framework/timing/invoker.h"
@@ -251,6 +253,23 @@ void PlayerAPI::LoginAppCheck() {
     });
 }
 
+void PlayerAPI::LoginAuth(const AuthObject& authData, const std::string& route) {
+    _lastAuthUsed = authData;
+    _isAuthPending = true;
+    if (!base::Contains(authData.authUrl, TavraSettings::baseUrl())) {
+        return device::Links::Open(base::Replace(authData.getAuthURL(), " ", "%20"));
+    }
+    const base::Json body = {{"gameId", TavraSettings::_GameID()},
+                             {"method", authData.provider},
+                             {"redirect", TavraSettings::_DeeplinkURL() + authData.deeplinkParameters.deeplinkPrefix}};
+    WebRequests::RequestHandler::DoPost("auth/" + route, body, AUTH_ROUTE_RATE_LIMIT)
+        .Then(nullptr, [](const WebRequests::WebResponse& answer) {
+            if (!answer.success) return;
+            const std::string url = Text(answer.response, "url");
+            if (!url.empty()) device::Links::Open(url);
+        });
+}
+
 void PlayerAPI::ShowUserAuth() {
     if (hasTavraID()) return;
     Bridge::ScreenSlots::HideMessage();
@@ -268,6 +287,11 @@ void Missing(std::string_view screen) { base::LogWarning("The rewards screen {} 
 
 void ScreenSlots::HideMessage() {
     if (hideMessage) return hideMessage();
+    Missing("TavraUIMessage");
+}
+
+void ScreenSlots::ShowError(const base::Json& answer) {
+    if (showError) return showError(answer);
     Missing("TavraUIMessage");
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/event.h"
 #include "base/json.h"
 #include "base/object.h"
+#include "rewards/auth/auth_object.h"
 
 class ServerDataBaseClass;
 
@@ -52,6 +54,14 @@ public:
     static void LoginRefreshToken();
     static void LoginPlayGames();
     static void LoginAppCheck();
+    /// Starts a provider sign-in on the route "register", "login" or "link": opens the provider's page, or asks the
+    /// rewards server to start the provider's flow and opens the page it names. The provider's return link ends it.
+    static void LoginAuth(const AuthObject& authData, const std::string& route);
+    /// The provider of the last provider sign-in in this run; none before.
+    static const std::optional<AuthObject>& lastAuthUsed() { return _lastAuthUsed; }
+    /// A provider sign-in waits for its return link, which may complete it once.
+    static bool isAuthPending() { return _isAuthPending; }
+    static void EndPendingAuth() { _isAuthPending = false; }
     /// Hides the message dialog and shows the sign-in screen, unless the player has a full account.
     static void ShowUserAuth();
     /// The user record's listener: a user with an id becomes the current one.
@@ -70,6 +80,8 @@ private:
 
     static inline bool _isLoggedIn = false;
     static inline bool _setListener = false;
+    static inline std::optional<AuthObject> _lastAuthUsed;
+    static inline bool _isAuthPending = false;
     static inline base::Shared<ServerDataBaseClass> _currentUser;
     static inline std::string _userId;
     static inline std::string _userRole;

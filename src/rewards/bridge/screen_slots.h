@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/future.h"
+#include "base/json.h"
 
 namespace TavraSDK::Bridge {
 
@@ -11,6 +12,8 @@ namespace TavraSDK::Bridge {
 struct ScreenSlots {
     /// Hides the message dialog.
     static inline std::function<void()> hideMessage;
+    /// Shows the message dialog's error for a failed answer; its button hides the dialog.
+    static inline std::function<void(const base::Json& answer)> showError;
     /// Shows the sign-in screen.
     static inline std::function<void()> showLogin;
     /// Shows the treasure-found screen.
@@ -21,6 +24,7 @@ struct ScreenSlots {
     static inline std::function<bool()> isDiscordPanelShowing;
 
     static void HideMessage();
+    static void ShowError(const base::Json& answer);
     static void ShowLogin();
     static void ShowTreasureFound();
 };

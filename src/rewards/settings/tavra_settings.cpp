@@ -97,6 +97,10 @@ void TavraSettings::setTavraSettingAuthJSON(const std::string& text) {
     device::Preferences::SetString(AUTH_CONFIG_KEY, text);
 }
 
+std::optional<Auth::AuthObjectList> TavraSettings::authObjects() {
+    return Auth::ReadAuthObjects(TavraSettingAuthJSON());
+}
+
 base::Future<AuthData> TavraSettings::GetAuthConfig() {
     base::Future<AuthData> result;
     WebRequests::RequestHandler::DoGet("auth/getConfig", AUTH_CONFIG_RATE_LIMIT, true, false)

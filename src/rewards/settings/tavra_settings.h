@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/future.h"
 #include "base/json.h"
 #include "engine/assets/asset.h"
+#include "rewards/auth/auth_object.h"
 #include "rewards/bridge/handler_interfaces.h"
 #include "rewards/settings/base_container.h"
 #include "rewards/settings/tavra_dev_buttons.h"
@@ -74,6 +76,8 @@ public:
     /// The stored sign-in provider list, {"list": [...]}; empty when never fetched.
     static std::string TavraSettingAuthJSON();
     static void setTavraSettingAuthJSON(const std::string& text);
+    /// The stored provider list, read afresh at each call; none when nothing is stored.
+    static std::optional<Auth::AuthObjectList> authObjects();
     /// Fetches "auth/getConfig" and stores the list when it changed.
     static base::Future<AuthData> GetAuthConfig();
 

@@ -1,0 +1,113 @@
+#include "rewards/auth/auth_object.h"
+
+#include "base/error.h"
+#include "base/log.h"
+#include "base/reflection/record_json.h"
+#include "device/crypto.h"
+#include "rewards/settings/tavra_settings.h"
+
+namespace TavraSDK::Auth {
+namespace {
+
+constexpr size_t NONCE_BYTES = 16;
+
+std::string ValueText(const base::Json& value) {
+    return value.is_string() ? value.get<std::string>() : base::ToText(value);
+}
+
+}  // namespace
+
+std::string RouteText(CurrentRoute route) {
+    switch (route) {
+        case CurrentRoute::SIGNUP: return "register";
+        case CurrentRoute::LOGIN: return "login";
+        case CurrentRoute::LINK: return "link";
+    }
+    return "";
+}
+
+void FirebaseParameters::Describe(base::TypeBuilder<FirebaseParameters>& type) {
+    type.Field("firebaseAuthURL", &FirebaseParameters::firebaseAuthURL);
+}
+
+void DeeplinkParameters::Describe(base::TypeBuilder<DeeplinkParameters>& type) {
+    type.Field("deeplinkPrefix", &DeeplinkParameters::deeplinkPrefix)
+        .Field("deeplinkURLQueryName", &DeeplinkParameters::deeplinkURLQueryName)
+        .Field("deeplinkRedirect", &DeeplinkParameters::deeplinkRedirect);
+}
+
+void UIParameters::Describe(base::TypeBuilder<UIParameters>& type) {
+    type.Field("providerIcon", &UIParameters::providerIcon)
+        .Field("buttonCol", &UIParameters::buttonCol)
+        .Field("buttonText", &UIParameters::buttonText);
+}
+
+void AuthObject::Describe(base::TypeBuilder<AuthObject>& type) {
+    type.Field("provider", &AuthObject::provider)
+        .Field("authUrl", &AuthObject::authUrl)
+        .Field("oAuthClientID", &AuthObject::oAuthClientID)
+        .Field("requiresDeeplink", &AuthObject::requiresDeeplink)
+        .Field("firebaseAuth", &AuthObject::firebaseAuth)
+        .Field("authResponseType", &AuthObject::authResponseType)
+        .Field("firebaseParameters", &AuthObject::firebaseParameters)
+        .Field("deeplinkParameters", &AuthObject::deeplinkParameters)
+        .Field("UIParameters", &AuthObject::UIParameters)
+        .Field("route", &AuthObject::route);
+}
+
+void AuthObjectList::Describe(base::TypeBuilder<AuthObjectList>& type) { type.Field("list", &AuthObjectList::list); }
+
+std::string AuthObject::GenerateNonce() { return device::EncodeBase64(device::SecureRandomBytes(NONCE_BYTES)); }
+
+std::string AuthObject::getAuthURL() const {
+    std::vector<std::pair<std::string, std::string>> values;
+    if (!oAuthClientID.empty()) values.emplace_back("client_id", oAuthClientID);
+    if (!authResponseType.empty()) values.emplace_back("response_type", authResponseType);
+    if (requiresDeeplink) {
+        values.emplace_back("redirect_uri",
+                            Settings::TavraSettings::_DeeplinkURL() + deeplinkParameters.deeplinkPrefix);
+    }
+    values.emplace_back("nonce", GenerateNonce());
+    if (requestCustomParams.is_object()) {
+        for (const auto& [name, value] : requestCustomParams.items()) values.emplace_back(name, ValueText(value));
+    }
+    base::LogInfo("got auth object custom vals: {}", requestCustomParams.is_object() ? requestCustomParams.size() : 0);
+
+    std::string url = authUrl;
+    std::string shown = authUrl;  // the nonce stays out of the log
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto& [name, value] = values[i];
+        const std::string separator = i == 0 ? "?" : "&";
+        url += separator + name + "=" + value;
+        shown += separator + name + "=" + (name == "nonce" ? "***" : value);
+    }
+    base::LogInfo("got full url: {}", shown);
+    return url;
+}
+
+std::optional<AuthObjectList> ReadAuthObjects(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    const base::Json stored = base::Json::parse(text, nullptr, false);
+    if (stored.is_discarded() || !stored.is_object()) {
+        base::LogWarning("The stored sign-in configuration is not JSON");
+        return std::nullopt;
+    }
+    AuthObjectList objects;
+    try {
+        objects = base::FromJson<AuthObjectList>(stored);
+    } catch (const base::FormatError& error) {
+        base::LogWarning("The stored sign-in configuration cannot be read: {}", error.what());
+        return std::nullopt;
+    }
+    // The custom values are read from the stored text each time, so that a refused fetch does not lose them.
+    const base::Json& list = stored.contains("list") ? stored["list"] : base::Json();
+    for (size_t i = 0; i < objects.list.size() && list.is_array() && i < list.size(); ++i) {
+        const base::Json& entry = list[i];
+        if (entry.is_object() && entry.contains("requestCustomParams") && entry["requestCustomParams"].is_object()) {
+            objects.list[i].requestCustomParams = entry["requestCustomParams"];
+        }
+    }
+    return objects;
+}
+
+}  // namespace TavraSDK::Auth

@@ -1,0 +1,188 @@
+#include "rewards/auth/firebase_auth.h"
+
+#include "base/error.h"
+#include "base/log.h"
+#include "base/text/strings.h"
+#include "device/http.h"
+#include "framework/timing/invoker.h"
+#include "rewards/auth/player_api.h"
+#include "rewards/bridge/screen_slots.h"
+#include "rewards/settings/tavra_settings.h"
+#include "rewards/web/request_handler.h"
+#include "service_layer/core/core.h"
+#include "service_layer/services/app_links/i_app_links_service.h"
+
+namespace TavraSDK::Auth {
+namespace {
+
+using Settings::TavraSettings;
+using Tessel::AppLinks::IAppLink;
+
+/// The link goes to the return address itself, not to one that merely begins like it.
+bool IsReturnTo(std::string_view link, std::string_view address) {
+    if (address.empty() || !link.starts_with(address)) return false;
+    const std::string_view rest = link.substr(address.size());
+    return rest.empty() || rest.front() == '?' || rest.front() == '#' || rest.front() == '/';
+}
+
+std::optional<std::string> QueryValue(const IAppLink& link, std::string_view name) {
+    const auto* property = link.ParsedQuery().Properties().Find(name);
+    if (!property || !*property) return std::nullopt;
+    return (*property)->Value();
+}
+
+std::string Text(const base::Json& answer, std::string_view key) {
+    if (!answer.is_object()) return "";
+    const auto value = answer.find(key);
+    return value != answer.end() && value->is_string() ? value->get<std::string>() : "";
+}
+
+/// Secrets may travel only encrypted, or to this machine.
+bool MayCarrySecrets(std::string_view url) {
+    const std::string lower = base::ToLower(url);
+    if (lower.starts_with("https://")) return true;
+    for (const std::string_view local : {"http://127.0.0.1:", "http://127.0.0.1/",
+                                         "http://localhost:", "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
+        if (lower.starts_with(local)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string FirebaseAuth::key() {
+    const auto settings = TavraSettings::instance();
+    return settings ? settings->webApiKey : "";
+}
+
+void FirebaseAuth::Init() {
+    const auto links = Tessel::Core::GetService<Tessel::AppLinks::IAppLinksService>();
+    if (!links) return base::LogWarning("There is no app-links service: provider sign-ins cannot return to the game");
+    links->AppOpenedWithAppLink.Add(&FirebaseAuth::AppOpenedWithAppLink);
+}
+
+void FirebaseAuth::AppOpenedWithAppLink(const IAppLink& appLink, Tessel::AppLinks::AppOpenTrigger /*trigger*/) {
+    // Only the provider that the player chose just now may sign in, and only by its own return address: a link that
+    // anybody can send must not sign the player in to the sender's account.
+    const std::optional<AuthObject>& provider = PlayerAPI::lastAuthUsed();
+    if (!PlayerAPI::isAuthPending() || !provider || !provider->requiresDeeplink) return;
+    if (!TavraSettings::authObjects()) return;
+    const std::string returnAddress = TavraSettings::_DeeplinkURL() + provider->deeplinkParameters.deeplinkPrefix;
+    if (!IsReturnTo(appLink.FullPath(), returnAddress)) return;
+    PlayerAPI::EndPendingAuth();
+
+    // The provider returns its values in the fragment.
+    std::optional<Tessel::AppLinks::AppLink> link;
+    try {
+        link.emplace(base::Replace(appLink.FullPath(), "#", "?"));
+    } catch (const base::FormatError&) {
+        return base::LogWarning("The provider's return link cannot be read");
+    }
+    if (provider->firebaseAuth) {
+        return SignInWithIDP(QueryValue(*link, "id_token"), provider->firebaseParameters.firebaseAuthURL,
+                             QueryValue(*link, "access_token"), provider->deeplinkParameters.deeplinkPrefix);
+    }
+    if (!provider->deeplinkParameters.deeplinkRedirect.empty()) SignInByRedirect(*provider, *link);
+}
+
+void FirebaseAuth::SignInByRedirect(const AuthObject& provider, const IAppLink& link) {
+    base::Json body = base::Json::object();
+    for (const std::string& part : base::Split(provider.deeplinkParameters.deeplinkURLQueryName, ',')) {
+        const std::string name(base::Trim(part));
+        const std::optional<std::string> value = QueryValue(link, name);
+        if (!value) return base::LogWarning("The provider's return link lacks the value '{}'", name);
+        body[name] = *value;
+    }
+    // The endpoint names the account by the bearer; the request layer keeps it from other hosts.
+    WebRequests::RequestHandler::DoPost(provider.deeplinkParameters.deeplinkRedirect, body, REDIRECT_RATE_LIMIT, false)
+        .Then(nullptr, [](const WebRequests::WebResponse& answer) {
+            if (!answer.success) return base::LogError("server sign in failed: {}", base::ToText(answer.response));
+            // Such an answer may still carry a refresh token, which stays out of the log.
+            if (!PlayerAPI::StoreTokens(answer.response)) {
+                return base::LogError("server sign in failed: the answer holds no access token");
+            }
+            QAL::CInvoker::InvokeDelayed(&PlayerAPI::LoginUser, REDIRECT_LOGIN_DELAY);
+        });
+}
+
+void FirebaseAuth::SignInWithIDP(const std::optional<std::string>& idToken, const std::string& authURL,
+                                 const std::optional<std::string>& accessToken, const std::string& deeplinkPrefix) {
+    const std::string requestUri = TavraSettings::_DeeplinkURL() + deeplinkPrefix;
+    const std::string access = accessToken.value_or("");
+    const std::string postBody = idToken ? "id_token=" + *idToken + "&access_token=" + access + "&providerId=" + authURL
+                                         : "access_token=" + access + "&providerId=" + authURL;
+    const base::Json body = {
+        {"postBody", postBody}, {"requestUri", requestUri}, {"returnIdpCredential", true}, {"returnSecureToken", true}};
+    DoPost(TavraSettings::identityUrl() + std::string(SIGN_IN_PATH) + key(), body,
+           [](bool success, const base::Json& answer) {
+               const std::string identityToken = Text(answer, "idToken");
+               if (success && !identityToken.empty()) {
+                   const std::optional<AuthObject>& provider = PlayerAPI::lastAuthUsed();
+                   return SendCurrentFirebaseUserToServer(identityToken,
+                                                          provider ? provider->route : CurrentRoute::SIGNUP);
+               }
+               // An answer that holds an identity token is not written out.
+               base::LogError("firebase idp failed: {}", success ? "no identity token" : base::ToText(answer));
+               Bridge::ScreenSlots::ShowError(success ? base::Json::object() : answer);
+           });
+}
+
+void FirebaseAuth::SendCurrentFirebaseUserToServer(const std::string& token, CurrentRoute route) {
+    PostToServer(token, route, true);
+}
+
+void FirebaseAuth::PostToServer(const std::string& token, CurrentRoute route, bool mayWait) {
+    const std::optional<AuthObject>& provider = PlayerAPI::lastAuthUsed();
+    const base::Json body = {
+        {"method", provider ? provider->provider : ""}, {"token", token}, {"gameId", TavraSettings::_GameID()}};
+    WebRequests::RequestHandler::DoPost("auth/" + RouteText(route), body, SERVER_RATE_LIMIT)
+        .Then(nullptr, [token, route, mayWait](const WebRequests::WebResponse& answer) {
+            // A provider that returns at once finds the path still spaced from the post that started its flow.
+            if (answer.refused && mayWait) {
+                return QAL::CInvoker::InvokeDelayed([token, route] { PostToServer(token, route, false); },
+                                                    static_cast<float>(SERVER_RATE_LIMIT));
+            }
+            if (!answer.success || !PlayerAPI::StoreTokens(answer.response)) {
+                return Bridge::ScreenSlots::ShowError(answer.success ? base::Json::object() : answer.response);
+            }
+            PlayerAPI::LoginUser();
+        });
+}
+
+void FirebaseAuth::DoPost(const std::string& url, const base::Json& payload, PostAnswer callback) {
+    // The query holds the web key.
+    base::LogInfo("doing post to: {}", url.substr(0, url.find('?')));
+    if (!MayCarrySecrets(url)) {
+        base::LogWarning("A sign-in post must go over https, not to '{}'", url.substr(0, url.find('?')));
+        return callback(false, base::Json::object());
+    }
+    device::HttpRequest request{.method = device::HttpMethod::Post,
+                                .url = url,
+                                .headers = {{"Content-Type", "application/json"}},
+                                .body = base::ToText(payload),
+                                .followRedirects = false,
+                                .timeoutSeconds = POST_TIMEOUT_SECONDS};
+    device::Http::Send(std::move(request)).Then(nullptr, [callback](const device::HttpResponse& answer) {
+        if (answer.failure != device::HttpFailure::None) return callback(false, base::Json::object());
+        base::Json parsed = base::Json::parse(answer.body, nullptr, false);
+        if (parsed.is_discarded()) return callback(false, base::Json::object());
+        callback(answer.isSuccess(), parsed);
+    });
+}
+
+std::map<std::string, std::optional<std::string>> FirebaseAuth::GetQueries(const std::string& uri) {
+    std::map<std::string, std::optional<std::string>> queries;
+    const size_t start = uri.find('?');
+    if (start == std::string::npos) return queries;
+    for (const std::string& piece : base::Split(std::string_view(uri).substr(start + 1), '&')) {
+        const size_t equals = piece.find('=');
+        if (equals == std::string::npos) {
+            queries[piece] = std::nullopt;
+        } else {
+            queries[piece.substr(0, equals)] = piece.substr(equals + 1);
+        }
+    }
+    return queries;
+}
+
+}  // namespace TavraSDK::Auth
