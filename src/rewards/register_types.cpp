@@ -16,6 +16,9 @@
 #include "rewards/settings/in_game_currency_settings.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/tavra_sdk.h"
+#include "rewards/treasure/treasure_collect.h"
+#include "rewards/treasure/treasure_settings.h"
+#include "rewards/treasure/treasure_spawner.h"
 
 namespace TavraSDK {
 
@@ -50,6 +53,9 @@ void RegisterTypes() {
     base::Register<FireEvent_Post, UpdateGameTime_Post, UserSession_Post, UserSessionStart_Response,
                    UserSessionEnd_Response, EarnCoins_Post, ServerGetSigner<EarnCoins_Post>, OfferwallReward_Post,
                    ServerPostPublicFieldsTests>();
+    base::Register<TreasureSettings, TreasureStarter, TreasureDevButtons, TreasureReward, TreasureRewardsList,
+                   TreasureSpawnerLocation, BaseTreasureSpawner, TreasureSpawnerPhysics, TreasureSpawnerStatic,
+                   BaseTreasureCollect, ColliderTreasureCollect, TapTreasureCollect>();
 }
 
 }  // namespace TavraSDK
