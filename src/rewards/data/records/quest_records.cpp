@@ -242,9 +242,9 @@ std::string UserFractionalPrizeList::Get_UserEmail() {
 
 namespace {
 
-std::string CompleteText(std::string_view instructions) {
-    return "You've completed all tasks!\r\n\r\n" + std::string(instructions) +
-           UserFractionalPrizeList::Get_UserEmail() +
+/// `opening` names what happens to the instructions and ends before the player's address.
+std::string CompleteText(std::string_view opening) {
+    return std::string(opening) + UserFractionalPrizeList::Get_UserEmail() +
            ", to inform you on how to redeem your reward. \r\n\r\nStay tuned and play regularly to know when we "
            "publish a new quest.";
 }
@@ -252,11 +252,11 @@ std::string CompleteText(std::string_view instructions) {
 }  // namespace
 
 std::string UserFractionalPrizeList::Get_AlreadySentCompleteText() {
-    return CompleteText("We will send instructions to your email, ");
+    return CompleteText("You've completed all tasks!\r\n\r\nWe will send instructions to your email, ");
 }
 
 std::string UserFractionalPrizeList::Get_PrizeQuestCompleteText() {
-    return CompleteText("We have sent instructions to your email, ");
+    return CompleteText("You've completed all tasks!\r\n\r\nWe have sent instructions to your email, ");
 }
 
 void UserFractionalPrizeList::AssignCardImage(engine::RawImage& image) const {

@@ -108,7 +108,7 @@ std::string RewardData::Get_CantEnterString() const {
     if (PlayerCanEnterAndCanAfford()) return "";
     if (!user->Get_HasActiveEmail()) return "Cannot Enter: No Email Provided";
     if (user->balance < price) return fmt::format("You need {0} more KRIL to enter", Number(price - user->balance));
-    if (MaxEntriesReached()) return "You\u2019ve reached the max number of entries";
+    if (MaxEntriesReached()) return "You’ve reached the max number of entries";
     return "Cannot Enter : Error";
 }
 
