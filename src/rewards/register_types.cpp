@@ -11,6 +11,7 @@
 #include "rewards/data/records/daily_rv_records.h"
 #include "rewards/data/records/dashboard_records.h"
 #include "rewards/data/records/quest_records.h"
+#include "rewards/data/server_data_display.h"
 #include "rewards/media/raw_image_gif_helper.h"
 #include "rewards/media/url_handler.h"
 #include "rewards/settings/in_game_currency_settings.h"
@@ -44,6 +45,7 @@ void RegisterTypes() {
                    DoDailySpin_Post::DailySpinReward, DailySpinDetails, LootBoxList, ClaimLootRV_Post>();
     base::Register<DailyRv, DailyRvList, ClaimDailyReward_Post, ServerGetSigner<ClaimDailyReward_Post>>();
     base::Register<UrlHandler, InternalURLFunction, RawImageGIFHelper>();
+    base::Register<API::ServerDataDisplay>();
     base::Register<TavraStarter, TavraDevButtons>();
     base::Register<Auth::FirebaseParameters, Auth::DeeplinkParameters, Auth::UIParameters, Auth::AuthObject,
                    Auth::AuthObjectList>();

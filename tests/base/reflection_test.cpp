@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/reflection/record_json.h"
@@ -16,13 +17,19 @@ struct Item : base::Object, Priced {
         type.Base<Priced>().FormerName("Old.Thing").Field("rarity", &Item::rarity).Field("parts", &Item::parts);
         type.Field("stock", &Item::stock).Field("note", &Item::note);
         type.Field("secret", &Item::secret, base::NotSerialized{});
+        type.Method("Label", &Item::Label)
+            .Method("Wrap", [](Item& item, int layers) { item.layers += layers; })
+            .Method("PriceIn", [](const Item& item, float rate) { return item.price * rate; });
     }
+
+    std::string Label() const { return fmt::format("item of {}", price); }
 
     Rarity rarity = Rarity::COMMON;
     std::vector<base::Shared<Item>> parts;
     base::OrderedMap<std::string, uint8_t> stock;
     std::optional<std::string> note;
     int secret = 7;
+    int layers = 0;
 };
 
 struct Gift : Item {};
@@ -38,6 +45,27 @@ TEST(TypeRegistry, FindsTypesByEachNameAndKnowsAnInheritedDescription) {
 
     Gift gift;
     EXPECT_EQ(base::ValueOf(gift).Field("price").As<float>(), &gift.price);
+}
+
+TEST(TypeRegistry, KeepsWhatAMethodGivesBackAlsoThroughABase) {
+    base::Register<Item, Gift>();
+    Gift gift;
+    gift.price = 4;
+    const base::Value value = base::ValueAt(gift);  // the methods are Item's
+
+    const base::MethodInfo* label = value.type->FindMethod("Label");
+    ASSERT_TRUE(label && label->evaluate);
+    EXPECT_EQ(label->resultType().kind, base::TypeKind::Text);
+    EXPECT_EQ(*label->evaluate(value.address, nullptr).As<std::string>(), "item of 4");
+
+    const base::MethodInfo* wrap = value.type->FindMethod("Wrap");
+    EXPECT_FALSE(wrap->evaluate) << "it gives nothing back";
+    int layers = 2;
+    wrap->invoke(value.address, &layers);
+    EXPECT_EQ(gift.layers, 2);
+
+    float rate = 0.5f;
+    EXPECT_EQ(*value.type->FindMethod("PriceIn")->evaluate(value.address, &rate).As<float>(), 2);
 }
 
 TEST(EnumNames, CoverGapsAndNegativeValues) {

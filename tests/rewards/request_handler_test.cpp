@@ -163,7 +163,19 @@ TEST_F(RequestHandlerTest, DebugTracesNameTheAddressButNeverBodiesOrTokens) {
     EXPECT_TRUE(Await(RequestHandler::DoPost("users/refreshToken", body, 30)).success);
     EXPECT_EQ(log.Count("doing post to: " + servers.RewardsServer() + "users/refreshToken"), 1);
     EXPECT_EQ(log.Count("got response: True"), 1);
-    for (const char* secret : {"access-abc", "access-new", "refresh-new", "refresh-old"}) {
+    On("auth/google", {.body = "{}"});
+    On("leaderboards/leaderboard", {.body = "[]"});
+    Await(RequestHandler::DoGet("auth/google?code=code-xyz&gameId=g1&prizeCode=P-1&idToken=", 30, true));
+    Await(RequestHandler::DoGet("leaderboards/leaderboard?gameId=g1&type=kril", 30, true));
+    EXPECT_EQ(log.Count("Full Request: " + servers.RewardsServer() +
+                        "auth/google?code=(hidden)&gameId=g1&prizeCode=(hidden)&idToken=(hidden)"),
+              1);
+    EXPECT_EQ(log.Count("doing get to: " + servers.RewardsServer() + "auth/google?code=(hidden)&gameId=g1"), 1);
+    EXPECT_EQ(log.Count("Full Request: " + servers.RewardsServer() + "leaderboards/leaderboard?gameId=g1&type=kril"), 1)
+        << "ordinary values stay";
+    EXPECT_EQ(Received("auth/google").back().target,
+              "/api/v1/auth/google?code=code-xyz&gameId=g1&prizeCode=P-1&idToken=");
+    for (const char* secret : {"access-abc", "access-new", "refresh-new", "refresh-old", "code-xyz", "P-1"}) {
         EXPECT_EQ(log.Count(secret), 0) << secret;
     }
 }

@@ -185,6 +185,11 @@ TEST_F(ServerDataTest, SlotsAndReferencesFindClassesByFullName) {
     EXPECT_TRUE(children.contains("TavraSDK.Items"));
     EXPECT_TRUE(children.contains("TavraSDK.DailyRvList"));
     EXPECT_FALSE(children.contains("TavraSDK.User")) << "not a list";
+    auto lists = ClassChildLister::GetAllChildTypeReferences<ServerGetListBase>(
+        [](const base::TypeInfo& type) { return type.name.starts_with("Item"); });
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists[0].childType(), &base::TypeOf<Items>());
+    EXPECT_EQ(lists[0].ChildTypeString(), "TavraSDK.Items");
 }
 
 }  // namespace

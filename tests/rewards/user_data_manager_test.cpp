@@ -3,6 +3,7 @@
 #include "rewards/data/data_listener.h"
 #include "rewards/data/records/account_records.h"
 #include "rewards/rewards_test.h"
+#include "rewards/settings/tavra_settings.h"
 
 namespace TavraSDK::API {
 namespace {
@@ -149,6 +150,37 @@ TEST_F(UserDataManagerTest, PostsGetTheGameIdUnlessTheyHaveOneOrSwitchedItOff) {
     EXPECT_TRUE(answered);
 }
 
+TEST_F(UserDataManagerTest, SignInPostsChooseTheirPathAndKeepTheirOwnValues) {
+    for (const char* path : {"auth/googlePlay", "auth/googlePlay/integrity", "users/refreshToken", "auth/link",
+                             "requestWalletLink", "redeem/verify"}) {
+        On(path, {.body = "{}"});
+    }
+    auto login = base::MakeShared<OV_Login_Post>("code-1", "integrity-1", true);
+    Settings::TavraSettings::instance()->gameID = "g2";
+    UserDataManager::Post<OV_Login_Post>(login);
+    UserDataManager::Post<OV_Login_Post>(base::MakeShared<OV_Login_Post>("code-1", "integrity-1", false));
+    Auth::PlayerAPI::setRefreshToken("");
+    UserDataManager::Post<RefreshAccessToken_Post>();
+    UserDataManager::Post<FirebaseAuth_Post>(base::MakeShared<FirebaseAuth_Post>("id-token", false));
+    UserDataManager::Post<RequestWalletLink_Post>(base::MakeShared<RequestWalletLink_Post>("a@b.c"));
+    UserDataManager::Post<RedeemCode_Post>(base::MakeShared<RedeemCode_Post>("R-1"));
+    Pump(4);
+
+    const std::string loginBody = R"({"code":"code-1","gameId":"g1","integrityToken":"integrity-1"})";
+    EXPECT_EQ(Received("auth/googlePlay/integrity").back().body, loginBody) << "the game id it was made with";
+    EXPECT_EQ(Received("auth/googlePlay").back().body,
+              R"({"code":"code-1","gameId":"g2","integrityToken":"integrity-1"})");
+    EXPECT_EQ(Received("users/refreshToken").back().body, R"({"refreshToken":"","gameId":"g2"})");
+    EXPECT_EQ(Received("auth/link").back().body, R"({"token":"id-token","gameId":"g2"})");
+    EXPECT_EQ(Received("requestWalletLink").back().body, R"({"email":"a@b.c","gameId":"g2"})");
+    EXPECT_EQ(Received("redeem/verify").back().body, R"({"code":"R-1","gameId":"g2"})");
+
+    RedirectLinkQuery redirect;
+    redirect.redirect_link = "yumora://rewards/google";
+    redirect.userId = "u 1";
+    EXPECT_EQ(redirect.GetAsUrl(), "redirect_link=yumora://rewards/google&userId=u%201");
+}
+
 TEST_F(UserDataManagerTest, ASignedPostFetchesItsKeyFirstAndGoesOutEvenWithout) {
     On("dailyStreak/request", {.body = R"({"key":"k-123"})"});
     On("dailyStreak", {.body = "{}"});
@@ -186,6 +218,14 @@ TEST_F(UserDataManagerTest, OneOffGetsPassTheGatesAndTokenAnswersStayOutOfTheLog
     EXPECT_EQ(log.Count("got data: "), 1);
     EXPECT_EQ(log.Count("https://page"), 1);
     for (const char* secret : {"access-1", "refresh-1", "access-2"}) EXPECT_EQ(log.Count(secret), 0) << secret;
+
+    On("dailyStreak/request", {.body = R"({"key":"k-secret"})"});
+    On("dailyStreak", {.body = "{}"});
+    UserDataManager::Post<Signed_Post>();
+    Pump(2);
+    EXPECT_EQ(Received("dailyStreak").back().body, R"({"signature":"k-secret","gameId":"g1"})");
+    EXPECT_EQ(log.Count("got data: {\"key\":\"(hidden)\"}"), 1);
+    EXPECT_EQ(log.Count("k-secret"), 0);
 }
 
 TEST_F(UserDataManagerTest, ReInitializingForgetsAnswersAndLetsThoseInFlightLand) {

@@ -78,6 +78,11 @@ void detail::InheritMembers(TypeInfo& info) {
             method.invoke = [upcast, invoke = method.invoke](void* record, void* argument) {
                 invoke(upcast(record), argument);
             };
+            if (method.evaluate) {
+                method.evaluate = [upcast, evaluate = method.evaluate](void* record, void* argument) {
+                    return evaluate(upcast(record), argument);
+                };
+            }
             info.methods.push_back(std::move(method));
         }
     }

@@ -51,6 +51,17 @@ auto ArgumentOf(Lambda) -> decltype(ArgumentOf(&Lambda::operator()));
 template <class Described>
 Described* DescribedBy(void (*)(TypeBuilder<Described>&));
 
+/// What a described method gives back is kept when it is a value: text, a number, a flag or a record.
+template <class R>
+constexpr bool KEEPS_RESULT = !std::is_void_v<R> && !std::is_reference_v<R> && std::is_move_constructible_v<R>;
+
+template <class R>
+OwnedValue Keep(R&& result) {
+    auto storage = std::make_shared<std::remove_cvref_t<R>>(std::forward<R>(result));
+    Value value{&TypeOf<std::remove_cvref_t<R>>(), storage.get()};
+    return {value, std::move(storage)};
+}
+
 }  // namespace detail
 
 template <class T>
@@ -83,6 +94,13 @@ public:
         method.name = name;
         if constexpr (std::invocable<Callable, T&>) {
             method.invoke = [callable](void* record, void*) { std::invoke(callable, *static_cast<T*>(record)); };
+            using Result = std::invoke_result_t<Callable, T&>;
+            if constexpr (detail::KEEPS_RESULT<Result>) {
+                method.resultType = &TypeOf<Result>;
+                method.evaluate = [callable](void* record, void*) {
+                    return detail::Keep(std::invoke(callable, *static_cast<T*>(record)));
+                };
+            }
         } else {
             using Parameter = std::remove_cvref_t<decltype(detail::ArgumentOf(callable))>;
             using Argument = std::conditional_t<std::same_as<Parameter, std::string_view>, std::string, Parameter>;
@@ -90,6 +108,14 @@ public:
             method.invoke = [callable](void* record, void* argument) {
                 std::invoke(callable, *static_cast<T*>(record), *static_cast<Argument*>(argument));
             };
+            using Result = std::invoke_result_t<Callable, T&, Argument&>;
+            if constexpr (detail::KEEPS_RESULT<Result>) {
+                method.resultType = &TypeOf<Result>;
+                method.evaluate = [callable](void* record, void* argument) {
+                    return detail::Keep(
+                        std::invoke(callable, *static_cast<T*>(record), *static_cast<Argument*>(argument)));
+                };
+            }
         }
         return *this;
     }

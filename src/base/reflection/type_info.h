@@ -61,13 +61,6 @@ struct FieldInfo {
     Attributes attributes;
 };
 
-/// A method that data can call by name: from a wired event or an animation.
-struct MethodInfo {
-    std::string name;
-    TypeGetter argumentType = nullptr;  ///< Null when it takes no argument.
-    std::function<void(void* record, void* argument)> invoke;
-};
-
 struct BaseInfo {
     TypeGetter type = nullptr;
     void* (*upcast)(void* derived) = nullptr;
@@ -92,6 +85,16 @@ struct Value {
 /// A `Value` together with its storage.
 struct OwnedValue : Value {
     std::shared_ptr<void> storage;
+};
+
+/// A method that data can call by name: from a wired event or an animation, or for what it gives back.
+struct MethodInfo {
+    std::string name;
+    TypeGetter argumentType = nullptr;  ///< Null when it takes no argument.
+    std::function<void(void* record, void* argument)> invoke;
+    TypeGetter resultType = nullptr;  ///< Null when it gives nothing back.
+    /// Calls it and keeps what it gives back. Null when it gives nothing back.
+    std::function<OwnedValue(void* record, void* argument)> evaluate;
 };
 
 /// Everything that is known about one type. Operations that do not apply to its kind are null.

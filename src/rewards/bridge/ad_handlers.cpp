@@ -22,8 +22,9 @@ void PostAdEvent(const std::string& type, const std::string& placement, double r
     TavraSDK::WebRequests::RequestHandler::DoPost("ads", body, QZAdTrackerIS::AD_EVENT_RATE_LIMIT);
 }
 
-void Report(std::string_view what, std::string_view type, const sdk::AdImpression& impression) {
-    base::LogInfo("Tracked {} Revenue: \n{}", what, impression.ToString());
+/// `trace` heads the impression's text in the log.
+void Report(std::string_view trace, std::string_view type, const sdk::AdImpression& impression) {
+    base::LogInfo("{}{}", trace, impression.ToString());
     if (!impression.revenue) return;
     PostAdEvent(std::string(type), impression.instanceName, *impression.revenue);
 }
@@ -69,12 +70,16 @@ void QZAdTrackerIS::SendAdEvent(const std::string& type, const std::string& plac
 }
 
 void QZAdTrackerIS::OnInterstitialShown(const sdk::AdImpression& impression) {
-    Report("Intestitial", "INT", impression);
+    Report("Tracked Intestitial Revenue: \n", "INT", impression);
 }
 
-void QZAdTrackerIS::OnRewarded(const sdk::AdImpression& impression) { Report("Rewarded", "RV", impression); }
+void QZAdTrackerIS::OnRewarded(const sdk::AdImpression& impression) {
+    Report("Tracked Rewarded Revenue: \n", "RV", impression);
+}
 
-void QZAdTrackerIS::OnBannerShown(const sdk::AdImpression& impression) { Report("Banner", "BANNER", impression); }
+void QZAdTrackerIS::OnBannerShown(const sdk::AdImpression& impression) {
+    Report("Tracked Banner Revenue: \n", "BANNER", impression);
+}
 
 void QZAdTrackerAL::SendAdEvent(const std::string& type, const std::string& placement, double revenue) {
     PostAdEvent(type, placement, revenue);

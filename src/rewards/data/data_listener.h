@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/wired_event.h"
 #include "rewards/data/user_data_manager.h"
+#include "rewards/media/url_handler.h"
 
 namespace TavraSDK::API {
 
@@ -17,7 +18,8 @@ public:
         type.template Base<engine::Component>()
             .Field("RefreshOnEnable", &DataListener::RefreshOnEnable)
             .Field("OnRefreshedEvent", &DataListener::OnRefreshedEvent)
-            .Method("Refresh", [](DataListener& listener) { listener.Refresh(); });
+            .Method("Refresh", [](DataListener& listener) { listener.Refresh(); })
+            .Method("HandleLink", [](DataListener& listener) { listener.HandleLink(); });
     }
 
     /// Delivers `data`, or again the record held, when given none.
@@ -30,6 +32,13 @@ public:
         if (!Data) return;
         OnRefresh(Data);
         OnRefreshedEvent.Raise(Data);
+    }
+
+    /// Opens the record's link through the scene's link router.
+    void HandleLink(const T& data) { UrlHandler::HandleUrl(data.GetLink()); }
+    /// The same with the record held; nothing while there is none.
+    void HandleLink() {
+        if (Data) HandleLink(*Data);
     }
 
     /// Deliver the held record again whenever the component comes on.

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/text/number_text.h"
 #include "device/preferences.h"
+#include "engine/ui/raw_image.h"
 #include "rewards/settings/tavra_settings.h"
 
 namespace {
@@ -83,19 +84,30 @@ void UserSessionStart_Response::Describe(base::TypeBuilder<UserSessionStart_Resp
 }
 
 std::string UserSession_Post::GetRequestURL() const {
-    return _state == UserSessionState::End ? "userSession/end" : "userSession/start";
+    return state == UserSessionState::End ? "userSession/end" : "userSession/start";
 }
 
 base::Json UserSession_Post::GetRequestBody() {
     DontUseGameID();
-    return {{"gameId", _gameId}};
+    return {{"gameId", game.GetID()}};
 }
 
 void UserSessionEnd_Response::Describe(base::TypeBuilder<UserSessionEnd_Response>& type) {
     type.Base<ServerDataBaseClass>()
         .Field("playTime", &UserSessionEnd_Response::playTime)
         .Field("pointsEarned", &UserSessionEnd_Response::pointsEarned)
-        .Field("newBalance", &UserSessionEnd_Response::newBalance);
+        .Field("newBalance", &UserSessionEnd_Response::newBalance)
+        .Field("game", &UserSessionEnd_Response::game)
+        .Method("Get_GameNameString", &UserSessionEnd_Response::Get_GameNameString)
+        .Method("Get_PlayTimeString", &UserSessionEnd_Response::Get_PlayTimeString)
+        .Method("Get_PointEarnedString", &UserSessionEnd_Response::Get_PointEarnedString)
+        .Method("AssignGameIcon", &UserSessionEnd_Response::AssignGameIcon);
+}
+
+std::string UserSessionEnd_Response::Get_GameNameString() const { return game ? game->name : "Instant Game"; }
+
+void UserSessionEnd_Response::AssignGameIcon(engine::RawImage& rawImage) const {
+    if (game) AssignTextureToRawImage(game->iconUrl, rawImage);
 }
 
 std::string UserSessionEnd_Response::Get_PlayTimeString() const { return TwoDecimalsAtMost(playTime) + " minutes"; }

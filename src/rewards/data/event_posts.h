@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/log.h"
+#include "rewards/data/records/game_records.h"
 #include "rewards/data/server_data.h"
 #include "sdk/event_parameters.h"
 
@@ -78,15 +79,16 @@ public:
     enum class UserSessionState { Start = 0, End = 1 };
 
     UserSession_Post() = default;
-    /// `gameId` is the played game's `GetID()`.
-    UserSession_Post(std::string gameId, UserSessionState state) : _gameId(std::move(gameId)), _state(state) {}
+    UserSession_Post(TavraSDK::GameData game, UserSessionState state) : game(std::move(game)), state(state) {}
 
+    /// "userSession/" and the state's name in lower case.
     std::string GetRequestURL() const override;
+    /// {"gameId": the played game's id}, in place of the settings' game id.
     base::Json GetRequestBody() override;
 
 private:
-    std::string _gameId;
-    UserSessionState _state = UserSessionState::Start;
+    TavraSDK::GameData game;
+    UserSessionState state = UserSessionState::Start;
 };
 
 /// What a session earned.
@@ -94,14 +96,19 @@ class UserSessionEnd_Response : public ServerDataBaseClass {
 public:
     static void Describe(base::TypeBuilder<UserSessionEnd_Response>& type);
 
+    /// The game's name; "Instant Game" when the answer names no game.
+    std::string Get_GameNameString() const;
     /// "0.##" and " minutes".
     std::string Get_PlayTimeString() const;
     /// "0.##".
     std::string Get_PointEarnedString() const;
+    /// Shows the game's icon on the raw image; nothing when the answer names no game.
+    void AssignGameIcon(engine::RawImage& rawImage) const;
 
     float playTime = 0;  ///< Minutes.
     float pointsEarned = 0;
     float newBalance = 0;
+    std::optional<TavraSDK::GameData> game;
 };
 
 /// The guarded earn of platform currency: signed by a key from "earn/request".
@@ -117,13 +124,14 @@ public:
 class OfferwallReward_Post : public ServerPost {
 public:
     OfferwallReward_Post() = default;
-    explicit OfferwallReward_Post(std::string gameId) : _gameId(std::move(gameId)) {}
+    explicit OfferwallReward_Post(TavraSDK::GameData game) : Game(std::move(game)) {}
 
     std::string GetRequestURL() const override { return "getOfferwallReward"; }
-    base::Json GetRequestBody() override { return {{"gameId", _gameId}}; }
+    /// {"gameId": the rewarding game's id}, which the sender keeps.
+    base::Json GetRequestBody() override { return {{"gameId", Game.GetID()}}; }
 
 private:
-    std::string _gameId;
+    TavraSDK::GameData Game;
 };
 
 /// A test of the default body.

@@ -27,7 +27,11 @@ public:
         static Void ReturnValue() { return {}; }
     };
 
-    static void Describe(base::TypeBuilder<ServerDataBaseClass>& /*type*/) {}
+    /// The display operations that every record has, for screens that bind them by name.
+    static void Describe(base::TypeBuilder<ServerDataBaseClass>& type) {
+        type.Method("Get_State", &ServerDataBaseClass::Get_State)
+            .Method("Get_State_Descriptor", &ServerDataBaseClass::Get_State_Descriptor);
+    }
 
     /// Raised just before a record's kind is requested, with a record of that kind.
     static inline base::Event<ServerDataBaseClass&> OnBuffer;

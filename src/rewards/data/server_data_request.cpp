@@ -8,6 +8,18 @@ namespace TavraSDK::API {
 
 ServerDataRequest::ServerDataRequest(const base::TypeInfo& type) { dataType.setChildType(type); }
 
+namespace {
+
+/// An answer as the log may show it: a signing record's key is left out.
+base::Json Loggable(const base::TypeInfo& type, base::Json answer) {
+    if (type.IsA(base::TypeOf<ServerGetSignerBase>()) && answer.is_object() && answer.contains("key")) {
+        answer["key"] = "(hidden)";
+    }
+    return answer;
+}
+
+}  // namespace
+
 base::Shared<ServerGet> ServerDataRequest::Blank() {
     return std::dynamic_pointer_cast<ServerGet>(ReadRecord(type(), base::Json::object()));
 }
@@ -31,9 +43,9 @@ void ServerDataRequest::Do_Get(Step OnGot, base::Shared<::GetQuery> query, bool 
                 self->_data = answer.response;
                 read = WrapList(answer.response);
                 // Answers of the sign-in resources carry tokens, and a signing key is a secret too.
-                if (Settings::TavraSettings::_DebugMode() && !self->type().IsA(base::TypeOf<ServerGetSignerBase>()) &&
-                    self->type().fullName != "GooglePlayGet" && self->type().fullName != "GooglePlayTestGet") {
-                    base::LogInfo("got data: {}", base::ToText(read));
+                if (Settings::TavraSettings::_DebugMode() && self->type().fullName != "GooglePlayGet" &&
+                    self->type().fullName != "GooglePlayTestGet") {
+                    base::LogInfo("got data: {}", base::ToText(Loggable(self->type(), read)));
                 }
                 self->cached_object_data = ReadRecord(self->type(), read);
             }

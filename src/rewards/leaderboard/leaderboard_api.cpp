@@ -28,11 +28,17 @@ const base::Json& Rows(const base::Json& answer) {
     return answer.is_array() ? answer : none;
 }
 
-/// The board of one game, with the values escaped for a query.
-std::string BoardPath(const std::vector<std::pair<std::string_view, std::string>>& values) {
-    std::string path = "leaderboards/leaderboard?gameId=" + base::EncodeQueryValue(Settings::TavraSettings::_GameID());
-    for (const auto& [name, value] : values) path += "&" + std::string(name) + "=" + base::EncodeQueryValue(value);
-    return path;
+/// The board of this game, followed by `query`.
+std::string BoardPath(const std::string& query) {
+    return "leaderboards/leaderboard?gameId=" + base::EncodeQueryValue(Settings::TavraSettings::_GameID()) + query;
+}
+
+/// The board of one event, its values escaped only where they would change the address.
+std::string EventBoardPath(const LeaderboardAPI::Event& event) {
+    const auto value = [](const std::string& text) { return base::EncodeQueryValue(text); };
+    return BoardPath("&type=" + value(event.type) + "&from=" + value(event.startDate) +
+                     "&scoreType=" + value(event.scoreType) + "&to=" + value(event.endDate) +
+                     "&communityId=" + value(event.communityId));
 }
 
 /// What the event boards share until the last of them is in; it outlives the call that started them.
@@ -69,7 +75,7 @@ void LeaderboardAPI::GetEventData() {
 }
 
 void LeaderboardAPI::GetLeaderboardData(std::vector<Event> fromEvents) {
-    WebRequests::RequestHandler::DoGet(BoardPath({{"type", "kril"}}), RATE_LIMIT, false, true)
+    WebRequests::RequestHandler::DoGet(BoardPath("&type=kril"), RATE_LIMIT, false, true)
         .Then(nullptr, [](const WebRequests::WebResponse& answer) {
             if (!answer.success) return;
             std::vector<GlobalPlayer> players;
@@ -86,11 +92,7 @@ void LeaderboardAPI::GetLeaderboardData(std::vector<Event> fromEvents) {
             boards->Finish();
             continue;
         }
-        const std::string path = BoardPath({{"type", event.type},
-                                            {"from", event.startDate},
-                                            {"scoreType", event.scoreType},
-                                            {"to", event.endDate},
-                                            {"communityId", event.communityId}});
+        const std::string path = EventBoardPath(event);
         // A refusal answers within this call; the shared state keeps the count right either way.
         WebRequests::RequestHandler::DoGet(path, RATE_LIMIT, false, true)
             .Then(nullptr, [boards, event](const WebRequests::WebResponse& answer) {

@@ -14,6 +14,9 @@ namespace TavraSDK {
 /// Narrows the classes that may be chosen.
 using TypeFilter = std::function<bool(const base::TypeInfo&)>;
 
+template <class T>
+class ChildTypeReference;
+
 /// The concrete classes that derive from a class, by their full names: "QZAdHandler", "TavraSDK.User".
 class ClassChildLister {
 public:
@@ -23,11 +26,22 @@ public:
     static const base::TypeInfo* RandomChildType(const base::TypeInfo& type, const TypeFilter& filter = {});
     static std::map<std::string, const base::TypeInfo*> GetChildTypesDictionary(const base::TypeInfo& type,
                                                                                 const TypeFilter& filter = {});
+    /// One reference for each of them, its class set.
+    template <class T>
+    static std::vector<ChildTypeReference<T>> GetAllChildTypeReferences(const TypeFilter& filter = {});
 };
 
 /// A reference to one subclass of a parent class, chosen by its full name.
 class ChildTypeReferenceBase {
 public:
+    /// Data names the class by its full name: `record: TavraSDK.User`.
+    static void Describe(base::TypeBuilder<ChildTypeReferenceBase>& type) {
+        type.Field("ChildTypeString", &ChildTypeReferenceBase::_childTypeString)
+            .FromText([](ChildTypeReferenceBase& reference, std::string_view name) {
+                reference.SetChildTypeString(std::string(name));
+            });
+    }
+
     explicit ChildTypeReferenceBase(const base::TypeInfo& parent, TypeFilter filter = {})
         : parentType(&parent), type_filter(std::move(filter)) {}
     virtual ~ChildTypeReferenceBase() = default;
@@ -105,5 +119,14 @@ protected:
 private:
     std::shared_ptr<T> _instance;
 };
+
+template <class T>
+std::vector<ChildTypeReference<T>> ClassChildLister::GetAllChildTypeReferences(const TypeFilter& filter) {
+    std::vector<ChildTypeReference<T>> references;
+    for (const base::TypeInfo* type : ListChildTypes(base::TypeOf<T>(), filter)) {
+        references.emplace_back().setChildType(*type);
+    }
+    return references;
+}
 
 }  // namespace TavraSDK

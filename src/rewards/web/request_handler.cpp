@@ -32,16 +32,43 @@ constexpr int MAX_REDIRECTS = 5;
 std::vector<RequestHandler::RequestData> recentRequests;
 int inFlightCount = 0;
 
-std::string_view VerbName(RequestHandler::RequestType type) {
+/// The debug trace before a request is sent.
+void LogSending(RequestHandler::RequestType type, const std::string& address) {
     using enum RequestHandler::RequestType;
     switch (type) {
-        case GET: return "get";
-        case POST: return "post";
-        case PUT: return "put";
-        case DELETE: return "delete";
-        case PATCH: return "patch";
+        case GET: return base::LogInfo("doing get to: {0}", address);
+        case POST: return base::LogInfo("doing post to: {0}", address);
+        case PUT: return base::LogInfo("doing put to: {0}", address);
+        case DELETE: return base::LogInfo("doing delete to: {0}", address);
+        case PATCH: return base::LogInfo("doing patch to: {0}", address);
     }
-    return "";
+}
+
+/// A query value that the log never shows: sign-in codes, prize codes, tokens, keys and signatures.
+bool IsSecretName(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"token", "code", "key", "signature", "secret", "password"},
+        [&](std::string_view secret) { return name.find(secret) != std::string::npos; });
+}
+
+/// The address as the log may show it: the values of secret query entries are left out.
+std::string Loggable(const std::string& address) {
+    const size_t queryStart = address.find('?');
+    if (queryStart == std::string::npos) return address;
+    std::string shown = address.substr(0, queryStart + 1);
+    size_t at = queryStart + 1;
+    while (at <= address.size()) {
+        const size_t end = std::min(address.find('&', at), address.size());
+        const std::string entry = address.substr(at, end - at);
+        const size_t equals = entry.find('=');
+        shown += equals != std::string::npos && IsSecretName(entry.substr(0, equals))
+                     ? entry.substr(0, equals + 1) + "(hidden)"
+                     : entry;
+        if (end < address.size()) shown += '&';
+        at = end + 1;
+    }
+    return shown;
 }
 
 device::HttpMethod MethodOf(RequestHandler::RequestType type) {
@@ -247,8 +274,8 @@ void RequestHandler::Send(Request request, WebCall call) {
         call.Complete(WebResponse::Failure());
         return;
     }
-    if (request.type == RequestType::GET) base::LogInfo("Full Request: {}", address);
-    if (TavraSettings::_DebugMode()) base::LogInfo("doing {} to: {}", VerbName(request.type), address);
+    if (request.type == RequestType::GET) base::LogInfo("Full Request: {0}", Loggable(address));
+    if (TavraSettings::_DebugMode()) LogSending(request.type, Loggable(address));
 
     device::HttpRequest http{.method = MethodOf(request.type),
                              .url = address,

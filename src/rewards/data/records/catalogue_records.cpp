@@ -45,7 +45,12 @@ void FAQData::Describe(base::TypeBuilder<FAQData>& type) {
         .Field("answer", &FAQData::answer)
         .Field("description", &FAQData::description)
         .Field("status", &FAQData::status)
-        .Field("category", &FAQData::category);
+        .Field("category", &FAQData::category)
+        .Method("Get_question", &FAQData::Get_question)
+        .Method("Get_answer", &FAQData::Get_answer)
+        .Method("Get_description", &FAQData::Get_description)
+        .Method("Get_status", &FAQData::Get_status)
+        .Method("Get_category", &FAQData::Get_category);
 }
 
 void FAQList::Describe(base::TypeBuilder<FAQList>& type) {

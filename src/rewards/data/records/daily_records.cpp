@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/text/number_text.h"
+#include "engine/ui/button.h"
 #include "rewards/data/user_data_manager.h"
 
 namespace {
@@ -46,7 +47,8 @@ std::string DailyStreakObject::GetTimeString() const {
 void DailyStreakData::Describe(base::TypeBuilder<DailyStreakData>& type) {
     type.Base<ServerGet>()
         .Field("list", &DailyStreakData::list)
-        .Method("ClaimDailyStreak", [](DailyStreakData& streak) { streak.ClaimDailyStreak(); });
+        .Method("ClaimDailyStreak", [](DailyStreakData& streak) { streak.ClaimDailyStreak(); })
+        .Method("SubscribeButton_ClaimDailyStreak", &DailyStreakData::SubscribeButton_ClaimDailyStreak);
 }
 
 ServerDataBaseClass::Void DailyStreakData::ClaimDailyStreak() {
@@ -79,7 +81,12 @@ void DailySpinCanSpin::Describe(base::TypeBuilder<DailySpinCanSpin>& type) {
         .Field("canSpin", &DailySpinCanSpin::canSpin)
         .Field("onBoarded", &DailySpinCanSpin::onBoarded)
         .Field("timeLeft", &DailySpinCanSpin::timeLeft)
-        .Field("lastUpdated", &DailySpinCanSpin::lastUpdated, base::NotSerialized{});
+        .Field("lastUpdated", &DailySpinCanSpin::lastUpdated, base::NotSerialized{})
+        .Method("Get_TimeString", &DailySpinCanSpin::Get_TimeString)
+        .Method("Get_CanSpin", &DailySpinCanSpin::Get_CanSpin)
+        .Method("Get_CannotSpin", &DailySpinCanSpin::Get_CannotSpin)
+        .Method("Get_ShouldRefresh", &DailySpinCanSpin::Get_ShouldRefresh)
+        .Method("SubscribeButton_Event", &DailySpinCanSpin::SubscribeButton_Event);
 }
 
 void DailySpinCanSpin::setTimeLeft(double hours) {

@@ -1,6 +1,7 @@
 #include "rewards/data/records/daily_rv_records.h"
 
 #include "base/text/number_text.h"
+#include "engine/ui/button.h"
 #include "framework/timing/invoker.h"
 #include "rewards/data/records/dashboard_records.h"
 #include "rewards/data/user_data_manager.h"
@@ -34,7 +35,9 @@ void DailyRv::Describe(base::TypeBuilder<DailyRv>& type) {
         .Field("userId", &DailyRv::userId)
         .Field("createdAt", &DailyRv::createdAt)
         .Field("updatedAt", &DailyRv::updatedAt)
-        .Method("Claim", &DailyRv::Claim);
+        .Method("Claim", &DailyRv::Claim)
+        .Method("Get_RewardAmountString", &DailyRv::Get_RewardAmountString)
+        .Method("SubscribeButton_ClaimDailyRV", &DailyRv::SubscribeButton_ClaimDailyRV);
 }
 
 bool DailyRv::AdsAvailable() {

@@ -11,6 +11,7 @@
 #include "base/text/url.h"
 #include "device/locale.h"
 #include "device/system_info.h"
+#include "engine/ui/button.h"
 #include "framework/timing/invoker.h"
 #include "rewards/auth/player_api.h"
 #include "rewards/data/record_reading.h"
@@ -34,7 +35,11 @@ void User::Describe(base::TypeBuilder<User>& type) {
         .Field("gmail", &User::gmail)
         .Field("facebook", &User::facebook)
         .Field("myGames", &User::myGames)
-        .Field("role", &User::role);
+        .Field("role", &User::role)
+        .Method("Get_Balance", &User::Get_Balance)
+        .Method("Get_ActiveEmail", &User::Get_ActiveEmail)
+        .Method("Get_HasActiveEmail", &User::Get_HasActiveEmail)
+        .Method("Get_IsUsingSamsungDevice", [](User&) { return User::Get_IsUsingSamsungDevice(); });
 }
 
 int User::GetRateLimit() const { return Auth::PlayerAPI::isLoggedIn() ? 2 : 0; }
@@ -49,7 +54,7 @@ void RewardAmount::Describe(base::TypeBuilder<RewardAmount>& type) {
     type.Base<ServerDataBaseClass>().Field("reward", &RewardAmount::reward);
 }
 
-std::vector<float> ToFloatArray(const std::vector<RewardAmount>& options) {
+std::vector<float> RewardAmountExtensionMethods::ToFloatArray(const std::vector<RewardAmount>& options) {
     std::vector<float> rewards;
     for (const RewardAmount& option : options) rewards.push_back(static_cast<float>(option.reward));
     return rewards;
@@ -61,7 +66,9 @@ void PublicSettingsData::Describe(base::TypeBuilder<PublicSettingsData>& type) {
         .Field("dailyCoinOptions", &PublicSettingsData::dailyCoinOptions)
         .Field("dailySpinOptions", &PublicSettingsData::dailySpinOptions)
         .Field("minTotalPlayTime", &PublicSettingsData::minTotalPlayTime)
-        .Method("openEmail", &PublicSettingsData::openEmail);
+        .Method("openEmail", &PublicSettingsData::openEmail)
+        .Method("Get_EmailString", &PublicSettingsData::Get_EmailString)
+        .Method("SubscribeButton_OpenEmail", &PublicSettingsData::SubscribeButton_OpenEmail);
 }
 
 void PublicSettingsData::openEmail() const { UrlHandler::HandleUrl("mailto:" + companyEmail); }
@@ -203,8 +210,8 @@ std::string EarnList::GetRequestURL() const {
     const auto settings = Settings::TavraSettings::instance();
     const auto campaign = settings ? static_cast<size_t>(settings->vortaneCampaign) : 0;
     return fmt::format(
-        "deals?country={}&limit=20&gameId={}&platform=android&pid={}&c={}&af_siteid={}&af_click_lookback={}"
-        "&advertising_id={}",
+        "deals?country={0}&limit=20&gameId={1}&platform=android&pid={2}&c={3}&af_siteid={4}&af_click_lookback={5}"
+        "&advertising_id={6}",
         base::EncodeQueryValue(device::Locale::Current().country),
         base::EncodeQueryValue(Settings::TavraSettings::_GameID()), PARTNER_ID,
         campaigns().at(std::min(campaign, campaigns().size() - 1)),

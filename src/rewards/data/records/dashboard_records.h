@@ -45,8 +45,10 @@ struct RewardAmount : ServerDataBaseClass {
     double reward = 0;
 };
 
-/// Each option's reward, in order.
-std::vector<float> ToFloatArray(const std::vector<RewardAmount>& options);
+struct RewardAmountExtensionMethods {
+    /// Each option's reward, in order.
+    static std::vector<float> ToFloatArray(const std::vector<RewardAmount>& options);
+};
 
 /// The server's public settings.
 class PublicSettingsData : public ServerGet {
@@ -55,8 +57,8 @@ public:
 
     std::string GetRequestURL() const override { return "settings/public"; }
 
-    std::vector<float> CoinOptions() const { return ToFloatArray(dailyCoinOptions); }
-    std::vector<float> SpinOptions() const { return ToFloatArray(dailySpinOptions); }
+    std::vector<float> CoinOptions() const { return RewardAmountExtensionMethods::ToFloatArray(dailyCoinOptions); }
+    std::vector<float> SpinOptions() const { return RewardAmountExtensionMethods::ToFloatArray(dailySpinOptions); }
     std::string Get_EmailString() const { return companyEmail; }
     /// Opens "mailto:" and the company's address through the link router.
     void openEmail() const;

@@ -1,6 +1,8 @@
 #include "rewards/data/records/game_records.h"
 
 #include "base/platform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "rewards/data/records/catalogue_records.h"
 #include "rewards/data/user_data_manager.h"
 
@@ -39,7 +41,20 @@ void GameData::Describe(base::TypeBuilder<GameData>& type) {
         .Field("iosId", &GameData::iosId)
         .Field("rewardMultiplier", &GameData::rewardMultiplier)
         .Field("offerwallReward", &GameData::offerwallReward)
-        .Field("offerwallTime", &GameData::offerwallTime);
+        .Field("offerwallTime", &GameData::offerwallTime)
+        .Method("Get_Url", &GameData::Get_Url)
+        .Method("Get_IsAndroidDevice", [](GameData&) { return GameData::Get_IsAndroidDevice(); })
+        .Method("Get_IsAppleDevice", [](GameData&) { return GameData::Get_IsAppleDevice(); })
+        .Method("Get_IsInstalled", &GameData::Get_IsInstalled)
+        .Method("Get_IsAndroidDevice_NotInstalled", &GameData::Get_IsAndroidDevice_NotInstalled)
+        .Method("Get_IsAppleDevice_NotInstalled", &GameData::Get_IsAppleDevice_NotInstalled)
+        .Method("Get_GameNameString", &GameData::Get_GameNameString)
+        .Method("Get_GameDescriptionString", &GameData::Get_GameDescriptionString)
+        .Method("Get_GIFOrImageURL", &GameData::Get_GIFOrImageURL)
+        .Method("Get_AssignImageOrGIF", &GameData::Get_AssignImageOrGIF)
+        .Method("Get_AssignImage", &GameData::Get_AssignImage)
+        .Method("Get_AssignIcon", &GameData::Get_AssignIcon)
+        .Method("SubscribeButton_PlayGame", &GameData::SubscribeButton_PlayGame);
 }
 
 bool GameData::Get_IsAndroidDevice() { return base::Platform::isAndroid() || base::Platform::isEditor(); }

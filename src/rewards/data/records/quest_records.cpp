@@ -7,16 +7,17 @@
 #include "base/log.h"
 #include "base/text/number_text.h"
 #include "base/text/url.h"
+#include "engine/ui/raw_image.h"
 #include "rewards/data/records/dashboard_records.h"
 #include "rewards/data/user_data_manager.h"
 
 namespace {
 
-/// Logs a quest action's answer as "<action> Success: True" and the answer indented.
-auto LogAnswer(std::string action) {
-    return [action = std::move(action)](bool success, const base::Json& answer) {
-        base::LogInfo("{} Success: {}", action, base::BoolText(success));
-        base::LogInfo("{} Response: {}", action, answer.dump(4));
+/// Logs a quest action's outcome, "True" or "False" in place of {0}, then its answer indented.
+auto LogAnswer(std::string_view successText, std::string_view responseText) {
+    return [successText, responseText](bool success, const base::Json& answer) {
+        base::LogInfo(fmt::runtime(successText), base::BoolText(success));
+        base::LogInfo("{}{}", responseText, answer.dump(4));
     };
 }
 
@@ -42,7 +43,17 @@ void UserTask::Describe(base::TypeBuilder<UserTask>& type) {
         .Field("createdAt", &UserTask::createdAt)
         .Field("updatedAt", &UserTask::updatedAt)
         .Field("completed", &UserTask::completed)
-        .Method("CompleteTask", [](UserTask& task) { task.CompleteTask(); });
+        .Method("CompleteTask", [](UserTask& task) { task.CompleteTask(); })
+        .Method("CallViewTasksEvent", [](UserTask& task) { task.CallViewTasksEvent(); })
+        .Method("OpenTaskUrl", [](UserTask& task) { task.OpenTaskUrl(); })
+        .Method("Get_Name", &UserTask::Get_Name)
+        .Method("Get_NameString", &UserTask::Get_NameString)
+        .Method("Get_Description", &UserTask::Get_Description)
+        .Method("Get_ActionString", &UserTask::Get_ActionString)
+        .Method("Get_IsComplete", &UserTask::Get_IsComplete)
+        .Method("Get_IsNotComple", &UserTask::Get_IsNotComple)
+        .Method("Assign_TaskImage", &UserTask::Assign_TaskImage)
+        .Method("Assign_TaskThumbnail", &UserTask::Assign_TaskThumbnail);
 }
 
 void UserTask::Assign_TaskImage(engine::RawImage& image) const { AssignTextureToRawImage(imageUrl, image); }
@@ -51,7 +62,8 @@ void UserTask::Assign_TaskThumbnail(engine::RawImage& image) const { AssignTextu
 
 ServerDataBaseClass::Void UserTask::CompleteTask() {
     TavraSDK::API::UserDataManager::Post<CompleteFractionalTask_Post>(
-        base::MakeShared<CompleteFractionalTask_Post>(*this), LogAnswer("Complete Task"), true);
+        base::MakeShared<CompleteFractionalTask_Post>(*this),
+        LogAnswer("Complete Task Success: {0}", "Complete Task Response: "), true);
     return Void::ReturnValue();
 }
 
@@ -89,7 +101,16 @@ void UserQuest::Describe(base::TypeBuilder<UserQuest>& type) {
         .Field("completedAt", &UserQuest::completedAt)
         .Field("tasks", &UserQuest::tasks)
         .Field("ViewTasksEvent", &UserQuest::ViewTasksEvent, base::NotSerialized{})
-        .Method("CallViewTasksEvent", [](UserQuest& quest) { quest.CallViewTasksEvent(); });
+        .Method("CallViewTasksEvent", [](UserQuest& quest) { quest.CallViewTasksEvent(); })
+        .Method("Get_IsActive", &UserQuest::Get_IsActive)
+        .Method("Get_IsComplete", &UserQuest::Get_IsComplete)
+        .Method("Get_IsLocked", &UserQuest::Get_IsLocked)
+        .Method("Get_TaskCompletionProgressString", &UserQuest::Get_TaskCompletionProgressString)
+        .Method("Get_TaskProgressPercentage", &UserQuest::Get_TaskProgressPercentage)
+        .Method("Get_CompletedDateString", &UserQuest::Get_CompletedDateString)
+        .Method("Get_MissionInProgressString", &UserQuest::Get_MissionInProgressString)
+        .Method("Get_MissionNameString", &UserQuest::Get_MissionNameString)
+        .Method("Get_TempString", &UserQuest::Get_TempString);
 }
 
 std::string UserQuest::GetID() const { return base::GeneralText(order - 1); }
@@ -101,7 +122,7 @@ int UserQuest::CompletedTasks() const {
 }
 
 std::string UserQuest::Get_TaskCompletionProgressString() const {
-    return fmt::format("{}/{} tasks", CompletedTasks(), tasks.size());
+    return fmt::format("{0}/{1} tasks", CompletedTasks(), tasks.size());
 }
 
 float UserQuest::Get_TaskProgressPercentage() const {
@@ -116,10 +137,10 @@ base::DateTime UserQuest::CompletedDate() const {
 std::string UserQuest::Get_CompletedDateString() const { return CompletedDate().ToString(); }
 
 std::string UserQuest::Get_MissionInProgressString() const {
-    return fmt::format("Mission {} is in progress", base::GeneralText(order));
+    return fmt::format("Mission {0} is in progress", base::GeneralText(order));
 }
 
-std::string UserQuest::Get_MissionNameString() const { return "Mission " + base::GeneralText(order); }
+std::string UserQuest::Get_MissionNameString() const { return fmt::format("Mission {0}", base::GeneralText(order)); }
 
 std::vector<ServerDataBaseClass*> UserQuest::GetObjectList() { return Objects(tasks); }
 
@@ -143,7 +164,26 @@ void UserFractionalPrizeList::Describe(base::TypeBuilder<UserFractionalPrizeList
         .Field("quests", &UserFractionalPrizeList::quests)
         .Field("canClaim", &UserFractionalPrizeList::canClaim)
         .Method("UnlockNextQuest", [](UserFractionalPrizeList& list) { list.UnlockNextQuest(); })
-        .Method("ClaimFractionalPrize", [](UserFractionalPrizeList& list) { list.ClaimFractionalPrize(); });
+        .Method("ClaimFractionalPrize", [](UserFractionalPrizeList& list) { list.ClaimFractionalPrize(); })
+        .Method("Get_ShowTopSection", &UserFractionalPrizeList::Get_ShowTopSection)
+        .Method("Get_OnboardingNotComplete", &UserFractionalPrizeList::Get_OnboardingNotComplete)
+        .Method("Get_OnboaringComplete", &UserFractionalPrizeList::Get_OnboaringComplete)
+        .Method("Get_PrizeQuestComplete", &UserFractionalPrizeList::Get_PrizeQuestComplete)
+        .Method("Get_CurrentMissionComplete", &UserFractionalPrizeList::Get_CurrentMissionComplete)
+        .Method("Get_CanClaim", &UserFractionalPrizeList::Get_CanClaim)
+        .Method("Get_MissionCompleteString", &UserFractionalPrizeList::Get_MissionCompleteString)
+        .Method("Get_UnlockNextMissionButtonString", &UserFractionalPrizeList::Get_UnlockNextMissionButtonString)
+        .Method("Get_QuestsCompleteNumber", &UserFractionalPrizeList::Get_QuestsCompleteNumber)
+        .Method("Get_QuestProgressString", &UserFractionalPrizeList::Get_QuestProgressString)
+        .Method("Get_QuestProgressPercentage", &UserFractionalPrizeList::Get_QuestProgressPercentage)
+        .Method("Get_QuestRewardName", &UserFractionalPrizeList::Get_QuestRewardName)
+        .Method("Get_UserEmail", [](UserFractionalPrizeList&) { return UserFractionalPrizeList::Get_UserEmail(); })
+        .Method("Get_AlreadySentCompleteText",
+                [](UserFractionalPrizeList&) { return UserFractionalPrizeList::Get_AlreadySentCompleteText(); })
+        .Method("Get_PrizeQuestCompleteText",
+                [](UserFractionalPrizeList&) { return UserFractionalPrizeList::Get_PrizeQuestCompleteText(); })
+        .Method("AssignCardImage", &UserFractionalPrizeList::AssignCardImage)
+        .Method("Assign_QuestImage", &UserFractionalPrizeList::Assign_QuestImage);
 }
 
 std::vector<ServerDataBaseClass*> UserFractionalPrizeList::GetObjectList() { return Objects(quests); }
@@ -176,11 +216,11 @@ bool UserFractionalPrizeList::Get_CurrentMissionComplete() const {
 }
 
 std::string UserFractionalPrizeList::Get_MissionCompleteString() const {
-    return fmt::format("Mission {} Completed", currentQuestIndex());
+    return fmt::format("Mission {0} Completed", currentQuestIndex());
 }
 
 std::string UserFractionalPrizeList::Get_UnlockNextMissionButtonString() const {
-    return fmt::format("Unlock Quest {}", currentQuestIndex() + 1);
+    return fmt::format("Unlock Quest {0}", currentQuestIndex() + 1);
 }
 
 int UserFractionalPrizeList::Get_QuestsCompleteNumber() const {
@@ -188,7 +228,7 @@ int UserFractionalPrizeList::Get_QuestsCompleteNumber() const {
 }
 
 std::string UserFractionalPrizeList::Get_QuestProgressString() const {
-    return fmt::format("{}/{} missions complete", Get_QuestsCompleteNumber(), quests.size());
+    return fmt::format("{0}/{1} missions complete", Get_QuestsCompleteNumber(), quests.size());
 }
 
 float UserFractionalPrizeList::Get_QuestProgressPercentage() const {
@@ -202,9 +242,9 @@ std::string UserFractionalPrizeList::Get_UserEmail() {
 
 namespace {
 
-std::string CompleteText(std::string_view instructions) {
-    return "You've completed all tasks!\r\n\r\n" + std::string(instructions) +
-           UserFractionalPrizeList::Get_UserEmail() +
+/// `opening` names what happens to the instructions and ends before the player's address.
+std::string CompleteText(std::string_view opening) {
+    return std::string(opening) + UserFractionalPrizeList::Get_UserEmail() +
            ", to inform you on how to redeem your reward. \r\n\r\nStay tuned and play regularly to know when we "
            "publish a new quest.";
 }
@@ -212,11 +252,11 @@ std::string CompleteText(std::string_view instructions) {
 }  // namespace
 
 std::string UserFractionalPrizeList::Get_AlreadySentCompleteText() {
-    return CompleteText("We will send instructions to your email, ");
+    return CompleteText("You've completed all tasks!\r\n\r\nWe will send instructions to your email, ");
 }
 
 std::string UserFractionalPrizeList::Get_PrizeQuestCompleteText() {
-    return CompleteText("We have sent instructions to your email, ");
+    return CompleteText("You've completed all tasks!\r\n\r\nWe have sent instructions to your email, ");
 }
 
 void UserFractionalPrizeList::AssignCardImage(engine::RawImage& image) const {
@@ -230,13 +270,14 @@ void UserFractionalPrizeList::Assign_QuestImage(engine::RawImage& image) const {
 
 ServerDataBaseClass::Void UserFractionalPrizeList::UnlockNextQuest() {
     Buffer();
-    API::UserDataManager::Put<UnlockNextQuest_Put>(LogAnswer("Unlock Next Quest"), true);
+    API::UserDataManager::Put<UnlockNextQuest_Put>(
+        LogAnswer("Unlock Next Quest Success: {0}", "Unlock Next Quest Response: "), true);
     return Void::ReturnValue();
 }
 
 ServerDataBaseClass::Void UserFractionalPrizeList::ClaimFractionalPrize() {
     Buffer();
-    const auto answer = LogAnswer("Cliam Fractional Prize");
+    const auto answer = LogAnswer("Cliam Fractional Prize Success: {0}", "Cliam Fractional Prize Response: ");
     if (quests.empty()) {
         // No quest names the prize: there is nothing to claim.
         answer(false, base::Json::object());

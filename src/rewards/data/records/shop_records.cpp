@@ -6,6 +6,8 @@
 
 #include "base/date_time.h"
 #include "base/text/number_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
 #include "framework/timing/invoker.h"
 #include "rewards/data/records/dashboard_records.h"
 #include "rewards/data/user_data_manager.h"
@@ -58,7 +60,32 @@ void RewardData::Describe(base::TypeBuilder<RewardData>& type) {
         .Field("numOfParticipants", &RewardData::numOfParticipants)
         .Field("hasWon", &RewardData::hasWon)
         .Field("isDrawn", &RewardData::isDrawn)
-        .Method("Post_EnterReward", [](RewardData& reward) { reward.Post_EnterReward(); });
+        .Method("Post_EnterReward", [](RewardData& reward) { reward.Post_EnterReward(); })
+        .Method("Get_HasActiveEmail", &RewardData::Get_HasActiveEmail)
+        .Method("Get_CanEnterAndAfford", &RewardData::Get_CanEnterAndAfford)
+        .Method("Get_CanNOTEnterAndAfford", &RewardData::Get_CanNOTEnterAndAfford)
+        .Method("Get_MaxEntriesReached", &RewardData::Get_MaxEntriesReached)
+        .Method("Get_CantEnter_ForAnyReason", &RewardData::Get_CantEnter_ForAnyReason)
+        .Method("Get_CantEnterString", &RewardData::Get_CantEnterString)
+        .Method("Get_TotalEntriesString", &RewardData::Get_TotalEntriesString)
+        .Method("Get_ParticipantsString", &RewardData::Get_ParticipantsString)
+        .Method("Get_ProductName", &RewardData::Get_ProductName)
+        .Method("Get_ShortDescription", &RewardData::Get_ShortDescription)
+        .Method("Get_LongDescription", &RewardData::Get_LongDescription)
+        .Method("Get_AmountOfDrawsString", &RewardData::Get_AmountOfDrawsString)
+        .Method("Get_UserEntriesString", &RewardData::Get_UserEntriesString)
+        .Method("Get_DrawDateString", &RewardData::Get_DrawDateString)
+        .Method("Get_CostStringKRIL", &RewardData::Get_CostStringKRIL)
+        .Method("Get_CostString", &RewardData::Get_CostString)
+        .Method("Get_IsDrawn", &RewardData::Get_IsDrawn)
+        .Method("Get_IsNotDrawn", &RewardData::Get_IsNotDrawn)
+        .Method("Get_ProgressPercentage", &RewardData::Get_ProgressPercentage)
+        .Method("Get_HasManyParticipants", &RewardData::Get_HasManyParticipants)
+        .Method("Get_ParticpantsCount", &RewardData::Get_ParticpantsCount)
+        .Method("Get_ExtraParticipantsString", &RewardData::Get_ExtraParticipantsString)
+        .Method("Assign_ProductImage", &RewardData::Assign_ProductImage)
+        .Method("Assign_SecondaryImage", &RewardData::Assign_SecondaryImage)
+        .Method("SubscribeButton_ShowDetails", &RewardData::SubscribeButton_ShowDetails);
 }
 
 bool RewardData::PlayerCanAfford() const {
@@ -80,8 +107,8 @@ std::string RewardData::Get_CantEnterString() const {
     if (!user) return "Cannot Enter : Not Logged In";
     if (PlayerCanEnterAndCanAfford()) return "";
     if (!user->Get_HasActiveEmail()) return "Cannot Enter: No Email Provided";
-    if (user->balance < price) return fmt::format("You need {} more KRIL to enter", Number(price - user->balance));
-    if (MaxEntriesReached()) return "You\u2019ve reached the max number of entries";
+    if (user->balance < price) return fmt::format("You need {0} more KRIL to enter", Number(price - user->balance));
+    if (MaxEntriesReached()) return "You’ve reached the max number of entries";
     return "Cannot Enter : Error";
 }
 
@@ -98,7 +125,7 @@ std::string RewardData::Get_DrawDateString() const {
     return date ? date->Format(base::Culture::Current().longDatePattern) : drawDate;
 }
 
-std::string RewardData::Get_CostStringKRIL() const { return Number(price) + " KRIL"; }
+std::string RewardData::Get_CostStringKRIL() const { return fmt::format("{0} KRIL", Number(price)); }
 
 std::string RewardData::Get_CostString() const { return Number(price); }
 
