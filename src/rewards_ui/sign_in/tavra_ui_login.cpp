@@ -383,6 +383,8 @@ void TavraUIStartLogin::OnCreate() {
     ConnectionManager::onConnectedAPI.Add(this, [this] { Hide(); });
     button->onClick.Clear();
     button->onClick.Add(this, [this] { OnClickLogin(); });
+    // Made only when its parent first comes on, maybe after the server answered.
+    if (ConnectionManager::isConnectedApi()) Hide();
 }
 
 void TavraUIStartLogin::OnDispose() {
