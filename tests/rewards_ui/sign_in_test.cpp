@@ -67,6 +67,10 @@ TEST_F(SignInTest, AFailedSignInTurnsTheMenuEntryIntoTheWayToTheSignInScreen) {
     EXPECT_TRUE(UiDriver::Shows("Benefits"));
     EXPECT_TRUE(UiDriver::CanTap("\"SIGN UP\"") && UiDriver::CanTap("\"LOG IN\""));
     EXPECT_FALSE(screen().linkButton->object().activeSelf()) << "a guest without game services cannot link";
+    PlayerAPI::setGooglePlayLogin(true);
+    screen().GetLinkConfig();
+    EXPECT_TRUE(screen().linkButton->object().activeSelf()) << "a game-services player may link";
+    PlayerAPI::setGooglePlayLogin(false);
 
     ui.Tap(BOX + "/Close");
     RunFor(0.5);
