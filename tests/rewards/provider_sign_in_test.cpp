@@ -183,6 +183,35 @@ TEST_F(ProviderSignInTest, AForgedLinkSignsNobodyIn) {
     }
 }
 
+TEST_F(ProviderSignInTest, AReturnWithAQueryAndAFragmentKeepsTheTokensAndFailuresLogOnlyTheMessage) {
+    // Nothing to finish before any provider sign-in of this run: the token is not sent.
+    const size_t calls = SignInCalls();
+    Auth::FirebaseAuth::SendCurrentFirebaseUserToServer("IDENTITY-TOKEN", Auth::CurrentRoute::LOGIN);
+    Until([] { return false; }, 1);
+    EXPECT_EQ(SignInCalls(), calls);
+    EXPECT_EQ(log.Count("none was started in this run"), 1);
+
+    // A provider's values that come after a query of the return address's own.
+    const AuthObject provider = Direct("google");
+    PlayerAPI::LoginAuth(provider, "register");
+    const std::string link = ReturnLinkOf(provider.getAuthURL());
+    const size_t fragment = link.find('#');
+    ASSERT_NE(fragment, std::string::npos);
+    device::Links::onReceived.Raise(link.substr(0, fragment) + "?s=1" + link.substr(fragment));
+    ASSERT_TRUE(Until([&] { return signIns > 0; }));
+    EXPECT_TRUE(PlayerAPI::hasTavraID());
+
+    // A refusal of the identity service logs its message, and none of the tokens that the link carried.
+    Until([] { return false; }, 6);
+    PlayerAPI::LoginAuth(provider, "login");
+    const std::string forged = "yumora://rewardsgoogle?s=1#id_token=FORGED-ID&access_token=FORGED-ACCESS";
+    device::Links::onReceived.Raise(forged);
+    ASSERT_TRUE(Until([&] { return log.Count("firebase idp failed: ") > 0; }));
+    EXPECT_EQ(log.TakeErrors("firebase idp failed: INVALID_IDP_RESPONSE"), 1);
+    EXPECT_EQ(log.Count("FORGED"), 0);
+    log.TakeErrors("there does not seem to be a message object");  // this scene has no screens
+}
+
 TEST_F(ProviderSignInTest, TheSignInAddressCarriesTheProvidersValuesInOrder) {
     AuthObject provider = providers.at("google");
     provider.authUrl = "https://accounts.example/authorize";

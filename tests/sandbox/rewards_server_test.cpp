@@ -132,7 +132,7 @@ TEST_F(RewardsServerTest, APasscodeMakesAGuestAFullAccount) {
     EXPECT_EQ(code.size(), 5);
     const std::vector<Json> sent = device::Journal::Calls("rewardsServer", "passcodeSent");
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0]["passcode"], code);
+    EXPECT_EQ(sent[0].dump().find(code), std::string::npos) << "the code goes only into the mail";
 
     const Json verify{{"tavraId", "Ann@yumora.example"}, {"gameId", "g"}};
     Json wrong = verify;
@@ -155,6 +155,13 @@ TEST_F(RewardsServerTest, APasscodeMakesAGuestAFullAccount) {
     ASSERT_EQ(Send("POST", "auth/login", {{"method", "tavraId"}, {"tavraId", "ann@yumora.example"}}, "").status, 200);
     right["code"] = passcodes.back();
     EXPECT_EQ(Me(Send("POST", "auth/verifyOTP", right, "").json["accessToken"])["id"], user["id"]);
+
+    // Guessing uses a passcode up: after five wrong codes the right one is refused too.
+    ASSERT_EQ(Send("POST", "auth/login", {{"method", "tavraId"}, {"tavraId", "ann@yumora.example"}}, "").status, 200);
+    right["code"] = passcodes.back();
+    wrong["code"] = passcodes.back() == "AAAAA" ? "BBBBB" : "AAAAA";
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Send("POST", "auth/verifyOTP", wrong, "").status, 401);
+    EXPECT_EQ(Send("POST", "auth/verifyOTP", right, "").status, 401);
 }
 
 TEST_F(RewardsServerTest, AcceptsAGameServicesCodeOnce) {

@@ -1,6 +1,8 @@
 #include <httplib.h>
 
 #include "base/text/strings.h"
+#include "device/files.h"
+#include "device/folders.h"
 #include "device/journal.h"
 #include "engine/ui/label.h"
 #include "sandbox/rewards/issued_codes.h"
@@ -77,9 +79,14 @@ TEST_F(RewardsStandInTest, ShowsAPasscodeOnScreen) {
         client.Post("/api/v1/auth/register", R"({"method":"tavraId","tavraId":"a@b.example"})", "application/json");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
-    const std::vector<base::Json> sent = device::Journal::Calls("rewardsServer", "passcodeSent");
-    ASSERT_EQ(sent.size(), 1);
-    const std::string passcode = sent[0]["passcode"];
+    ASSERT_EQ(device::Journal::Calls("rewardsServer", "passcodeSent").size(), 1);
+    // The mail reaches the player's inbox in the data folder and shows on screen.
+    const std::filesystem::path mailbox = device::Folders::data() / "mailbox.txt";
+    ASSERT_TRUE(RunUntil([&] { return device::Files::Read(mailbox).has_value(); }));
+    const std::string mail = *device::Files::Read(mailbox);
+    ASSERT_TRUE(base::Contains(mail, "To: a@b.example")) << mail;
+    const std::string marker = "Your passcode is ";
+    const std::string passcode = mail.substr(mail.find(marker) + marker.size(), 5);
     EXPECT_TRUE(RunUntil([&] {
         return std::ranges::any_of(engine::Scene::FindComponents<engine::Label>(),
                                    [&](const auto& label) { return base::Contains(label->text, passcode); });

@@ -3,7 +3,9 @@
 #include "base/date_time.h"
 #include "base/text/number_text.h"
 #include "base/text/strings.h"
+#include "device/clipboard.h"
 #include "device/files.h"
+#include "device/links.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -19,6 +21,8 @@
 #include "playtest/layout.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
+#include "service_layer/core/core.h"
+#include "service_layer/services/app_links/i_app_links_service.h"
 
 namespace playtest {
 namespace {
@@ -95,9 +99,39 @@ void WaitForText(Session& session, const std::string& quoted, double seconds) {
     if (!session.RunUntil(isShown, seconds)) throw base::Error("no visible label contains {}", quoted);
 }
 
+/// Fails when a visible label contains the text at any time within the seconds.
+void Never(Session& session, Arguments arguments) {
+    const std::string_view text = Unquoted(arguments[0]);
+    if (session.RunUntil([&] { return engine::UiDriver::Shows(text); }, Seconds(arguments[1]))) {
+        throw base::Error("a visible label contains \"{}\"", text);
+    }
+}
+
+/// Hands the game a link as the system does when another application opens it; without one, the last that it received.
+void OpenLink(Session&, Arguments arguments) {
+    if (!arguments.empty()) return device::Links::onReceived.Raise(std::string(Unquoted(arguments[0])));
+    const auto links = Tessel::Core::GetService<Tessel::AppLinks::IAppLinksService>();
+    const auto last = links ? links->AppLink() : nullptr;
+    if (!last) throw base::Error("the game has received no link yet");
+    device::Links::onReceived.Raise(last->FullPath());
+}
+
 void Expect(Session& session, Arguments arguments) { WaitForText(session, arguments[0], 0); }
 
 void Until(Session& session, Arguments arguments) { WaitForText(session, arguments[0], Seconds(arguments[1])); }
+
+/// Copies the word that follows `TEXT` in a visible label, as a player copies a code out of a mail.
+void Copy(Session&, Arguments arguments) {
+    const std::string_view prefix = Unquoted(arguments[0]);
+    for (const auto& label : engine::UiDriver::VisibleLabels()) {
+        const std::string text = label->plainText();
+        const size_t at = text.find(prefix);
+        if (at == std::string::npos) continue;
+        const std::string rest = text.substr(at + prefix.size());
+        return device::Clipboard::setText(rest.substr(0, rest.find_first_of(" \n.,")));
+    }
+    throw base::Error("no visible label contains \"{}\"", prefix);
+}
 
 void PrintLabels(Session&, Arguments) {
     for (const auto& label : engine::UiDriver::VisibleLabels()) {
@@ -179,6 +213,9 @@ constexpr Command COMMANDS[] = {
     {"open", "TEMPLATE", Open},
     {"expect", "\"TEXT\"", Expect},
     {"until", "\"TEXT\" SECONDS", Until},
+    {"never", "\"TEXT\" SECONDS", Never},
+    {"link", "[\"URL\"]", OpenLink},
+    {"copy", "\"TEXT\"", Copy},
     {"labels", "", PrintLabels},
     {"screenshot", "FILE", Screenshot},
     {"overview", "SPAN FILE [HIDE]...", Overview},

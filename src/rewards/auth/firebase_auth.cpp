@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/text/strings.h"
+#include "base/text/url.h"
 #include "device/http.h"
 #include "framework/timing/invoker.h"
 #include "rewards/auth/player_api.h"
@@ -37,6 +38,28 @@ std::string Text(const base::Json& answer, std::string_view key) {
     return value != answer.end() && value->is_string() ? value->get<std::string>() : "";
 }
 
+/// The provider's values from the fragment as query values: the first "#" opens the query unless a "?" already did.
+std::string FragmentAsQuery(std::string link) {
+    bool inQuery = false;
+    for (char& character : link) {
+        if (character == '#') character = inQuery ? '&' : '?';
+        if (character == '?') inQuery = true;
+    }
+    return link;
+}
+
+/// The error's own message of a refusal, without the rest of the answer, which may carry tokens.
+std::string ErrorMessage(const base::Json& answer) {
+    if (!answer.is_object()) return "no answer";
+    if (const std::string message = Text(answer, "message"); !message.empty()) return message;
+    const auto error = answer.find("error");
+    if (error != answer.end() && error->is_object()) {
+        if (const std::string message = Text(*error, "message"); !message.empty()) return message;
+    }
+    if (const std::string message = Text(answer, "error"); !message.empty()) return message;
+    return "no message";
+}
+
 /// Secrets may travel only encrypted, or to this machine.
 bool MayCarrySecrets(std::string_view url) {
     const std::string lower = base::ToLower(url);
@@ -56,9 +79,19 @@ std::string FirebaseAuth::key() {
 }
 
 void FirebaseAuth::Init() {
+    // The services may start after the first frame.
+    if (Tessel::Core::IsInitialized()) return Subscribe();
+    Tessel::Core::InitializationSucceeded.Add(&FirebaseAuth::Subscribe);
+}
+
+void FirebaseAuth::Subscribe() {
+    Tessel::Core::InitializationSucceeded.Remove(&FirebaseAuth::Subscribe);
     const auto links = Tessel::Core::GetService<Tessel::AppLinks::IAppLinksService>();
     if (!links) return base::LogWarning("There is no app-links service: provider sign-ins cannot return to the game");
+    links->AppOpenedWithAppLink.Remove(&FirebaseAuth::AppOpenedWithAppLink);
     links->AppOpenedWithAppLink.Add(&FirebaseAuth::AppOpenedWithAppLink);
+    // The link that launched the game came before this subscription.
+    if (const auto launch = links->AppLink()) AppOpenedWithAppLink(*launch, Tessel::AppLinks::AppOpenTrigger::Launch);
 }
 
 void FirebaseAuth::AppOpenedWithAppLink(const IAppLink& appLink, Tessel::AppLinks::AppOpenTrigger /*trigger*/) {
@@ -74,7 +107,7 @@ void FirebaseAuth::AppOpenedWithAppLink(const IAppLink& appLink, Tessel::AppLink
     // The provider returns its values in the fragment.
     std::optional<Tessel::AppLinks::AppLink> link;
     try {
-        link.emplace(base::Replace(appLink.FullPath(), "#", "?"));
+        link.emplace(FragmentAsQuery(appLink.FullPath()));
     } catch (const base::FormatError&) {
         return base::LogWarning("The provider's return link cannot be read");
     }
@@ -96,7 +129,7 @@ void FirebaseAuth::SignInByRedirect(const AuthObject& provider, const IAppLink& 
     // The endpoint names the account by the bearer; the request layer keeps it from other hosts.
     WebRequests::RequestHandler::DoPost(provider.deeplinkParameters.deeplinkRedirect, body, REDIRECT_RATE_LIMIT, false)
         .Then(nullptr, [](const WebRequests::WebResponse& answer) {
-            if (!answer.success) return base::LogError("server sign in failed: {}", base::ToText(answer.response));
+            if (!answer.success) return base::LogError("server sign in failed: {}", ErrorMessage(answer.response));
             // Such an answer may still carry a refresh token, which stays out of the log.
             if (!PlayerAPI::StoreTokens(answer.response)) {
                 return base::LogError("server sign in failed: the answer holds no access token");
@@ -109,32 +142,36 @@ void FirebaseAuth::SignInWithIDP(const std::optional<std::string>& idToken, cons
                                  const std::optional<std::string>& accessToken, const std::string& deeplinkPrefix) {
     const std::string requestUri = TavraSettings::_DeeplinkURL() + deeplinkPrefix;
     const std::string access = accessToken.value_or("");
-    const std::string postBody = idToken ? "id_token=" + *idToken + "&access_token=" + access + "&providerId=" + authURL
-                                         : "access_token=" + access + "&providerId=" + authURL;
+    // Form-encoded, so that a value cannot add a field of its own.
+    const std::string tail = "access_token=" + base::EscapeUrl(access) + "&providerId=" + base::EscapeUrl(authURL);
+    const std::string postBody = idToken ? "id_token=" + base::EscapeUrl(*idToken) + "&" + tail : tail;
     const base::Json body = {
         {"postBody", postBody}, {"requestUri", requestUri}, {"returnIdpCredential", true}, {"returnSecureToken", true}};
     DoPost(TavraSettings::identityUrl() + std::string(SIGN_IN_PATH) + key(), body,
            [](bool success, const base::Json& answer) {
                const std::string identityToken = Text(answer, "idToken");
+               const std::optional<AuthObject>& provider = PlayerAPI::lastAuthUsed();
                if (success && !identityToken.empty()) {
-                   const std::optional<AuthObject>& provider = PlayerAPI::lastAuthUsed();
                    return SendCurrentFirebaseUserToServer(identityToken,
                                                           provider ? provider->route : CurrentRoute::SIGNUP);
                }
-               // An answer that holds an identity token is not written out.
-               base::LogError("firebase idp failed: {}", success ? "no identity token" : base::ToText(answer));
+               base::LogError("firebase idp failed: {}", success ? "no identity token" : ErrorMessage(answer));
                Bridge::ScreenSlots::ShowError(success ? base::Json::object() : answer);
            });
 }
 
 void FirebaseAuth::SendCurrentFirebaseUserToServer(const std::string& token, CurrentRoute route) {
+    // After a restart nothing says which provider the token is of.
+    if (!PlayerAPI::lastAuthUsed()) {
+        return base::LogWarning("A provider sign-in returned, but none was started in this run: it is not completed");
+    }
     PostToServer(token, route, true);
 }
 
 void FirebaseAuth::PostToServer(const std::string& token, CurrentRoute route, bool mayWait) {
     const std::optional<AuthObject>& provider = PlayerAPI::lastAuthUsed();
-    const base::Json body = {
-        {"method", provider ? provider->provider : ""}, {"token", token}, {"gameId", TavraSettings::_GameID()}};
+    if (!provider) return;
+    const base::Json body = {{"method", provider->provider}, {"token", token}, {"gameId", TavraSettings::_GameID()}};
     WebRequests::RequestHandler::DoPost("auth/" + RouteText(route), body, SERVER_RATE_LIMIT)
         .Then(nullptr, [token, route, mayWait](const WebRequests::WebResponse& answer) {
             // A provider that returns at once finds the path still spaced from the post that started its flow.

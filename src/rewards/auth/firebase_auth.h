@@ -34,7 +34,8 @@ public:
     /// The identity service's web key, a setting of the build. Never logged.
     static std::string key();
 
-    /// Listens for the app-links service's links.
+    /// Listens for the app-links service's links once the services have started, and takes the link that launched
+    /// the game.
     static void Init();
     /// Handles an incoming link; the trigger does not matter.
     static void AppOpenedWithAppLink(const Tessel::AppLinks::IAppLink& appLink,
@@ -56,6 +57,7 @@ public:
     static std::map<std::string, std::optional<std::string>> GetQueries(const std::string& uri);
 
 private:
+    static void Subscribe();
     static void SignInByRedirect(const AuthObject& provider, const Tessel::AppLinks::IAppLink& link);
     static void PostToServer(const std::string& token, CurrentRoute route, bool mayWait);
 };

@@ -19,6 +19,7 @@
 #include "rewards_ui/dashboard/remote_gate.h"
 #include "rewards_ui/player/player_widgets.h"
 #include "rewards_ui/sign_in.h"
+#include "rewards_ui/sign_in/tavra_ui_login.h"
 
 namespace TavraSDK::UI {
 namespace {
@@ -60,10 +61,10 @@ void TavraUIHUD::OpenDashboard() {
 }
 
 void TavraUIHUD::OpenSignIn() {
-    // Until the sign-in screen is in the scene, a failed sign-in leaves the button opening the dashboard, which stays
-    // closed for a player who is not signed in.
     dashboardViewButton->onClick.Clear();
-    dashboardViewButton->onClick.Add(this, [this] { OpenDashboard(); });
+    dashboardViewButton->onClick.Add(this, [] {
+        if (TavraUILogin::instance) TavraUILogin::instance->Show(false);
+    });
 }
 
 void TavraUIHUD::RefreshUI() {

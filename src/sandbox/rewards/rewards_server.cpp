@@ -4,8 +4,12 @@
 #include <random>
 
 #include "base/text/strings.h"
+#include "device/files.h"
 #include "device/journal.h"
 #include "device/md5.h"
+#include "engine/assets/assets.h"
+#include "engine/render/image.h"
+#include "engine/ui/sprite.h"
 #include "sandbox/rewards/issued_codes.h"
 #include "sandbox/rewards/rewards_pictures.h"
 #include "sandbox/rewards/rewards_wire.h"
@@ -23,6 +27,9 @@ constexpr std::string_view TOKEN_KEY = "tokens/";
 constexpr std::string_view SUBJECT_KEY = "subjects/";
 constexpr size_t WORKERS = 8;  ///< Requests that may be held open at once, and one more.
 constexpr size_t PASSCODE_LENGTH = 5;
+constexpr int PASSCODE_TRIES = 5;
+constexpr int ICON_PIXELS =
+    256;  ///< The width of a provider's icon as the server sends it.  ///< Wrong codes before a passcode is void.
 constexpr size_t IDENTITY_KEY_LENGTH = 39;
 constexpr double PLAY_REPORT_MINUTES = 5;  ///< What one play-time report counts: the client sends one every five.
 constexpr double BANK_PLAY_MINUTES = 60;   ///< Play since the last claim before the bank opens.
@@ -441,9 +448,14 @@ Answer RewardsServer::SendPasscode(Call& call, const std::string& email, const s
     if (route == "login" && !_stored.contains(std::string(SUBJECT_KEY) + "email:" + base::ToLower(email))) {
         return Refusal(404, "There is no account with this e-mail address");
     }
-    Passcode passcode{.code = NewPasscode(), .email = email, .route = route};
+    Passcode passcode{.code = NewPasscode(),
+                      .email = email,
+                      .route = route,
+                      .expires = Now() + PASSCODE_SECONDS,
+                      .triesLeft = PASSCODE_TRIES};
     if (!call.holder.empty()) passcode.holder = call.holder;
-    device::Journal::Record("rewardsServer", "passcodeSent", {{"email", email}, {"passcode", passcode.code}});
+    // The code itself goes only into the mail.
+    device::Journal::Record("rewardsServer", "passcodeSent", {{"email", email}});
     if (_listener.passcodeSent) _listener.passcodeSent(email, passcode.code);
     _passcodes[base::ToLower(email)] = std::move(passcode);
     return Json200({{"message", "A passcode was sent to " + email}});
@@ -452,7 +464,13 @@ Answer RewardsServer::SendPasscode(Call& call, const std::string& email, const s
 Answer RewardsServer::VerifyPasscode(Call& call) {
     const std::string email = base::ToLower(Text(call.body, "tavraId"));
     const auto found = _passcodes.find(email);
-    if (found == _passcodes.end() || !base::EqualsIgnoreCase(found->second.code, Text(call.body, "code"))) {
+    if (found == _passcodes.end()) return Refusal(401, "The passcode is not valid");
+    if (found->second.expires <= Now()) {
+        _passcodes.erase(found);
+        return Refusal(401, "The passcode has expired");
+    }
+    if (!base::EqualsIgnoreCase(found->second.code, Text(call.body, "code"))) {
+        if (--found->second.triesLeft <= 0) _passcodes.erase(found);
         return Refusal(401, "The passcode is not valid");
     }
     const Passcode passcode = found->second;
@@ -915,8 +933,14 @@ Answer RewardsServer::Picture(Call& call) {
     const std::string name = base::ToLower(call.segment);
     const std::string stem = name.substr(0, name.rfind('.'));
     if (name.ends_with(".gif")) return {.body = TestGif(stem), .contentType = "image/gif"};
-    if (name.ends_with(".png")) return {.body = TestPng(stem), .contentType = "image/png"};
-    return Refusal(404, "There is no such picture");
+    if (!name.ends_with(".png")) return Refusal(404, "There is no such picture");
+    // The providers' icons are drawn for the game; other pictures are made up from their names.
+    const auto file = engine::Assets::FindFile("rewards/sprites/providers/" + stem + ".svg");
+    if (const auto drawing = file ? device::Files::Read(*file) : std::nullopt) {
+        return {.body = engine::Sprite::FromSvg(*drawing)->Rasterise(ICON_PIXELS).EncodePng(),
+                .contentType = "image/png"};
+    }
+    return {.body = TestPng(stem), .contentType = "image/png"};
 }
 
 }  // namespace sandbox

@@ -19,6 +19,9 @@ namespace sandbox {
 /// Accounts, balances, banks and streaks are kept in an SQLite file of their own, so they outlast a launch.
 class RewardsServer {
 public:
+    /// Seconds for which a mailed passcode works.
+    static constexpr double PASSCODE_SECONDS = 600;
+
     /// Told on the server's thread.
     struct Listener {
         std::function<void(const std::string& email, const std::string& passcode)> passcodeSent;
@@ -195,6 +198,8 @@ private:
         std::string email;  ///< As it was typed.
         std::string route;
         std::optional<std::string> holder;  ///< The account that asked, to be linked.
+        double expires = 0;                 ///< Seconds since 1970.
+        int triesLeft = 0;                  ///< Wrong codes that it takes before it is void.
     };
     std::map<std::string, Passcode> _passcodes;          ///< By e-mail address.
     std::map<std::string, std::string> _signingKeys;     ///< Key to "user|path".

@@ -3,6 +3,7 @@
 #include "base/enum_names.h"
 #include "base/main_queue.h"
 #include "device/device.h"
+#include "device/files.h"
 #include "device/folders.h"
 #include "device/links.h"
 #include "engine/assets/assets.h"
@@ -14,6 +15,7 @@ namespace sandbox {
 namespace {
 
 constexpr float NOTICE_SECONDS = 20;  ///< Real seconds for which a passcode stays on screen.
+constexpr const char* MAILBOX_FILE = "mailbox.txt";
 
 }  // namespace
 
@@ -58,6 +60,12 @@ sandbox::RewardsServer& RewardsStandIn::Server() {
 
 void RewardsStandIn::ShowPasscode(const std::string& email, const std::string& passcode) {
     Record("noticeShown", {{"email", email}});
+    // The mail as the player's inbox would hold it, newest last, for whoever missed the notice.
+    const std::filesystem::path mailbox = device::Folders::data() / MAILBOX_FILE;
+    device::Files::Write(mailbox, device::Files::Read(mailbox).value_or("") +
+                                      fmt::format("To: {}\nSubject: Your Yumora passcode\n\nYour passcode is {}. It "
+                                                  "works once, within {} minutes.\n\n",
+                                                  email, passcode, RewardsServer::PASSCODE_SECONDS / 60));
     const auto notice = engine::Instantiate(engine::Assets::LoadTemplate("screens/sandbox/notice"));
     notice->MarkPersistent();
     notice->Find("Strip/Text")->GetComponent<engine::Label>()->text =

@@ -1,0 +1,24 @@
+#include "rewards_ui/screen_slots.h"
+
+#include "base/log.h"
+#include "rewards/bridge/screen_slots.h"
+#include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/sign_in/tavra_ui_login.h"
+
+namespace TavraSDK::UI {
+
+void FillScreenSlots() {
+    using Bridge::ScreenSlots;
+    // Each looks the screen up when called: the scene that holds it may come and go.
+    ScreenSlots::hideMessage = [] { TavraUIMessage::Close(); };
+    ScreenSlots::showError = [](const base::Json& answer) {
+        TavraUIMessage::ShowMessage(TavraUIMessage::PresetMessageTypes::ERROR, std::make_shared<ErrorString>(answer),
+                                    [] { TavraUIMessage::Close(); });
+    };
+    ScreenSlots::showLogin = [] {
+        if (!TavraUILogin::instance) return base::LogWarning("The rewards screen TavraUILogin is not available");
+        TavraUILogin::instance->Show(false);
+    };
+}
+
+}  // namespace TavraSDK::UI
