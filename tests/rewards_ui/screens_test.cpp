@@ -17,7 +17,8 @@ using Presets = TavraUIMessage::PresetMessageTypes;
 constexpr std::string_view ENTRY = "Menu/Panel/Rewards/Panel/Profile";
 
 std::string UserJson(double balance, std::string_view email = "ann@example.com", std::string_view name = "Ann") {
-    return fmt::format(R"({{"id":"u1","balance":{},"email":"{}","name":"{}","role":"USER"}})", balance, email, name);
+    return fmt::format(R"({{"id":"u1","balance":{},"email":"{}","primaryEmail":"{}","name":"{}","role":"USER"}})",
+                       balance, email, email, name);
 }
 
 TEST_F(RewardsUiTest, TheMenuEntryOpensTheDashboardOnceSignedInAndItsTabsSwitch) {

@@ -18,6 +18,7 @@
 #include "playtest/campaign.h"
 #include "playtest/layout.h"
 #include "playtest/monkey.h"
+#include "playtest/reward_messages.h"
 #include "playtest/session.h"
 
 namespace playtest {
@@ -150,6 +151,11 @@ void Serve(Session& session, Arguments) {
     }
 }
 
+void ShowMessage(Session& session, Arguments arguments) {
+    ShowRewardsMessage(arguments[0]);
+    session.Step();
+}
+
 void CheckLayout(Session&, Arguments arguments) {
     const std::string_view name = arguments.empty() ? "layout" : std::string_view(arguments[0]);
     for (const std::string& fault : FindLayoutFaults()) fmt::print("{}: {}\n", name, fault);
@@ -183,6 +189,7 @@ constexpr Command COMMANDS[] = {
     {"screenshot", "FILE", Screenshot},
     {"overview", "SPAN FILE [HIDE]...", Overview},
     {"serve", "", Serve},
+    {"message", "PRESET", ShowMessage},
     {"layout", "[NAME]", CheckLayout},
     {"autoplay", "[COUNT]", PlayRound},
     {"campaign", "LEVELS", PlayLevels},

@@ -42,11 +42,8 @@ void TavraUIHUD::Describe(base::TypeBuilder<TavraUIHUD>& type) {
 void TavraUIHUD::OnCreate() {
     RefreshUI();
     RefreshDiscordUI();
-    SignIn::onFailedLogin.Add(this, [this] { OpenSignIn(); });
-    SignIn::onLoggedIn.Add(this, [this] {
-        dashboardViewButton->onClick.Clear();
-        dashboardViewButton->onClick.Add(this, [this] { OpenDashboard(); });
-    });
+    SignIn::onFailedLogin.Add(this, [this] { OnPlayerLoginFailed(); });
+    SignIn::onLoggedIn.Add(this, [this] { OnPlayerLoggedIn(); });
     TavraUIDashboardAvatarController::onPlayingIncentive.Add(this, [this] {
         if (profileBox) profileBox->Play("ShowIncentive");
     });
@@ -59,7 +56,12 @@ void TavraUIHUD::OpenDashboard() {
     if (TavraUIDashboard::instance) TavraUIDashboard::instance->Show(true);
 }
 
-void TavraUIHUD::OpenSignIn() {
+void TavraUIHUD::OnPlayerLoggedIn() {
+    dashboardViewButton->onClick.Clear();
+    dashboardViewButton->onClick.Add(this, [this] { OpenDashboard(); });
+}
+
+void TavraUIHUD::OnPlayerLoginFailed() {
     // Until the sign-in screen is in the scene, a failed sign-in leaves the button opening the dashboard, which stays
     // closed for a player who is not signed in.
     dashboardViewButton->onClick.Clear();
