@@ -93,6 +93,19 @@ TEST_F(RewardsUiTest, TheTutorialWaitsForAClosedMessageBoxAndStartsInsideAnOpenD
     EXPECT_TRUE(UiDriver::Shows("These are your KRIL gems")) << "the dashboard's own first step";
 }
 
+TEST_F(RewardsUiTest, TheStepOnTheEntryWaitsWhileTheEntryIsHidden) {
+    const auto hud = Object("Menu/Panel/Rewards/Panel");
+    hud->SetActive(false);
+    SignInAs(UserJson(20));
+    RunFor(11);
+    EXPECT_FALSE(OverlayOpen()) << "no press could end it";
+    EXPECT_FALSE(onBoardingManager::isOnboarding);
+    hud->SetActive(true);
+    RunFor(5.1);
+    EXPECT_TRUE(OverlayOpen());
+    EXPECT_TRUE(UiDriver::Shows("Tap here to see your rewards"));
+}
+
 TEST_F(RewardsUiTest, TheFirstEarnHintShowsOnceWhenTheBalanceFirstRises) {
     const auto hint = Object("Menu/Panel/Rewards/Panel/Hint");
     SignInAs(UserJson(10, "GUEST"));
