@@ -79,8 +79,7 @@ TEST_F(RewardsUiTest, TheTutorialWaitsForAClosedMessageBoxAndStartsInsideAnOpenD
     EXPECT_FALSE(OverlayOpen()) << "a guest has no tutorial";
 
     Serve(UserJson(25));
-    TavraUIMessage::ShowMessage(TavraUIMessage::PresetMessageTypes::SUCCESS,
-                                std::make_shared<PrizeConfirmedString>());
+    TavraUIMessage::ShowMessage(TavraUIMessage::PresetMessageTypes::SUCCESS, std::make_shared<PrizeConfirmedString>());
     RunFor(6);
     EXPECT_FALSE(OverlayOpen()) << "not over a message";
     EXPECT_EQ(device::Preferences::GetInt("TavraSDK.onboarding.doneMandatory"), 0);

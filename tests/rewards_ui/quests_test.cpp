@@ -12,14 +12,19 @@ using engine::UiDriver;
 
 constexpr std::string_view ENTRY = "Menu/Panel/Rewards/Panel/Profile";
 constexpr std::string_view PRIZES = "/api/v1/userFractionalPrizes";
-constexpr std::string_view USER = R"({"id":"u1","balance":5,"primaryEmail":"ann@example.com","name":"Ann","role":"USER"})";
+constexpr std::string_view USER =
+    R"({"id":"u1","balance":5,"primaryEmail":"ann@example.com","name":"Ann","role":"USER"})";
 
 /// A quest of `done` of `tasks` tasks.
 base::Json Quest(int order, bool active, int done, int tasks, std::string completedAt = "") {
     base::Json list = base::Json::array();
     for (int i = 0; i < tasks; ++i) list.push_back({{"id", fmt::format("t{}", i)}, {"completed", i < done}});
-    return {{"order", order},        {"fractionalPrizeId", "console"}, {"active", active},
-            {"completed", done == tasks}, {"completedAt", completedAt}, {"tasks", list}};
+    return {{"order", order},
+            {"fractionalPrizeId", "console"},
+            {"active", active},
+            {"completed", done == tasks},
+            {"completedAt", completedAt},
+            {"tasks", list}};
 }
 
 base::Json Prize(double order, base::Json quests, bool canClaim = false) {
@@ -62,9 +67,9 @@ TEST_F(QuestsTest, ThePageListsEveryQuestWithItsProgress) {
     EXPECT_NEAR(Get<engine::Slider>("Pages/Quests/View/Content/Prize/Bar")->value(), 1.0 / 3, 1e-6);
     UserQuest first;
     first.completedAt = "2024-05-01T10:20:30.123Z";
-    EXPECT_THAT(Cards(), ::testing::ElementsAre("Mission 1 | Completed " + first.Get_CompletedDateString() + " | 2/2 tasks",
-                                              "Mission 2 | Mission 2 is in progress | 1/2 tasks",
-                                              "Mission 3 | Locked | 0/2 tasks"))
+    EXPECT_THAT(Cards(), ::testing::ElementsAre(
+                             "Mission 1 | Completed " + first.Get_CompletedDateString() + " | 2/2 tasks",
+                             "Mission 2 | Mission 2 is in progress | 1/2 tasks", "Mission 3 | Locked | 0/2 tasks"))
         << "one card a quest, the template hidden";
     EXPECT_TRUE(UiDriver::Shows("Mission 2 is in progress"));
     EXPECT_FALSE(UiDriver::CanTap("Unlock")) << "the running mission is not done";
@@ -94,7 +99,8 @@ TEST_F(QuestsTest, TheLastMissionsLeadToTheClaimAndThenToTheCompletionText) {
     ui.Tap("Claim");
     ASSERT_TRUE(Await([this] { return !server.Requests("/api/v1/userFractionalPrizes/claim/console").empty(); }));
 
-    server.On(std::string(PRIZES), {.body = base::Json{{"id", ""}, {"order", 0}, {"quests", base::Json::array()}}.dump()});
+    server.On(std::string(PRIZES),
+              {.body = base::Json{{"id", ""}, {"order", 0}, {"quests", base::Json::array()}}.dump()});
     API::UserDataManager::RefreshData<UserFractionalPrizeList>(30.1f);
     ASSERT_TRUE(Await([] { return UiDriver::Shows("We have sent instructions to your email"); }, 35));
     EXPECT_FALSE(UiDriver::CanTap("Claim"));

@@ -2,9 +2,9 @@
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
-#include "engine/ui/raw_image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
@@ -211,8 +211,9 @@ TEST_F(RewardsUiTest, AnOfferPictureLandsOnlyOnTheMessageThatAskedForIt) {
     EXPECT_EQ(log.TakeErrors("b.png"), 1) << "a picture that fails leaves the default icon";
 
     TavraUIMessage::ShowMessage(Presets::OFFERWALL_INFO, offer("a.png", fallbackA));
-    EXPECT_TRUE(Await([&] { return rawIcon->texture && rawIcon->texture->size() == base::Vec2i{3, 2}; }))
-        << "its own picture, from the cache";
+    EXPECT_TRUE(Await([&] {
+        return rawIcon->texture && rawIcon->texture->size() == base::Vec2i{3, 2};
+    })) << "its own picture, from the cache";
 }
 
 }  // namespace

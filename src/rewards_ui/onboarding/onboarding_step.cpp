@@ -34,7 +34,8 @@ bool OnboardingStep::isCompleted() const { return device::Preferences::GetInt(co
 void OnboardingStep::SetActive() {
     if (isCompleted() || isActive) return;
     if (!getCanStart()) {
-        Later(*this, [this] { SetActive(); }, RETRY_SECONDS);
+        Later(
+            *this, [this] { SetActive(); }, RETRY_SECONDS);
         return;
     }
     onBoardingManager::isOnboarding = true;
@@ -56,7 +57,8 @@ void OnboardingStep::SetActive() {
 
 void OnboardingStep::SetComplete() {
     if (!getCanComplete()) {
-        Later(*this, [this] { SetComplete(); }, RETRY_SECONDS);
+        Later(
+            *this, [this] { SetComplete(); }, RETRY_SECONDS);
         return;
     }
     if (onBoardingCanvas::instance) onBoardingCanvas::instance->Hide(false);
@@ -98,7 +100,9 @@ void OnBoardingTimed::Describe(base::TypeBuilder<OnBoardingTimed>& type) {
 void OnBoardingTimed::SetActive() {
     const bool wasActive = isActive;
     OnboardingStep::SetActive();
-    if (!wasActive && isActive) Later(*this, [this] { SetComplete(); }, shownTime);
+    if (!wasActive && isActive)
+        Later(
+            *this, [this] { SetComplete(); }, shownTime);
 }
 
 }  // namespace TavraSDK

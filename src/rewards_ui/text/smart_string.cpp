@@ -98,18 +98,18 @@ void TavraSmartString::Initialize() {
     UserDataManager::ListenForData<TavraSDK::User>(&TableOwner(), [](bool, const base::Shared<TavraSDK::User>& user) {
         if (user) UpdateUserVariables(*user);
     });
-    UserDataManager::ListenForData<TavraSDK::ShopDataList>(
-        &TableOwner(), [](bool, const base::Shared<TavraSDK::ShopDataList>& shop) {
-            if (shop) UpdateVouchers(*shop);
-        });
+    UserDataManager::ListenForData<TavraSDK::ShopDataList>(&TableOwner(),
+                                                           [](bool, const base::Shared<TavraSDK::ShopDataList>& shop) {
+                                                               if (shop) UpdateVouchers(*shop);
+                                                           });
     UserDataManager::ListenForData<TavraSDK::RewardDataList>(
         &TableOwner(), [](bool, const base::Shared<TavraSDK::RewardDataList>& raffles) {
             if (raffles) UpdateRaffles(*raffles);
         });
-    UserDataManager::ListenForData<TavraSDK::AvatarGet>(
-        &TableOwner(), [](bool, const base::Shared<TavraSDK::AvatarGet>& avatars) {
-        if (avatars) UpdateAvatars(*avatars);
-    });
+    UserDataManager::ListenForData<TavraSDK::AvatarGet>(&TableOwner(),
+                                                        [](bool, const base::Shared<TavraSDK::AvatarGet>& avatars) {
+                                                            if (avatars) UpdateAvatars(*avatars);
+                                                        });
     UserDataManager::RefreshDefaults();
 }
 
@@ -121,7 +121,8 @@ void TavraSmartString::UpdateUserVariables(const TavraSDK::User& user) {
 }
 
 void TavraSmartString::UpdateVouchers(const TavraSDK::ShopDataList& shop) {
-    for (const TavraSDK::ShopProductData& product : shop.products) SetValue(product.id + ".price", Whole(product.newPrice));
+    for (const TavraSDK::ShopProductData& product : shop.products)
+        SetValue(product.id + ".price", Whole(product.newPrice));
     Rebuild();
 }
 

@@ -18,7 +18,9 @@ void IntegritySettings::Describe(base::TypeBuilder<IntegritySettings>& type) {
 }
 
 void DeviceAccount::Describe(base::TypeBuilder<DeviceAccount>& type) {
-    type.Field("role", &DeviceAccount::role).Field("email", &DeviceAccount::email).Field("balance", &DeviceAccount::balance);
+    type.Field("role", &DeviceAccount::role)
+        .Field("email", &DeviceAccount::email)
+        .Field("balance", &DeviceAccount::balance);
 }
 
 void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {

@@ -42,7 +42,7 @@ struct IntegritySettings {
 struct DeviceAccount {
     static void Describe(base::TypeBuilder<DeviceAccount>& type);
 
-    std::string role;  ///< Empty: as the platform makes it.
+    std::string role;   ///< Empty: as the platform makes it.
     std::string email;  ///< The active and the primary address; empty for none.
     double balance = 0;
 };
