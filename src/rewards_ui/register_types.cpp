@@ -3,7 +3,10 @@
 #include "base/reflection/type_builder.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/onboarding/onboarding_canvas.h"
+#include "rewards_ui/onboarding/onboarding_manager.h"
 #include "rewards_ui/player/player_widgets.h"
+#include "rewards_ui/quests/quest_page.h"
 #include "rewards_ui/screen_slots.h"
 #include "rewards_ui/screens/lists.h"
 #include "rewards_ui/sign_in/tavra_ui_login.h"
@@ -15,6 +18,9 @@ void RegisterTypes() {
     base::Register<TavraUIMessage, TavraUIHUD, TavraUIDashboard, TavraUITabs, TavraDashboardButton>();
     base::Register<TavraUIPlayerUI, TavraUIBalance, TavraUIAvatar, TavraUIDashboardAvatarController, PigRenderCanera>();
     base::Register<TavraUILogin, UILoginButton, TavraUIStartLogin>();
+    base::Register<OnboardingStep, OnBoardingStepButtonClick, OnBoardingTimed, onBoardingCanvas, onBoardingManager,
+                   TavraUIOnboardPrompt>();
+    base::Register<TavraUIQuestCard, TavraUIQuests>();
     FillScreenSlots();
 }
 

@@ -1,7 +1,10 @@
 #include "device/preferences.h"
 #include "engine/animation/animator.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
@@ -17,7 +20,8 @@ using Presets = TavraUIMessage::PresetMessageTypes;
 constexpr std::string_view ENTRY = "Menu/Panel/Rewards/Panel/Profile";
 
 std::string UserJson(double balance, std::string_view email = "ann@example.com", std::string_view name = "Ann") {
-    return fmt::format(R"({{"id":"u1","balance":{},"email":"{}","name":"{}","role":"USER"}})", balance, email, name);
+    return fmt::format(R"({{"id":"u1","balance":{},"email":"{}","primaryEmail":"{}","name":"{}","role":"USER"}})",
+                       balance, email, email, name);
 }
 
 TEST_F(RewardsUiTest, TheMenuEntryOpensTheDashboardOnceSignedInAndItsTabsSwitch) {
@@ -184,6 +188,32 @@ TEST_F(RewardsUiTest, ALateAnswerDoesNotRewireALaterMessage) {
     ui.Tap("\"BUY\"");
     EXPECT_EQ(other, 1);
     EXPECT_EQ(bought, 0);
+}
+
+TEST_F(RewardsUiTest, AnOfferPictureLandsOnlyOnTheMessageThatAskedForIt) {
+    SignInAs(UserJson(10));
+    server.On("/img/a.png", {.body = engine::Image({3, 2}, {10, 20, 30, 255}).EncodePng()});
+    server.On("/img/b.png", {.status = 404});
+    const auto offer = [&](const std::string& picture, base::Shared<engine::Texture> fallback) {
+        return std::make_shared<OfferInfoString>("Play", "", server.Url("/img/" + picture), std::move(fallback));
+    };
+    const auto rawIcon = Get<engine::RawImage>("RewardsMessage/Panel/Box/Info/RawIcon");
+    const auto fallbackA = base::MakeShared<engine::Texture>(base::Vec2i{1, 1});
+    const auto fallbackB = base::MakeShared<engine::Texture>(base::Vec2i{1, 1});
+
+    TavraUIMessage::ShowMessage(Presets::OFFERWALL_INFO, offer("a.png", fallbackA));
+    EXPECT_EQ(rawIcon->texture, fallbackA) << "the default icon at once";
+    TavraUIMessage::ShowMessage(Presets::OFFERWALL_INFO_DISMISS, offer("b.png", fallbackB));
+    ASSERT_TRUE(Await([&] { return !ImageDownloader::imageCache().empty() && log.Count("b.png") > 0; }));
+    RunFor(0.2);
+    EXPECT_EQ(rawIcon->texture, fallbackB) << "the earlier offer's picture stays off the later message";
+
+    EXPECT_EQ(log.TakeErrors("b.png"), 1) << "a picture that fails leaves the default icon";
+
+    TavraUIMessage::ShowMessage(Presets::OFFERWALL_INFO, offer("a.png", fallbackA));
+    EXPECT_TRUE(Await([&] {
+        return rawIcon->texture && rawIcon->texture->size() == base::Vec2i{3, 2};
+    })) << "its own picture, from the cache";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/math/color.h"
 #include "rewards/data/records/dashboard_records.h"
+#include "rewards/data/records/shop_records.h"
 #include "rewards_ui/messages/message_strings.h"
 #include "rewards_ui/player/player_widgets.h"
 #include "rewards_ui/screens/lists.h"
@@ -33,10 +34,38 @@ TEST(SmartStringTest, RendersKnownKeysAndDropsUnknownAndOpenOnes) {
 TEST(SmartStringTest, TheUserRecordFillsTheTableRoundedDown) {
     User user;
     user.balance = 1234.9;
-    user.email = "ann@example.com";
+    user.email = "old@example.com";
+    user.primaryEmail = "ann@example.com";
     TavraSmartString::UpdateUserVariables(user);
     EXPECT_EQ(*SmartString::Find("user.balance"), "1234");
-    EXPECT_EQ(*SmartString::Find("user.email"), "ann@example.com");
+    EXPECT_EQ(*SmartString::Find("user.email"), "ann@example.com") << "the active address";
+}
+
+TEST(SmartStringTest, TheShopRafflesAndAvatarsFillTheirPrices) {
+    ShopDataList shop;
+    shop.products.emplace_back().id = "p1";
+    shop.products.back().newPrice = 99.99;
+    TavraSmartString::UpdateVouchers(shop);
+    EXPECT_EQ(*SmartString::Find("p1.price"), "99");
+
+    RewardDataList raffles;
+    for (const auto& [id, drawn] : {std::pair{"open", false}, {"drawn", true}}) {
+        RewardData& raffle = raffles.list.emplace_back();
+        raffle.id = id;
+        raffle.price = 5;
+        raffle.isDrawn = drawn;
+        raffle.drawDate = "2099-01-01T00:00:00+00:00";
+    }
+    TavraSmartString::UpdateRaffles(raffles);
+    EXPECT_EQ(*SmartString::Find("open.price"), "5");
+    EXPECT_EQ(SmartString::Find("drawn.price"), nullptr) << "only raffles still to be drawn";
+
+    AvatarGet avatars;
+    avatars.list.emplace_back().id = "a2";
+    avatars.list.back().price = 12.5;
+    TavraSmartString::UpdateAvatars(avatars);
+    EXPECT_EQ(*SmartString::Find("a2.price"), "12.5");
+    EXPECT_EQ(*SmartString::Find("a2.name"), "") << "an avatar without a name";
 }
 
 TEST(MessageTextTest, OutsideTextIsShownAsItCame) {

@@ -31,6 +31,23 @@ TEST_F(RewardsServerTest, KeepsAccountsAndTokensAcrossARestart) {
     EXPECT_NE(Me(Guest("another-device").first)["id"], before["id"]);
 }
 
+TEST_F(RewardsServerTest, ANewDeviceAccountStartsAsTheSettingsSay) {
+    settings.deviceAccount = {.role = "USER", .email = "ann@example.com", .balance = 120};
+    Restart();
+    const auto [access, refresh] = Guest();
+    Json user = Me(access);
+    EXPECT_EQ(user["role"], "USER");
+    EXPECT_EQ(user["balance"], 120);
+    EXPECT_EQ(user["primaryEmail"], "ann@example.com");
+    ASSERT_EQ(Send("POST", "ads", {{"type", "RV"}, {"gameId", "g"}, {"method", "DailyRV"}}, access).status, 200);
+
+    // Only a new account: the device's own keeps what it has.
+    EXPECT_EQ(Me(Guest().first)["balance"], 120 + settings.adReward);
+    settings.deviceAccount = {};
+    Restart();
+    EXPECT_EQ(Me(Guest("another-device").first)["role"], "GUEST") << "as the platform makes it";
+}
+
 TEST_F(RewardsServerTest, RefusesABadOrExpiredTokenWith401) {
     const std::string access = Guest().first;
     for (const std::optional<std::string>& token :

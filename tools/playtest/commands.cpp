@@ -20,6 +20,7 @@
 #include "playtest/campaign.h"
 #include "playtest/layout.h"
 #include "playtest/monkey.h"
+#include "playtest/reward_messages.h"
 #include "playtest/session.h"
 #include "service_layer/core/core.h"
 #include "service_layer/services/app_links/i_app_links_service.h"
@@ -184,6 +185,11 @@ void Serve(Session& session, Arguments) {
     }
 }
 
+void ShowMessage(Session& session, Arguments arguments) {
+    ShowRewardsMessage(arguments[0]);
+    session.Step();
+}
+
 void CheckLayout(Session&, Arguments arguments) {
     const std::string_view name = arguments.empty() ? "layout" : std::string_view(arguments[0]);
     for (const std::string& fault : FindLayoutFaults()) fmt::print("{}: {}\n", name, fault);
@@ -220,6 +226,7 @@ constexpr Command COMMANDS[] = {
     {"screenshot", "FILE", Screenshot},
     {"overview", "SPAN FILE [HIDE]...", Overview},
     {"serve", "", Serve},
+    {"message", "PRESET", ShowMessage},
     {"layout", "[NAME]", CheckLayout},
     {"autoplay", "[COUNT]", PlayRound},
     {"campaign", "LEVELS", PlayLevels},

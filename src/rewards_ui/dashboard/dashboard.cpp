@@ -43,11 +43,8 @@ void TavraUIHUD::Describe(base::TypeBuilder<TavraUIHUD>& type) {
 void TavraUIHUD::OnCreate() {
     RefreshUI();
     RefreshDiscordUI();
-    SignIn::onFailedLogin.Add(this, [this] { OpenSignIn(); });
-    SignIn::onLoggedIn.Add(this, [this] {
-        dashboardViewButton->onClick.Clear();
-        dashboardViewButton->onClick.Add(this, [this] { OpenDashboard(); });
-    });
+    SignIn::onFailedLogin.Add(this, [this] { OnPlayerLoginFailed(); });
+    SignIn::onLoggedIn.Add(this, [this] { OnPlayerLoggedIn(); });
     TavraUIDashboardAvatarController::onPlayingIncentive.Add(this, [this] {
         if (profileBox) profileBox->Play("ShowIncentive");
     });
@@ -60,7 +57,12 @@ void TavraUIHUD::OpenDashboard() {
     if (TavraUIDashboard::instance) TavraUIDashboard::instance->Show(true);
 }
 
-void TavraUIHUD::OpenSignIn() {
+void TavraUIHUD::OnPlayerLoggedIn() {
+    dashboardViewButton->onClick.Clear();
+    dashboardViewButton->onClick.Add(this, [this] { OpenDashboard(); });
+}
+
+void TavraUIHUD::OnPlayerLoginFailed() {
     dashboardViewButton->onClick.Clear();
     dashboardViewButton->onClick.Add(this, [] {
         if (TavraUILogin::instance) TavraUILogin::instance->Show(false);

@@ -43,7 +43,8 @@ protected:
 
 private:
     void OpenDashboard();
-    void OpenSignIn();
+    void OnPlayerLoggedIn();
+    void OnPlayerLoginFailed();
 };
 
 /// The rewards dashboard: a screen with a tab bar. It opens only for a signed-in player outside review mode.

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/timing/invoker.h"
 #include "rewards/data/records/account_records.h"
+#include "rewards/media/raw_image_gif_helper.h"
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK::UI {
@@ -164,13 +165,13 @@ void TavraUIMessage::MessageSetup::Refresh(TavraUIMessage& owner, const PresetMe
     SetActive(changeEmailButton, preset.showEmailButton);
 
     const auto user = SignIn::currentUser();
-    if (preset.showEmailButton && preset.showButton && (!user || user->email.empty())) {
+    if (preset.showEmailButton && preset.showButton && (!user || !user->Get_HasActiveEmail())) {
         if (buttonText) buttonText->text = "SET EMAIL";
         button->onClick.Clear();
         button->onClick.Add(&owner, [box, index] { box->OpenEmailEntry(box->messageSetups[index]); });
         API::UserDataManager::RefreshData<User>(
             0.1f, [box, index, stillShown, label = preset.buttonText](bool, const base::Shared<User>& fresh) {
-                if (!fresh || fresh->email.empty() || !stillShown()) return;
+                if (!fresh || !fresh->Get_HasActiveEmail() || !stillShown()) return;
                 MessageSetup& setup = box->messageSetups[index];
                 if (setup.buttonText) setup.buttonText->text = label;
                 setup.button->onClick.Clear();
@@ -183,12 +184,25 @@ void TavraUIMessage::MessageSetup::Refresh(TavraUIMessage& owner, const PresetMe
     const bool isOffer =
         preset.messageType == Presets::OFFERWALL_INFO || preset.messageType == Presets::OFFERWALL_INFO_DISMISS;
     const auto offer = isOffer ? std::dynamic_pointer_cast<OfferInfoString>(messageString) : nullptr;
-    // An offer without a picture of its own shows the preset's icon, as every other message does.
+    // An offer without a picture of its own shows the preset's icon, as every other message does, until its
+    // download arrives.
     const bool showsPicture = offer && offer->defaultIcon;
     SetActive(icon, !showsPicture);
     SetActive(rawIcon, showsPicture);
-    if (showsPicture && rawIcon) rawIcon->texture = offer->defaultIcon;
+    if (showsPicture && rawIcon) {
+        if (const auto gif = rawIcon->GetComponent<RawImageGIFHelper>()) gif->DestroyComponent();
+        rawIcon->texture = offer->defaultIcon;
+    }
     if (!showsPicture && icon) icon->sprite = preset.image;
+    if (offer && rawIcon) {
+        ImageDownloader::DownloadIconImage(
+            offer->iconUrl,
+            [box, index, stillShown](const std::shared_ptr<const ImageDownloader::ImageData>& image) {
+                // A slow picture of an earlier offer must not land on a later message.
+                if (stillShown()) box->messageSetups[index].ShowIcon(image);
+            },
+            true);
+    }
 
     RebuildLayout();
     QAL::CInvoker::InvokeDelayed(
@@ -196,6 +210,19 @@ void TavraUIMessage::MessageSetup::Refresh(TavraUIMessage& owner, const PresetMe
             if (box) Rebuild(box->messageSetups[index].parent);
         },
         0.1f);
+}
+
+void TavraUIMessage::MessageSetup::ShowIcon(const std::shared_ptr<const ImageDownloader::ImageData>& image) {
+    if (!image || !rawIcon) return;
+    if (image->IsGif()) {
+        RawImageExtensionMethods::DisplayImageData(*rawIcon, image, 1, true);
+    } else {
+        if (const auto gif = rawIcon->GetComponent<RawImageGIFHelper>()) gif->DestroyComponent();
+        if (!image->texture) return;
+        rawIcon->texture = image->texture;
+    }
+    SetActive(icon, false);
+    SetActive(rawIcon, true);
 }
 
 void TavraUIMessage::MessageSetup::RebuildLayout() const {

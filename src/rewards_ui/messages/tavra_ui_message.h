@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "rewards/media/image_downloader.h"
 #include "rewards_ui/messages/message_strings.h"
 #include "rewards_ui/screens/base_ui_screen.h"
 
@@ -62,6 +63,8 @@ public:
         void Refresh(TavraUIMessage& owner, const PresetMessage& preset, std::shared_ptr<MessageString> messageString,
                      base::Action<> callback);
         void RebuildLayout() const;
+        /// Shows a downloaded offer picture on the raw icon, animated when it is a GIF.
+        void ShowIcon(const std::shared_ptr<const ImageDownloader::ImageData>& image);
 
         MessageType type = MessageType::REGULAR;
         base::Ref<engine::SceneObject> parent;

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen_render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
@@ -222,12 +223,14 @@ base::Color ColorUtil::GetBestTextContrast(base::Color colour) {
 }
 
 void PigRenderCanera::Describe(base::TypeBuilder<PigRenderCanera>& type) {
-    type.Field("OnResolutionChanged", &PigRenderCanera::OnResolutionChanged)
+    type.Field("cameraTarget", &PigRenderCanera::cameraTarget)
+        .Field("OnResolutionChanged", &PigRenderCanera::OnResolutionChanged)
         .Method("refresh", &PigRenderCanera::refresh);
 }
 
 void PigRenderCanera::OnCreate() {
     _texture = object().GetOrAddComponent<engine::ScreenRenderTexture>();
+    if (cameraTarget) _texture->camera = cameraTarget;
     _texture->onResolutionChanged.Add(
         this, [this](const base::Shared<engine::RenderTexture>& texture) { OnResolutionChanged.Raise(texture); });
 }

@@ -10,6 +10,7 @@
 namespace engine {
 class Animator;
 class Button;
+class Camera;
 class InputField;
 class Label;
 class RenderTexture;
@@ -124,6 +125,8 @@ public:
 
     void refresh();
 
+    /// The camera that draws into the texture; the one on this object when none is set.
+    base::Ref<engine::Camera> cameraTarget;
     engine::WiredEvent<base::Shared<engine::RenderTexture>> OnResolutionChanged;
 
 protected:

@@ -3,6 +3,7 @@
 #include "base/reflection/type_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
+#include "rewards_ui/onboarding/onboarding_manager.h"
 
 namespace TavraSDK {
 

@@ -8,11 +8,6 @@ class Animator;
 
 namespace TavraSDK {
 
-/// The dashboard tutorial's running flag, which screens marked to stay closed during it read.
-struct onBoardingManager {
-    static inline bool isOnboarding = false;
-};
-
 /// Base of every full-screen view of the rewards screens: shows and hides a panel, with or without an animation, and
 /// remembers when it last opened with one.
 class BaseUIScreen : public engine::Component {

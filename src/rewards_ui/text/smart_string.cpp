@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "base/text/number_text.h"
 #include "base/text/strings.h"
 #include "engine/ui/label.h"
 #include "rewards/data/records/dashboard_records.h"
+#include "rewards/data/records/shop_records.h"
 #include "rewards/data/user_data_manager.h"
 
 namespace {
@@ -92,17 +94,50 @@ std::shared_ptr<TavraSmartString> TavraSmartString::Literal(std::string text, ba
 }
 
 void TavraSmartString::Initialize() {
-    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::User>(&TableOwner(),
-                                                                  [](bool, const base::Shared<TavraSDK::User>& user) {
-                                                                      if (user) UpdateUserVariables(*user);
-                                                                  });
-    TavraSDK::API::UserDataManager::RefreshDefaults();
+    using TavraSDK::API::UserDataManager;
+    UserDataManager::ListenForData<TavraSDK::User>(&TableOwner(), [](bool, const base::Shared<TavraSDK::User>& user) {
+        if (user) UpdateUserVariables(*user);
+    });
+    UserDataManager::ListenForData<TavraSDK::ShopDataList>(&TableOwner(),
+                                                           [](bool, const base::Shared<TavraSDK::ShopDataList>& shop) {
+                                                               if (shop) UpdateVouchers(*shop);
+                                                           });
+    UserDataManager::ListenForData<TavraSDK::RewardDataList>(
+        &TableOwner(), [](bool, const base::Shared<TavraSDK::RewardDataList>& raffles) {
+            if (raffles) UpdateRaffles(*raffles);
+        });
+    UserDataManager::ListenForData<TavraSDK::AvatarGet>(&TableOwner(),
+                                                        [](bool, const base::Shared<TavraSDK::AvatarGet>& avatars) {
+                                                            if (avatars) UpdateAvatars(*avatars);
+                                                        });
+    UserDataManager::RefreshDefaults();
 }
 
 void TavraSmartString::UpdateUserVariables(const TavraSDK::User& user) {
-    SetValue("user.email", user.email);
+    SetValue("user.email", user.Get_ActiveEmail());
     SetValue("user.name", user.name);
     SetValue("user.balance", Whole(user.balance));
+    Rebuild();
+}
+
+void TavraSmartString::UpdateVouchers(const TavraSDK::ShopDataList& shop) {
+    for (const TavraSDK::ShopProductData& product : shop.products)
+        SetValue(product.id + ".price", Whole(product.newPrice));
+    Rebuild();
+}
+
+void TavraSmartString::UpdateRaffles(const TavraSDK::RewardDataList& raffles) {
+    for (const TavraSDK::RewardData& raffle : raffles.ActiveRewards()) {
+        SetValue(raffle.id + ".price", base::GeneralText(raffle.price));
+    }
+    Rebuild();
+}
+
+void TavraSmartString::UpdateAvatars(TavraSDK::AvatarGet& avatars) {
+    for (const TavraSDK::AvatarItem& avatar : avatars.GetList()) {
+        SetValue(avatar.id + ".name", avatar.name);
+        SetValue(avatar.id + ".price", base::GeneralText(avatar.price));
+    }
     Rebuild();
 }
 

@@ -380,13 +380,26 @@ std::optional<std::string> RewardsServer::Holder(const LocalServer::Request& req
 
 Json& RewardsServer::HolderOf(Call& call) { return *FindUser(call.holder); }
 
+Json& RewardsServer::DeviceUserOf(const Call& call, const std::string& subject, std::string_view role) {
+    if (_stored.contains(std::string(SUBJECT_KEY) + subject)) return UserOf(subject, role);
+    // A new account of a device's own sign-in: as the settings say it starts, else as the platform makes it.
+    const DeviceAccount& seed = call.settings.deviceAccount;
+    Json& user = UserOf(subject, seed.role.empty() ? role : std::string_view(seed.role));
+    user["balance"] = seed.balance;
+    user["email"] = seed.email;
+    user["primaryEmail"] = seed.email;
+    if (!seed.email.empty()) Attach("email:" + base::ToLower(seed.email), user);
+    Save(user);
+    return user;
+}
+
 // Sign-in.
 
 Answer RewardsServer::SignInWithIntegrity(Call& call) {
     const std::optional<IssuedCodes::Grant> device =
         IssuedCodes::Redeem(Kind::Integrity, Text(call.body, "integrityToken"));
     if (!device) return Refusal(401, "The integrity token is not valid");
-    return TokensFor(UserOf("device:" + device->subject, "GUEST"));
+    return TokensFor(DeviceUserOf(call, "device:" + device->subject, "GUEST"));
 }
 
 Answer RewardsServer::SignInWithGameServices(Call& call) {
@@ -408,7 +421,7 @@ Answer RewardsServer::SignInWithGameServices(Call& call) {
         Attach(subject, guest);
         return TokensFor(guest, {{"url", ""}});
     }
-    Json& user = UserOf(subject, "PLAYER");
+    Json& user = DeviceUserOf(call, subject, "PLAYER");
     if (user["name"] == "") user["name"] = player->detail;
     Save(user);
     return TokensFor(user, {{"url", ""}});

@@ -167,6 +167,8 @@ private:
     base::Json& NewUser(std::string_view role);
     /// The account that a subject ("device:...", "player:...", "email:...") signed in to, made on the first visit.
     base::Json& UserOf(const std::string& subject, std::string_view role);
+    /// The account of a device's own sign-in; a new one starts as `deviceAccount` says.
+    base::Json& DeviceUserOf(const Call& call, const std::string& subject, std::string_view role);
     void Attach(const std::string& subject, const base::Json& user);
     base::Json& HolderOf(Call& call);
     Answer TokensFor(const base::Json& user, base::Json extra = base::Json::object());

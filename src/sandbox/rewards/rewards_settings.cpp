@@ -17,6 +17,12 @@ void IntegritySettings::Describe(base::TypeBuilder<IntegritySettings>& type) {
         .Field("deviceId", &IntegritySettings::deviceId);
 }
 
+void DeviceAccount::Describe(base::TypeBuilder<DeviceAccount>& type) {
+    type.Field("role", &DeviceAccount::role)
+        .Field("email", &DeviceAccount::email)
+        .Field("balance", &DeviceAccount::balance);
+}
+
 void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {
     type.Field("all", &RewardsSettings::all)
         .Field("endpoints", &RewardsSettings::endpoints)
@@ -31,7 +37,8 @@ void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {
         .Field("treasureChance", &RewardsSettings::treasureChance)
         .Field("gameId", &RewardsSettings::gameId)
         .Field("identityKey", &RewardsSettings::identityKey)
-        .Field("integrity", &RewardsSettings::integrity);
+        .Field("integrity", &RewardsSettings::integrity)
+        .Field("deviceAccount", &RewardsSettings::deviceAccount);
 }
 
 const EndpointBehaviour& RewardsSettings::BehaviourOf(std::string_view route) const {

@@ -37,6 +37,16 @@ struct IntegritySettings {
     std::string deviceId;
 };
 
+/// The account that a device gets at its first sign-in. The platform makes a guest or a game-services player without
+/// balance; a test may start from a full account.
+struct DeviceAccount {
+    static void Describe(base::TypeBuilder<DeviceAccount>& type);
+
+    std::string role;   ///< Empty: as the platform makes it.
+    std::string email;  ///< The active and the primary address; empty for none.
+    double balance = 0;
+};
+
 /// What the rewards platform's stand-ins do: the server, device integrity and the identity service.
 struct RewardsSettings {
     static void Describe(base::TypeBuilder<RewardsSettings>& type);
@@ -59,6 +69,7 @@ struct RewardsSettings {
     std::string gameId;              ///< This game's id on the platform; leaderboards and missions are of it.
     std::string identityKey;         ///< The identity service's web key: 39 characters.
     IntegritySettings integrity;
+    DeviceAccount deviceAccount;
 };
 
 }  // namespace sandbox

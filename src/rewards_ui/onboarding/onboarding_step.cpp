@@ -1,0 +1,108 @@
+#include "rewards_ui/onboarding/onboarding_step.h"
+
+#include "base/reflection/type_builder.h"
+#include "device/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "framework/timing/invoker.h"
+#include "rewards_ui/onboarding/onboarding_canvas.h"
+#include "rewards_ui/onboarding/onboarding_manager.h"
+
+namespace TavraSDK {
+namespace {
+
+void Later(const engine::Component& step, base::Action<> call, float seconds) {
+    QAL::CInvoker::InvokeDelayed(base::WhileAlive(&step, std::move(call)), seconds);
+}
+
+}  // namespace
+
+void OnboardingStep::Describe(base::TypeBuilder<OnboardingStep>& type) {
+    type.Field("id", &OnboardingStep::id)
+        .Field("instruction", &OnboardingStep::instruction)
+        .Field("target", &OnboardingStep::target)
+        .Field("nextStep", &OnboardingStep::nextStep)
+        .Field("textBoxAlign", &OnboardingStep::textBoxAlign)
+        .Field("onStart", &OnboardingStep::onStart)
+        .Field("onComplete", &OnboardingStep::onComplete)
+        .Method("SetActive", [](OnboardingStep& step) { step.SetActive(); })
+        .Method("SetComplete", [](OnboardingStep& step) { step.SetComplete(); });
+}
+
+bool OnboardingStep::isCompleted() const { return device::Preferences::GetInt(completedKey(), 0) == 1; }
+
+void OnboardingStep::SetActive() {
+    if (isCompleted() || isActive) return;
+    if (!getCanStart()) {
+        Later(
+            *this, [this] { SetActive(); }, RETRY_SECONDS);
+        return;
+    }
+    onBoardingManager::isOnboarding = true;
+    if (const auto own = target->GetComponent<engine::Canvas>()) {
+        alreadyHasCanvas = true;
+        localCanvas = own;
+        prevLayer = own->sortingOrder;
+    } else {
+        alreadyHasCanvas = false;
+        localCanvas = target->AddComponent<engine::Canvas>();
+        localRaycaster = target->AddComponent<engine::CanvasRaycaster>();
+    }
+    onStart.Raise();
+    localCanvas->overrideSorting = true;
+    localCanvas->sortingOrder = LIFTED_ORDER;
+    if (onBoardingCanvas::instance) onBoardingCanvas::instance->Show(*this);
+    isActive = true;
+}
+
+void OnboardingStep::SetComplete() {
+    if (!getCanComplete()) {
+        Later(
+            *this, [this] { SetComplete(); }, RETRY_SECONDS);
+        return;
+    }
+    if (onBoardingCanvas::instance) onBoardingCanvas::instance->Hide(false);
+    if (nextStep) nextStep->SetActive();
+    onComplete.Raise();
+    device::Preferences::SetInt(completedKey(), 1);
+    if (alreadyHasCanvas) {
+        if (localCanvas) localCanvas->sortingOrder = prevLayer;
+    } else {
+        if (localRaycaster) localRaycaster->DestroyComponent();
+        if (localCanvas) localCanvas->DestroyComponent();
+        localCanvas = nullptr;
+        localRaycaster = nullptr;
+    }
+}
+
+void OnBoardingStepButtonClick::Describe(base::TypeBuilder<OnBoardingStepButtonClick>& type) {
+    type.Base<OnboardingStep>().Field("targetButton", &OnBoardingStepButtonClick::targetButton);
+}
+
+bool OnBoardingStepButtonClick::getCanStart() const { return targetButton && targetButton->IsInteractable(); }
+
+void OnBoardingStepButtonClick::SetActive() {
+    const bool wasActive = isActive;
+    OnboardingStep::SetActive();
+    if (wasActive || !isActive || _click != base::Subscription::None) return;
+    _click = targetButton->onClick.Add(this, [this] { SetComplete(); });
+}
+
+void OnBoardingStepButtonClick::SetComplete() {
+    OnboardingStep::SetComplete();
+    if (targetButton) targetButton->onClick.Remove(std::exchange(_click, base::Subscription::None));
+}
+
+void OnBoardingTimed::Describe(base::TypeBuilder<OnBoardingTimed>& type) {
+    type.Base<OnboardingStep>().Field("shownTime", &OnBoardingTimed::shownTime);
+}
+
+void OnBoardingTimed::SetActive() {
+    const bool wasActive = isActive;
+    OnboardingStep::SetActive();
+    if (!wasActive && isActive)
+        Later(
+            *this, [this] { SetComplete(); }, shownTime);
+}
+
+}  // namespace TavraSDK
