@@ -37,7 +37,7 @@ std::string BoardPath(const std::vector<std::pair<std::string_view, std::string>
 
 /// What the event boards share until the last of them is in; it outlives the call that started them.
 struct Boards {
-    std::map<std::string, LeaderboardAPI::EventData> map;
+    LeaderboardAPI::Communities map;
     size_t finished = 0;
     size_t total = 0;
 
