@@ -2,9 +2,13 @@
 
 #include "base/reflection/type_builder.h"
 #include "rewards_ui/dashboard/dashboard.h"
+#include "rewards_ui/discord/discord_screen.h"
+#include "rewards_ui/leaderboard/rank_section.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/player/player_widgets.h"
+#include "rewards_ui/promo/cross_promo.h"
 #include "rewards_ui/screens/lists.h"
+#include "rewards_ui/treasure/treasure_screens.h"
 
 namespace TavraSDK::UI {
 
@@ -12,6 +16,9 @@ void RegisterTypes() {
     base::Register<BaseUIScreen, AnimatedUIScreen, BaseUIItem, BaseUIList, UIGridBuilder, GridScaler>();
     base::Register<TavraUIMessage, TavraUIHUD, TavraUIDashboard, TavraUITabs, TavraDashboardButton>();
     base::Register<TavraUIPlayerUI, TavraUIBalance, TavraUIAvatar, TavraUIDashboardAvatarController, PigRenderCanera>();
+    base::Register<TavraUIRankSection, UICommunity, TavraUILeaderboard, TavraUILeaderboardEntry>();
+    base::Register<ScreenDiscordSignIn, UIDiscordTaskItem, TavraUICrossPromo>();
+    base::Register<UITreasureReward, TavraUITreasureFound, TavraUINoTreasure, TavraUITreasureRewards>();
 }
 
 }  // namespace TavraSDK::UI
