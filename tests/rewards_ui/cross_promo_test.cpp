@@ -87,14 +87,12 @@ TEST_F(CrossPromoTest, AFailureRetriesEveryTenSecondsAndAStrangeLinkStaysClosed)
     RunFor(13);
     EXPECT_EQ(server.Requests(std::string(PROMO)).size(), 1);
     EXPECT_FALSE(Tile()->object().activeSelf());
-    log.TakeErrors("Cross Promo failed with id noodle-run");
     Serve("javascript:alert(1)");
     RunFor(60);
     EXPECT_EQ(server.Requests(std::string(PROMO)).size(), 2) << "10 s later, and within the rate limit's spacing";
     ASSERT_TRUE(Await([] { return Tile()->object().activeSelf(); }));
     Tile()->OnClickPlay();
     EXPECT_TRUE(device::Journal::Calls("links", "open").empty());
-    log.TakeErrors("Cross Promo failed with id noodle-run");
 }
 
 TEST_F(CrossPromoTest, ReviewModeSendsNothing) {

@@ -1,7 +1,5 @@
 #include "rewards_ui/leaderboard/rank_section.h"
 
-#include <fmt/format.h>
-
 #include "base/date_time.h"
 #include "base/reflection/type_builder.h"
 #include "engine/scene/time.h"

@@ -73,7 +73,7 @@ void TavraUICrossPromo::SetUpCrossPromo() {
     }
     RequestHandler::DoGet(*path, RATE_LIMIT, true).Then(this, [this](const WebResponse& answer) {
         if (!answer.success) {
-            base::LogError("Cross Promo failed with id {}", crossPromoID);
+            base::LogWarning("Cross Promo failed with id {}", crossPromoID);
             return Later(*this, [this] { SetUpCrossPromo(); }, RETRY_SECONDS);
         }
         storeUrl = Text(answer.response, "storeUrl");
