@@ -94,6 +94,9 @@ TEST_F(DiscordScreenTest, AReachedGoalFetchesTheCodeRetryingAndCopiesItOnlyOnceI
     EXPECT_EQ(device::Clipboard::text(), "before") << "nothing to copy yet";
     EXPECT_FALSE(UiDriver::Shows("COPIED"));
 
+    // Once the first answer, the failure, is in.
+    ASSERT_TRUE(Await([&] { return server.Requests("/api/v1/discord/code").size() == 1; }));
+    Await([] { return false; }, 1);
     server.On("/api/v1/discord/code", {.body = fmt::format(R"({{"code":"{}"}})", CODE)});
     ASSERT_TRUE(Await([] { return CodeText() != "loading..."; }, 8));
     EXPECT_EQ(CodeText(), CODE);

@@ -112,6 +112,7 @@ TEST_F(TreasureScreensTest, AClaimThatSucceedsAfterTwoFailuresCounts) {
     server.On(std::string(CLAIM), {.status = 500});
     Collect();
     ASSERT_TRUE(Await([&] { return server.Requests(std::string(CLAIM)).size() == 2; }));
+    Await([] { return false; }, 0.5);  // The second failure comes in.
     server.On(std::string(CLAIM), {.body = Prizes(1)});
     ASSERT_TRUE(Await([] { return TavraUITreasureFound::instance->isReady; }, 3));
     EXPECT_EQ(server.Requests(std::string(CLAIM)).size(), 3);
