@@ -2,14 +2,18 @@
 
 #include "base/reflection/type_builder.h"
 #include "rewards_ui/dashboard/dashboard.h"
+#include "rewards_ui/discord/discord_screen.h"
+#include "rewards_ui/leaderboard/rank_section.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/onboarding/onboarding_canvas.h"
 #include "rewards_ui/onboarding/onboarding_manager.h"
 #include "rewards_ui/player/player_widgets.h"
+#include "rewards_ui/promo/cross_promo.h"
 #include "rewards_ui/quests/quest_page.h"
 #include "rewards_ui/screen_slots.h"
 #include "rewards_ui/screens/lists.h"
 #include "rewards_ui/sign_in/tavra_ui_login.h"
+#include "rewards_ui/treasure/treasure_screens.h"
 
 namespace TavraSDK::UI {
 
@@ -21,6 +25,9 @@ void RegisterTypes() {
     base::Register<OnboardingStep, OnBoardingStepButtonClick, OnBoardingTimed, onBoardingCanvas, onBoardingManager,
                    TavraUIOnboardPrompt>();
     base::Register<TavraUIQuestCard, TavraUIQuests>();
+    base::Register<TavraUIRankSection, UICommunity, TavraUILeaderboard, TavraUILeaderboardEntry>();
+    base::Register<ScreenDiscordSignIn, UIDiscordTaskItem, TavraUICrossPromo>();
+    base::Register<UITreasureReward, TavraUITreasureFound, TavraUINoTreasure, TavraUITreasureRewards>();
     FillScreenSlots();
 }
 

@@ -19,7 +19,7 @@ protected:
     }
 
     std::vector<std::vector<LeaderboardAPI::GlobalPlayer>> global;
-    std::vector<std::map<std::string, LeaderboardAPI::EventData>> boards;
+    std::vector<LeaderboardAPI::Communities> boards;
 };
 
 TEST_F(LeaderboardTest, ALiveEventOfThisGameIsFetchedWithItsQuery) {

@@ -43,7 +43,7 @@ std::string EventBoardPath(const LeaderboardAPI::Event& event) {
 
 /// What the event boards share until the last of them is in; it outlives the call that started them.
 struct Boards {
-    std::map<std::string, LeaderboardAPI::EventData> map;
+    LeaderboardAPI::Communities map;
     size_t finished = 0;
     size_t total = 0;
 

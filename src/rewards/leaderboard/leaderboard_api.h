@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ordered_map.h"
+
 // The rank boards of the dashboard: the platform currency earned in this game, and one board per live event.
 
 namespace TavraSDK::API::Leaderboard {
@@ -36,11 +38,14 @@ public:
         std::vector<CommunityPlayer> players;
     };
 
+    /// Boards by event name, in the order in which they arrived.
+    using Communities = base::OrderedMap<std::string, EventData>;
+
     static constexpr int RATE_LIMIT = 60;
 
     static inline std::function<void(const std::vector<GlobalPlayer>&)> onGotGlobalCommunity;
     /// Every live event's board by its name; two events of one name keep the board that arrived last.
-    static inline std::function<void(const std::map<std::string, EventData>&)> onGotAllCommunities;
+    static inline std::function<void(const Communities&)> onGotAllCommunities;
 
     /// Fetches the events of this game, then the global board and every live event's board.
     static void GetEventData();

@@ -48,7 +48,6 @@ void TavraUIHUD::OnCreate() {
     TavraUIDashboardAvatarController::onPlayingIncentive.Add(this, [this] {
         if (profileBox) profileBox->Play("ShowIncentive");
     });
-    // The Discord screen is not part of this scene yet: its button stays hidden by its gate until it is.
     dashboardViewButton->onClick.Add(this, [this] { OpenDashboard(); });
     ServerDataListener<User>::OnCreate();
 }

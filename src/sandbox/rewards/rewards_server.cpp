@@ -256,7 +256,7 @@ Answer RewardsServer::Handle(const LocalServer::Request& request) {
         device::Journal::Record("rewardsServer", route.name,
                                 {{"method", request.method}, {"path", request.path}, {"body", Masked(call.body)}});
 
-        if (std::optional<Answer> behaved = Behave(settings.BehaviourOf(route.name))) return *behaved;
+        if (std::optional<Answer> behaved = Behave(settings.BehaviourOf(request.method, route.name))) return *behaved;
         if (call.body.is_discarded() || !call.body.is_object()) return Refusal(400, "Expected a JSON object");
 
         const std::scoped_lock lock(_mutex);

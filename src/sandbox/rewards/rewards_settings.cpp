@@ -3,6 +3,7 @@
 #include "base/reflection/type_builder.h"
 #include "base/text/strings.h"
 
+
 namespace sandbox {
 
 void EndpointBehaviour::Describe(base::TypeBuilder<EndpointBehaviour>& type) {
@@ -46,6 +47,14 @@ const EndpointBehaviour& RewardsSettings::BehaviourOf(std::string_view route) co
         if (base::ToLower(name) == base::ToLower(route)) return behaviour;
     }
     return all;
+}
+
+const EndpointBehaviour& RewardsSettings::BehaviourOf(std::string_view method, std::string_view route) const {
+    const std::string verbAndRoute = base::ToLower(fmt::format("{} {}", method, route));
+    for (const auto& [name, behaviour] : endpoints) {
+        if (base::ToLower(name) == verbAndRoute) return behaviour;
+    }
+    return BehaviourOf(route);
 }
 
 }  // namespace sandbox

@@ -53,9 +53,12 @@ struct RewardsSettings {
 
     /// The behaviour of an endpoint, found by its route in any case, else `all`.
     const EndpointBehaviour& BehaviourOf(std::string_view route) const;
+    /// As above, where "GET treasure" names one verb of a route and goes before the route alone.
+    const EndpointBehaviour& BehaviourOf(std::string_view method, std::string_view route) const;
 
     EndpointBehaviour all;
-    /// By route, as the server names them: "users/me", "auth/integrity", "identity/accounts:signInWithIdp".
+    /// By route, as the server names them: "users/me", "auth/integrity", "identity/accounts:signInWithIdp"; or by a
+    /// verb and a route: "GET treasure".
     base::OrderedMap<std::string, EndpointBehaviour> endpoints;
     float accessTokenLifetime = 0;   ///< Seconds.
     float refreshTokenLifetime = 0;  ///< Seconds.

@@ -1,0 +1,105 @@
+#include "rewards_ui/promo/cross_promo.h"
+
+#include <array>
+
+#include "base/log.h"
+#include "base/reflection/type_builder.h"
+#include "base/text/url.h"
+#include "device/links.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "rewards/bridge/handler_slots.h"
+#include "rewards/media/image_downloader.h"
+#include "rewards/media/raw_image_gif_helper.h"
+#include "rewards/settings/tavra_settings.h"
+#include "rewards/web/request_handler.h"
+#include "rewards_ui/screens/later.h"
+
+namespace TavraSDK::UI {
+namespace {
+
+using Settings::TavraSettings;
+using WebRequests::RequestHandler;
+using WebRequests::WebResponse;
+
+constexpr std::array STORE_SCHEMES{"http", "https", "market", "samsungapps", "itms-apps"};
+
+std::string Text(const base::Json& answer, std::string_view key) {
+    const auto value = answer.is_object() ? answer.find(key) : answer.end();
+    return value != answer.end() && value->is_string() ? value->get<std::string>() : "";
+}
+
+}  // namespace
+
+void TavraUICrossPromo::Describe(base::TypeBuilder<TavraUICrossPromo>& type) {
+    type.Field("gifDisplay", &TavraUICrossPromo::gifDisplay)
+        .Field("panel", &TavraUICrossPromo::panel)
+        .Field("playButton", &TavraUICrossPromo::playButton)
+        .Method("OnClickPlay", &TavraUICrossPromo::OnClickPlay);
+}
+
+void TavraUICrossPromo::OnCreate() {
+    GetCrossPromo();
+    panel->SetActive(false);
+}
+
+void TavraUICrossPromo::GetCrossPromo() {
+    const auto remote = Bridge::NewHandler(&TavraSettings::firebaseManager);
+    if (remote && remote->IsRemoteConfigReady()) {
+        if (auto [found, value] = remote->GetRemoteParameter(std::string(ID_KEY)); found) {
+            crossPromoID = std::move(value);
+            return Later(*this, [this] { SetUpCrossPromo(); }, POLL_SECONDS);
+        }
+    }
+    Later(*this, [this] { GetCrossPromo(); }, POLL_SECONDS);
+}
+
+std::optional<std::string> TavraUICrossPromo::PathOf(const std::string& id) {
+    if (id == "." || id == "..") return std::nullopt;
+    return "cross-promo/" + base::EncodePathSegment(id);
+}
+
+bool TavraUICrossPromo::IsStoreLink(const std::string& url) {
+    const auto parsed = base::Url::Parse(url);
+    return parsed && std::ranges::find(STORE_SCHEMES, parsed->scheme) != STORE_SCHEMES.end();
+}
+
+void TavraUICrossPromo::SetUpCrossPromo() {
+    if (TavraSettings::reviewMode) return;
+    const auto path = PathOf(crossPromoID);
+    if (!path) {
+        base::LogError("Cross Promo failed with id {}: it is no name of an entry", crossPromoID);
+        return;
+    }
+    RequestHandler::DoGet(*path, RATE_LIMIT, true).Then(this, [this](const WebResponse& answer) {
+        if (!answer.success) {
+            base::LogWarning("Cross Promo failed with id {}", crossPromoID);
+            return Later(*this, [this] { SetUpCrossPromo(); }, RETRY_SECONDS);
+        }
+        storeUrl = Text(answer.response, "storeUrl");
+        ImageDownloader::DownloadIconImage(
+            Text(answer.response, "url"),
+            base::WhileAlive(this,
+                             [this](const std::shared_ptr<const ImageDownloader::ImageData>& image) {
+                                 panel->SetActive(true);
+                                 if (!image->IsGif()) {
+                                     // A still picture shows as it is; only an animated one needs the animator.
+                                     gifDisplay->texture = image->texture;
+                                     return;
+                                 }
+                                 gifDisplay->object().GetOrAddComponent<RawImageGIFHelper>()->Setup(image, 1, true);
+                             }),
+            false);
+        playButton->onClick.Add(this, [this] { OnClickPlay(); });
+    });
+}
+
+void TavraUICrossPromo::OnClickPlay() {
+    if (!IsStoreLink(storeUrl)) {
+        base::LogWarning("The promoted game's store link is not a web or store address; it stays closed");
+        return;
+    }
+    device::Links::Open(storeUrl);
+}
+
+}  // namespace TavraSDK::UI

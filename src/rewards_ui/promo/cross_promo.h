@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Button;
+class RawImage;
+}  // namespace engine
+
+namespace TavraSDK::UI {
+
+/// A tile that advertises another game, which the rewards server names by the remote value "CROSS_PROMO_ID". It stays
+/// hidden until its picture has arrived; its play button opens the game's store page.
+class TavraUICrossPromo : public engine::Component {
+public:
+    static void Describe(base::TypeBuilder<TavraUICrossPromo>& type);
+
+    static constexpr std::string_view ID_KEY = "CROSS_PROMO_ID";
+    static constexpr int RATE_LIMIT = 60;
+    static constexpr float POLL_SECONDS = 1;
+    static constexpr float RETRY_SECONDS = 10;
+
+    /// Waits, a second at a time, for the remote value, then sets the tile up.
+    void GetCrossPromo();
+    /// Asks the server for the entry and downloads its picture; a failure tries again 10 s later.
+    void SetUpCrossPromo();
+    void OnClickPlay();
+
+    /// The server's path of an entry: the id as one segment of it. None for "." and "..", which would leave it.
+    static std::optional<std::string> PathOf(const std::string& id);
+    /// Only web and store links leave the game.
+    static bool IsStoreLink(const std::string& url);
+
+    base::Ref<engine::RawImage> gifDisplay;
+    base::Ref<engine::SceneObject> panel;
+    base::Ref<engine::Button> playButton;
+
+    std::string crossPromoID;
+    std::string storeUrl;
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace TavraSDK::UI
