@@ -21,7 +21,13 @@ std::string UserJson(double balance, std::string_view role = "USER") {
 
 bool OverlayOpen() { return onBoardingCanvas::instance->isOpen(); }
 
-TEST_F(RewardsUiTest, TheTutorialStartsFiveSecondsAfterTheFirstBalanceAndRunsOnceToItsLastStep) {
+/// A new profile, whose dashboard tutorial has not run.
+class OnboardingTest : public RewardsUiTest {
+protected:
+    OnboardingTest() : RewardsUiTest(false) {}
+};
+
+TEST_F(OnboardingTest, TheTutorialStartsFiveSecondsAfterTheFirstBalanceAndRunsOnceToItsLastStep) {
     SignInAs(UserJson(0));
     RunFor(6);
     EXPECT_FALSE(OverlayOpen()) << "no balance, no tutorial";
@@ -72,7 +78,7 @@ TEST_F(RewardsUiTest, TheTutorialStartsFiveSecondsAfterTheFirstBalanceAndRunsOnc
     EXPECT_FALSE(OverlayOpen()) << "once per installation";
 }
 
-TEST_F(RewardsUiTest, TheTutorialWaitsForAClosedMessageBoxAndStartsInsideAnOpenDashboard) {
+TEST_F(OnboardingTest, TheTutorialWaitsForAClosedMessageBoxAndStartsInsideAnOpenDashboard) {
     SignInAs(UserJson(0, "GUEST"));
     Serve(UserJson(20, "GUEST"));
     RunFor(6);
@@ -92,7 +98,7 @@ TEST_F(RewardsUiTest, TheTutorialWaitsForAClosedMessageBoxAndStartsInsideAnOpenD
     EXPECT_TRUE(UiDriver::Shows("These are your KRIL gems")) << "the dashboard's own first step";
 }
 
-TEST_F(RewardsUiTest, TheStepOnTheEntryWaitsWhileTheEntryIsHidden) {
+TEST_F(OnboardingTest, TheStepOnTheEntryWaitsWhileTheEntryIsHidden) {
     const auto hud = Object("Menu/Panel/Rewards/Panel");
     hud->SetActive(false);
     SignInAs(UserJson(20));
@@ -105,7 +111,7 @@ TEST_F(RewardsUiTest, TheStepOnTheEntryWaitsWhileTheEntryIsHidden) {
     EXPECT_TRUE(UiDriver::Shows("Tap here to see your rewards"));
 }
 
-TEST_F(RewardsUiTest, TheFirstEarnHintShowsOnceWhenTheBalanceFirstRises) {
+TEST_F(OnboardingTest, TheFirstEarnHintShowsOnceWhenTheBalanceFirstRises) {
     const auto hint = Object("Menu/Panel/Rewards/Panel/Hint");
     SignInAs(UserJson(10, "GUEST"));
     EXPECT_FALSE(hint->activeSelf()) << "the first record only sets the baseline";

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "device/http.h"
+#include "device/preferences.h"
 #include "engine/assets/scene_loader.h"
 #include "holegame/hole_game.h"
 #include "rewards/auth/player_api.h"
 #include "rewards/data/records/dashboard_records.h"
 #include "rewards/data/user_data_manager.h"
 #include "rewards/web/connection_manager.h"
+#include "rewards_ui/onboarding/onboarding_manager.h"
 #include "sdk/rewards_servers.h"
 #include "support/services_test.h"
 #include "support/test_server.h"
@@ -18,9 +20,11 @@ namespace TavraSDK::UI::test {
 /// The real game at its menu, with a loopback rewards server in place of the stand-in.
 class RewardsUiTest : public ::test::ServicesTest {
 protected:
-    RewardsUiTest() {
+    /// With `tutorialDone`, the dashboard's tutorial counts as seen, so that it covers nothing that a test taps.
+    explicit RewardsUiTest(bool tutorialDone = true) {
         HoleGame::ConnectToFrameworks();
         StartServices();
+        if (tutorialDone) device::Preferences::SetInt(onBoardingManager::COMPLETED_KEY, 1);
         // In place of the stand-in before the game starts, whose sign-in would let the player in.
         sdk::Provide<sdk::IRewardsServers>(&servers);
         engine::SceneLoader::Load("scenes/main");
