@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/text/number_text.h"
 #include "base/text/strings.h"
 #include "engine/ui/label.h"
 #include "rewards/data/records/dashboard_records.h"
@@ -96,6 +97,18 @@ void TavraSmartString::Initialize() {
                                                                   [](bool, const base::Shared<TavraSDK::User>& user) {
                                                                       if (user) UpdateUserVariables(*user);
                                                                   });
+    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::ShopDataList>(
+        &TableOwner(), [](bool, const base::Shared<TavraSDK::ShopDataList>& shop) {
+            if (shop) UpdateVouchers(*shop);
+        });
+    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::RewardDataList>(
+        &TableOwner(), [](bool, const base::Shared<TavraSDK::RewardDataList>& raffles) {
+            if (raffles) UpdateRaffles(*raffles);
+        });
+    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::AvatarGet>(
+        &TableOwner(), [](bool, const base::Shared<TavraSDK::AvatarGet>& avatars) {
+            if (avatars) UpdateAvatars(*avatars);
+        });
     TavraSDK::API::UserDataManager::RefreshDefaults();
 }
 
@@ -103,6 +116,26 @@ void TavraSmartString::UpdateUserVariables(const TavraSDK::User& user) {
     SetValue("user.email", user.email);
     SetValue("user.name", user.name);
     SetValue("user.balance", Whole(user.balance));
+    Rebuild();
+}
+
+void TavraSmartString::UpdateVouchers(const TavraSDK::ShopDataList& shop) {
+    for (const TavraSDK::ShopProductData& product : shop.products) SetValue(product.id + ".price", Whole(product.newPrice));
+    Rebuild();
+}
+
+void TavraSmartString::UpdateRaffles(const TavraSDK::RewardDataList& raffles) {
+    for (const TavraSDK::RewardData& raffle : raffles.ActiveRewards()) {
+        SetValue(raffle.id + ".price", base::GeneralText(raffle.price));
+    }
+    Rebuild();
+}
+
+void TavraSmartString::UpdateAvatars(const TavraSDK::AvatarGet& avatars) {
+    for (const TavraSDK::AvatarItem& avatar : avatars.list) {
+        SetValue(avatar.id + ".name", avatar.name);
+        SetValue(avatar.id + ".price", base::GeneralText(avatar.price));
+    }
     Rebuild();
 }
 

@@ -12,8 +12,11 @@ class Label;
 }
 
 namespace TavraSDK {
+class AvatarGet;
+class RewardDataList;
+class ShopDataList;
 class User;
-}
+}  // namespace TavraSDK
 
 /// A text in which a key between two separators stands for a value of one shared table. Attached to a label, it
 /// renders into it again whenever the table is rebuilt.
@@ -57,6 +60,10 @@ public:
     /// Listens for the records that fill the table and asks for them.
     static void Initialize();
     static void UpdateUserVariables(const TavraSDK::User& user);
+    /// Each product's price, each running raffle's and each avatar's price and name.
+    static void UpdateVouchers(const TavraSDK::ShopDataList& shop);
+    static void UpdateRaffles(const TavraSDK::RewardDataList& raffles);
+    static void UpdateAvatars(const TavraSDK::AvatarGet& avatars);
 
     /// Forgets the label: nothing more is written to it.
     void Detach();

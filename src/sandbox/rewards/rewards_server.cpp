@@ -116,6 +116,7 @@ const std::vector<RewardsServer::Route>& RewardsServer::Routes() {
         {R, "GET", "avatars/user", B, &S::OwnedAvatars},
         {R, "GET", "avatars/user/selected", B, &S::SelectedAvatar},
         {R, "POST", "avatars/buy", B, &S::BuyAvatar},
+        {R, "POST", "avatars/select/{}", B, &S::SelectAvatar},
         {R, "POST", "linking/email", B, &S::LinkEmail},
         {R, "POST", "requestWalletLink", B, &S::Empty},
         {R, "GET", "getLootBoxData", B, &S::LootBoxes},
@@ -249,7 +250,7 @@ Answer RewardsServer::Handle(const LocalServer::Request& request) {
         device::Journal::Record("rewardsServer", route.name,
                                 {{"method", request.method}, {"path", request.path}, {"body", Masked(call.body)}});
 
-        if (std::optional<Answer> behaved = Behave(settings.BehaviourOf(route.name))) return *behaved;
+        if (std::optional<Answer> behaved = Behave(settings.BehaviourOf(route.method, route.name))) return *behaved;
         if (call.body.is_discarded() || !call.body.is_object()) return Refusal(400, "Expected a JSON object");
 
         const std::scoped_lock lock(_mutex);
@@ -290,10 +291,11 @@ Json* RewardsServer::FindUser(const std::string& id) {
 }
 
 Json& RewardsServer::NewUser(std::string_view role) {
+    const RewardsSettings settings = Settings();
     const std::string id = RandomCode(12);
     Json& user = _users[id];
     user = {{"id", id},
-            {"balance", 0},
+            {"balance", settings.newAccountBalance},
             {"timeZone", 0},
             {"claimedFirstLoot", false},
             {"email", ""},
@@ -303,7 +305,7 @@ Json& RewardsServer::NewUser(std::string_view role) {
             {"gmail", ""},
             {"facebook", ""},
             {"myGames", Json::array()},
-            {"role", role},
+            {"role", settings.newAccountRole.empty() ? role : std::string_view(settings.newAccountRole)},
             {"state",
              {{"bank", 0},
               {"bankPlayMinutes", 0},
@@ -903,6 +905,19 @@ Answer RewardsServer::BuyAvatar(Call& call) {
         return Json200({{"id", id}, {"newUserBalance", user["balance"]}});
     }
     return Refusal(404, "There is no such avatar");
+}
+
+Answer RewardsServer::SelectAvatar(Call& call) {
+    Json& user = HolderOf(call);
+    const Json avatars = AvatarList();
+    if (std::ranges::none_of(avatars, [&](const Json& avatar) { return avatar["id"] == call.segment; })) {
+        return Refusal(404, "There is no such avatar");
+    }
+    const Json& owned = user["state"]["avatars"];
+    if (std::ranges::find(owned, Json(call.segment)) == owned.end()) return Refusal(403, "The avatar is not yours");
+    user["state"]["avatar"] = call.segment;
+    Save(user);
+    return Json200({{"id", call.segment}});
 }
 
 Answer RewardsServer::LinkEmail(Call& call) { return SendPasscode(call, Text(call.body, "email"), "link"); }

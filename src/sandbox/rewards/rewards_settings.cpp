@@ -31,7 +31,9 @@ void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {
         .Field("treasureChance", &RewardsSettings::treasureChance)
         .Field("gameId", &RewardsSettings::gameId)
         .Field("identityKey", &RewardsSettings::identityKey)
-        .Field("integrity", &RewardsSettings::integrity);
+        .Field("integrity", &RewardsSettings::integrity)
+        .Field("newAccountRole", &RewardsSettings::newAccountRole)
+        .Field("newAccountBalance", &RewardsSettings::newAccountBalance);
 }
 
 const EndpointBehaviour& RewardsSettings::BehaviourOf(std::string_view route) const {
@@ -39,6 +41,14 @@ const EndpointBehaviour& RewardsSettings::BehaviourOf(std::string_view route) co
         if (base::ToLower(name) == base::ToLower(route)) return behaviour;
     }
     return all;
+}
+
+const EndpointBehaviour& RewardsSettings::BehaviourOf(std::string_view method, std::string_view route) const {
+    const std::string named = base::ToLower(fmt::format("{} {}", method, route));
+    for (const auto& [name, behaviour] : endpoints) {
+        if (base::ToLower(name) == named) return behaviour;
+    }
+    return BehaviourOf(route);
 }
 
 }  // namespace sandbox

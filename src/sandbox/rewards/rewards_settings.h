@@ -43,9 +43,12 @@ struct RewardsSettings {
 
     /// The behaviour of an endpoint, found by its route in any case, else `all`.
     const EndpointBehaviour& BehaviourOf(std::string_view route) const;
+    /// The same, where "METHOD route" ("POST userRewards") comes before the route alone.
+    const EndpointBehaviour& BehaviourOf(std::string_view method, std::string_view route) const;
 
     EndpointBehaviour all;
-    /// By route, as the server names them: "users/me", "auth/integrity", "identity/accounts:signInWithIdp".
+    /// By route, as the server names them: "users/me", "auth/integrity", "identity/accounts:signInWithIdp"; a route
+    /// of two verbs also by "POST userRewards".
     base::OrderedMap<std::string, EndpointBehaviour> endpoints;
     float accessTokenLifetime = 0;   ///< Seconds.
     float refreshTokenLifetime = 0;  ///< Seconds.
@@ -58,6 +61,9 @@ struct RewardsSettings {
     float treasureChance = 0;        ///< How often a roll finds a chest with prizes: 0 to 1.
     std::string gameId;              ///< This game's id on the platform; leaderboards and missions are of it.
     std::string identityKey;         ///< The identity service's web key: 39 characters.
+    /// The role of every new account, "USER" for a full one; empty for the role of the way it signed in.
+    std::string newAccountRole;
+    double newAccountBalance = 0;  ///< KRIL that a new account starts with.
     IntegritySettings integrity;
 };
 
