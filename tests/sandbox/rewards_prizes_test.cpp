@@ -78,9 +78,11 @@ TEST_F(RewardsPrizesTest, AnAvatarIsBoughtOnceAndOnlyAnOwnedOneIsPutOnAcrossRest
 TEST_F(RewardsPrizesTest, ANewAccountCanStartAsAFullOneWithABalance) {
     settings.newAccountRole = "USER";
     settings.newAccountBalance = 5000;
+    settings.newAccountEmail = "ann@yumora.example";
     Restart();
     const std::string token = Guest("full-device").first;
     EXPECT_EQ(Me(token)["role"], "USER");
+    EXPECT_EQ(Me(token)["primaryEmail"], "ann@yumora.example");
     EXPECT_EQ(Balance(token), 5000);
     Fund(token, 1);
     EXPECT_EQ(Balance(Guest("full-device").first), 5001) << "the same account signs in again, not topped up";

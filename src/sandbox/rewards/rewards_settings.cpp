@@ -33,7 +33,8 @@ void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {
         .Field("identityKey", &RewardsSettings::identityKey)
         .Field("integrity", &RewardsSettings::integrity)
         .Field("newAccountRole", &RewardsSettings::newAccountRole)
-        .Field("newAccountBalance", &RewardsSettings::newAccountBalance);
+        .Field("newAccountBalance", &RewardsSettings::newAccountBalance)
+        .Field("newAccountEmail", &RewardsSettings::newAccountEmail);
 }
 
 const EndpointBehaviour& RewardsSettings::BehaviourOf(std::string_view route) const {

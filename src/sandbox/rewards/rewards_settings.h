@@ -64,6 +64,7 @@ struct RewardsSettings {
     /// The role of every new account, "USER" for a full one; empty for the role of the way it signed in.
     std::string newAccountRole;
     double newAccountBalance = 0;  ///< KRIL that a new account starts with.
+    std::string newAccountEmail;   ///< The e-mail address that a new account starts with; none when empty.
     IntegritySettings integrity;
 };
 
