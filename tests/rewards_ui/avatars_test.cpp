@@ -26,9 +26,8 @@ Json Avatar(std::string_view id, double price) {
 class AvatarsTest : public RewardsUiTest {
 protected:
     AvatarsTest() {
-        server.On("/api/v1/avatars", {.body = Json::array({Avatar("a", 50), Avatar("b", 100), Avatar("c", 150),
-                                                           Avatar("d", 0)})
-                                                  .dump()});
+        server.On("/api/v1/avatars",
+                  {.body = Json::array({Avatar("a", 50), Avatar("b", 100), Avatar("c", 150), Avatar("d", 0)}).dump()});
         Own({"d"}, "d");
     }
     /// The avatars that the next fetches say the player owns, and the one in use.
@@ -59,8 +58,8 @@ protected:
     /// "owned", "selected" or "unselected", as the card looks.
     std::string Look(size_t index) {
         const auto card = Card(index);
-        const int shown = card->ownedSetup->activeSelf() + card->selectedSetup->activeSelf() +
-                          card->unselectedSetup->activeSelf();
+        const int shown =
+            card->ownedSetup->activeSelf() + card->selectedSetup->activeSelf() + card->unselectedSetup->activeSelf();
         if (shown != 1) return "mixed";
         if (card->ownedSetup->activeSelf() && card->shadow->color == card->ownedShadow) return "owned";
         if (card->selectedSetup->activeSelf() && card->shadow->color == card->selectedShadow) return "selected";

@@ -22,14 +22,20 @@ std::string UserJson(double balance, std::string_view role = "USER") {
 Json Product(std::string_view id, double newPrice, double discount = 0, int vouchers = 1) {
     Json stock = Json::array();
     for (int i = 0; i < vouchers; ++i) stock.push_back({{"id", fmt::format("{}-{}", id, i)}});
-    return {{"id", id},          {"name", fmt::format("Prize {}", id)}, {"originalPrice", 2000}, {"discount", discount},
-            {"newPrice", newPrice}, {"secondaryImageUrl", ""},           {"vouchers", stock}};
+    return {{"id", id},
+            {"name", fmt::format("Prize {}", id)},
+            {"originalPrice", 2000},
+            {"discount", discount},
+            {"newPrice", newPrice},
+            {"secondaryImageUrl", ""},
+            {"vouchers", stock}};
 }
 
 Json Raffle(std::string_view id, double price, std::string_view drawDate = "2099-01-01T12:00:00.000Z",
             bool isDrawn = false) {
-    return {{"id", id},          {"product", {{"name", fmt::format("Draw {}", id)}}}, {"price", price},
-            {"drawDate", drawDate}, {"isDrawn", isDrawn},                             {"canEnter", true}};
+    return {{"id", id},           {"product", {{"name", fmt::format("Draw {}", id)}}},
+            {"price", price},     {"drawDate", drawDate},
+            {"isDrawn", isDrawn}, {"canEnter", true}};
 }
 
 class ShopTest : public RewardsUiTest {
@@ -56,9 +62,7 @@ protected:
     }
     static std::vector<base::Ref<TavraUIShopItem>>& Cards() { return TavraUIShopList::instance->items; }
     static std::vector<base::Ref<TavraUIShopItem>>& RaffleCards() { return TavraUIShopList::instance->raffleItems; }
-    void TapOn(const base::Ref<TavraUIShopItem>& card, std::string_view part) {
-        TapInView(*card->object().Find(part));
-    }
+    void TapOn(const base::Ref<TavraUIShopItem>& card, std::string_view part) { TapInView(*card->object().Find(part)); }
     static bool Shown(const base::Ref<engine::SceneObject>& object) { return object->activeSelf(); }
     static bool Shown(const engine::SceneObject& object) { return object.activeSelf(); }
 };

@@ -90,9 +90,8 @@ void TavraUIEarnList::OnRefresh(const base::Shared<EarnList>& data) {
         card->Refresh(deal);
         items.push_back(card);
     }
-    const auto first = std::ranges::find_if(items, [](const auto& card) {
-        return card->currentItem && card->currentItem->name == FIRST_PARTNER;
-    });
+    const auto first = std::ranges::find_if(
+        items, [](const auto& card) { return card->currentItem && card->currentItem->name == FIRST_PARTNER; });
     if (first != items.end()) (*first)->object().setSiblingIndex(0);
     if (helpItem) helpItem->object().SetAsLastSibling();
 

@@ -54,8 +54,8 @@ void TavraUIShopList::RefreshRafflePrizes(const base::Shared<RewardDataList>& da
 }
 
 base::Ref<TavraUIShopItem> TavraUIShopList::AddCard() {
-    const auto copy = engine::Instantiate(base::Ref<engine::SceneObject>(&cardTemplate->object()),
-                                          cardTemplate->object().parent());
+    const auto copy =
+        engine::Instantiate(base::Ref<engine::SceneObject>(&cardTemplate->object()), cardTemplate->object().parent());
     copy->SetActive(true);
     copy->setLocalScale(base::Vec3(1));
     return copy->GetComponent<TavraUIShopItem>();
@@ -139,10 +139,9 @@ void TavraUIShopItem::Refresh(const ShopProductData& product) {
     currentData = product;
     currentRaffleData.reset();
     if (!Data) return;
-    ImageDownloader::DownloadIconImage(product.secondaryImageUrl,
-                                       [card = base::Ref(this)](const auto& image) {
-                                           if (card && card->icon && image->texture) card->icon->texture = image->texture;
-                                       });
+    ImageDownloader::DownloadIconImage(product.secondaryImageUrl, [card = base::Ref(this)](const auto& image) {
+        if (card && card->icon && image->texture) card->icon->texture = image->texture;
+    });
     const double wholePrice = std::floor(static_cast<float>(product.newPrice));
     Setup(product.name, wholePrice, product.vouchers.empty(), static_cast<float>(product.discount / 100), false);
     buyButton->onClick.Clear();
@@ -197,10 +196,10 @@ void TavraUIShopItem::OnClickBuy() {
                                     std::make_shared<InstantPrizeString>(currentData->id),
                                     [product = *currentData] { Buy(product); });
     } else if (currentRaffleData) {
-        TavraUIMessage::ShowMessage(Presets::CONFIRM_DRAW,
-                                    std::make_shared<RaffleDrawString>(currentRaffleData->id,
-                                                                       currentRaffleData->Get_DrawDateString()),
-                                    [raffle = *currentRaffleData] { EnterRaffle(raffle); });
+        TavraUIMessage::ShowMessage(
+            Presets::CONFIRM_DRAW,
+            std::make_shared<RaffleDrawString>(currentRaffleData->id, currentRaffleData->Get_DrawDateString()),
+            [raffle = *currentRaffleData] { EnterRaffle(raffle); });
     }
 }
 

@@ -120,7 +120,9 @@ void TavraSmartString::UpdateUserVariables(const TavraSDK::User& user) {
 }
 
 void TavraSmartString::UpdateVouchers(const TavraSDK::ShopDataList& shop) {
-    for (const TavraSDK::ShopProductData& product : shop.products) SetValue(product.id + ".price", Whole(product.newPrice));
+    for (const TavraSDK::ShopProductData& product : shop.products) {
+        SetValue(product.id + ".price", Whole(product.newPrice));
+    }
     Rebuild();
 }
 

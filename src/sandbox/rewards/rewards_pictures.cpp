@@ -86,7 +86,8 @@ int Shade(int x, int y, int size, int frame = 0, int frames = 0) {
     if (distance > 0.47f) return 0;
     if (distance > 0.37f) {
         if (frames == 0) return 2;
-        const float angle = std::atan2(dy, dx) / (2 * std::numbers::pi_v<float>) + 0.5f;
+        constexpr float TURN = 2 * std::numbers::pi_v<float>;
+        const float angle = std::atan2(dy, dx) / TURN + 0.5f;
         const float gleam = std::fmod(angle - static_cast<float>(frame) / static_cast<float>(frames) + 1, 1.0f);
         return gleam < 0.2f ? 3 : 2;
     }
