@@ -1,8 +1,10 @@
 #include "rewards_ui/register_types.h"
 
 #include "base/reflection/type_builder.h"
+#include "rewards_ui/avatars/avatar_list.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/discord/discord_screen.h"
+#include "rewards_ui/earn/earn_list.h"
 #include "rewards_ui/leaderboard/rank_section.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/onboarding/onboarding_canvas.h"
@@ -12,6 +14,7 @@
 #include "rewards_ui/quests/quest_page.h"
 #include "rewards_ui/screen_slots.h"
 #include "rewards_ui/screens/lists.h"
+#include "rewards_ui/shop/shop_list.h"
 #include "rewards_ui/sign_in/tavra_ui_login.h"
 #include "rewards_ui/treasure/treasure_screens.h"
 
@@ -28,6 +31,8 @@ void RegisterTypes() {
     base::Register<TavraUIRankSection, UICommunity, TavraUILeaderboard, TavraUILeaderboardEntry>();
     base::Register<ScreenDiscordSignIn, UIDiscordTaskItem, TavraUICrossPromo>();
     base::Register<UITreasureReward, TavraUITreasureFound, TavraUINoTreasure, TavraUITreasureRewards>();
+    base::Register<TavraUIShopList, InstantPrizeList, RaffleRewardList, TavraUIShopItem>();
+    base::Register<TavraUIEarnList, TavraUiEarnItem, TavraUIAdgemHelp, UIAvatarList, UIAvatarItem>();
     FillScreenSlots();
 }
 

@@ -5,6 +5,7 @@
 #include "device/http.h"
 #include "device/preferences.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/ui/scroll_view.h"
 #include "holegame/hole_game.h"
 #include "rewards/auth/player_api.h"
 #include "rewards/data/records/dashboard_records.h"
@@ -58,6 +59,13 @@ protected:
             Step();
         }
         return condition();
+    }
+
+    /// Scrolls `target` into its list's view, as a player would, and taps it.
+    void TapInView(engine::SceneObject& target) {
+        if (const auto view = target.GetComponentInParent<engine::ScrollView>()) view->CenterOn(target);
+        RunFor(0.1);
+        ui.TapAt(engine::UiDriver::Locate(target));
     }
 
     struct Servers : base::Object, sdk::IRewardsServers {

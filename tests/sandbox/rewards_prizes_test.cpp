@@ -58,6 +58,34 @@ TEST_F(RewardsPrizesTest, APurchaseTheBalanceCannotPayIsRefusedAndChangesNothing
     }
 }
 
+TEST_F(RewardsPrizesTest, AnAvatarIsBoughtOnceAndOnlyAnOwnedOneIsPutOnAcrossRestarts) {
+    const std::string token = Guest().first;
+    Fund(token, 200);
+    ASSERT_EQ(Send("POST", "avatars/buy", {{"avatarId", "avatar-2"}, {"gameId", "g"}}, token).status, 200);
+    ASSERT_EQ(Send("POST", "avatars/buy", {{"avatarId", "avatar-2"}, {"gameId", "g"}}, token).status, 200);
+    EXPECT_EQ(Balance(token), 150) << "a second purchase of an owned avatar costs nothing";
+    EXPECT_EQ(Send("GET", "avatars/user/selected", {}, token).json["id"], "avatar-2") << "bought is put on";
+
+    EXPECT_EQ(Send("POST", "avatars/select/avatar-3", Json::object(), token).status, 403) << "not owned";
+    EXPECT_EQ(Send("POST", "avatars/select/avatar-9", Json::object(), token).status, 404);
+    ASSERT_EQ(Send("POST", "avatars/buy", {{"avatarId", "avatar-1"}, {"gameId", "g"}}, token).status, 200);
+    EXPECT_EQ(Send("POST", "avatars/select/avatar-2", Json::object(), token).status, 200);
+    Restart();
+    EXPECT_EQ(Send("GET", "avatars/user/selected", {}, token).json["id"], "avatar-2");
+    EXPECT_EQ(Send("GET", "avatars/user", {}, token).json.size(), 2U);
+}
+
+TEST_F(RewardsPrizesTest, ANewAccountCanStartAsAFullOneWithABalance) {
+    settings.deviceAccount = {.role = "USER", .email = "ann@yumora.example", .balance = 5000};
+    Restart();
+    const std::string token = Guest("full-device").first;
+    EXPECT_EQ(Me(token)["role"], "USER");
+    EXPECT_EQ(Me(token)["primaryEmail"], "ann@yumora.example");
+    EXPECT_EQ(Balance(token), 5000);
+    Fund(token, 1);
+    EXPECT_EQ(Balance(Guest("full-device").first), 5001) << "the same account signs in again, not topped up";
+}
+
 TEST_F(RewardsPrizesTest, ABoughtPrizeTakesAVoucherAndItsCodeShowsOnceAndRedeemsOnce) {
     const std::string access = Guest().first;
     Fund(access, 1000.7);

@@ -1,4 +1,6 @@
 #include "device/journal.h"
+#include "engine/render/animated_image.h"
+#include "engine/render/texture.h"
 #include "rewards_server_fixture.h"
 
 namespace sandbox {
@@ -113,7 +115,11 @@ TEST_F(RewardsServerTest, AnswersAsTheSettingsSay) {
     settings.endpoints.Set("settings/public", {.answer = ServerAnswer::Garbage});
     settings.endpoints.Set("avatars", {.delay = 0.4f});
     settings.endpoints.Set("piggyBanks", {.answer = ServerAnswer::Silent});
+    settings.endpoints.Set("post userRewards", {.answer = ServerAnswer::Fail, .status = 500});
     server->setSettings(settings);
+
+    EXPECT_EQ(Send("POST", "userRewards", {{"rewardId", "x"}}, access).status, 500) << "by verb and route";
+    EXPECT_EQ(Send("GET", "userRewards", {}, access).status, 200) << "the other verb of the route";
 
     EXPECT_EQ(Send("GET", "users/me", {}, access).status, 503);
     const Reply garbage = Send("GET", "settings/public");
@@ -227,7 +233,16 @@ TEST_F(RewardsServerTest, ServesPicturesOfItsOwn) {
     const Reply png = Send("GET", "images/avatar-1.png");
     EXPECT_EQ(png.status, 200);
     EXPECT_TRUE(png.body.starts_with("\x89PNG"));
-    EXPECT_TRUE(Send("GET", "images/chest.GIF").body.starts_with("GIF89a"));
+    const auto still = engine::Texture::Decode(png.body);
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->size(), base::Vec2i(64, 64));
+    const engine::AnimatedImage animation = engine::AnimatedImage::DecodeGif(Send("GET", "images/chest.GIF").body);
+    ASSERT_EQ(animation.frames.size(), 8U);
+    EXPECT_EQ(animation.size(), base::Vec2i(48, 48));
+    EXPECT_EQ(animation.frames[0].delay, 120);
+    const auto first = animation.frames[0].image.pixels();
+    const auto third = animation.frames[2].image.pixels();
+    EXPECT_NE(std::memcmp(first.data(), third.data(), first.size_bytes()), 0) << "the gleam moves";
     EXPECT_EQ(Send("GET", "images/chest.bmp").status, 404);
 }
 

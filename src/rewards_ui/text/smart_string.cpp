@@ -94,23 +94,23 @@ std::shared_ptr<TavraSmartString> TavraSmartString::Literal(std::string text, ba
 }
 
 void TavraSmartString::Initialize() {
-    using TavraSDK::API::UserDataManager;
-    UserDataManager::ListenForData<TavraSDK::User>(&TableOwner(), [](bool, const base::Shared<TavraSDK::User>& user) {
-        if (user) UpdateUserVariables(*user);
-    });
-    UserDataManager::ListenForData<TavraSDK::ShopDataList>(&TableOwner(),
-                                                           [](bool, const base::Shared<TavraSDK::ShopDataList>& shop) {
-                                                               if (shop) UpdateVouchers(*shop);
-                                                           });
-    UserDataManager::ListenForData<TavraSDK::RewardDataList>(
+    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::User>(&TableOwner(),
+                                                                  [](bool, const base::Shared<TavraSDK::User>& user) {
+                                                                      if (user) UpdateUserVariables(*user);
+                                                                  });
+    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::ShopDataList>(
+        &TableOwner(), [](bool, const base::Shared<TavraSDK::ShopDataList>& shop) {
+            if (shop) UpdateVouchers(*shop);
+        });
+    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::RewardDataList>(
         &TableOwner(), [](bool, const base::Shared<TavraSDK::RewardDataList>& raffles) {
             if (raffles) UpdateRaffles(*raffles);
         });
-    UserDataManager::ListenForData<TavraSDK::AvatarGet>(&TableOwner(),
-                                                        [](bool, const base::Shared<TavraSDK::AvatarGet>& avatars) {
-                                                            if (avatars) UpdateAvatars(*avatars);
-                                                        });
-    UserDataManager::RefreshDefaults();
+    TavraSDK::API::UserDataManager::ListenForData<TavraSDK::AvatarGet>(
+        &TableOwner(), [](bool, const base::Shared<TavraSDK::AvatarGet>& avatars) {
+            if (avatars) UpdateAvatars(*avatars);
+        });
+    TavraSDK::API::UserDataManager::RefreshDefaults();
 }
 
 void TavraSmartString::UpdateUserVariables(const TavraSDK::User& user) {
@@ -133,8 +133,8 @@ void TavraSmartString::UpdateRaffles(const TavraSDK::RewardDataList& raffles) {
     Rebuild();
 }
 
-void TavraSmartString::UpdateAvatars(TavraSDK::AvatarGet& avatars) {
-    for (const TavraSDK::AvatarItem& avatar : avatars.GetList()) {
+void TavraSmartString::UpdateAvatars(const TavraSDK::AvatarGet& avatars) {
+    for (const TavraSDK::AvatarItem& avatar : avatars.list) {
         SetValue(avatar.id + ".name", avatar.name);
         SetValue(avatar.id + ".price", base::GeneralText(avatar.price));
     }

@@ -64,7 +64,7 @@ public:
     static void UpdateVouchers(const TavraSDK::ShopDataList& shop);
     /// The price of each raffle still to be drawn.
     static void UpdateRaffles(const TavraSDK::RewardDataList& raffles);
-    static void UpdateAvatars(TavraSDK::AvatarGet& avatars);
+    static void UpdateAvatars(const TavraSDK::AvatarGet& avatars);
 
     /// Forgets the label: nothing more is written to it.
     void Detach();

@@ -123,6 +123,7 @@ const std::vector<RewardsServer::Route>& RewardsServer::Routes() {
         {R, "GET", "avatars/user", B, &S::OwnedAvatars},
         {R, "GET", "avatars/user/selected", B, &S::SelectedAvatar},
         {R, "POST", "avatars/buy", B, &S::BuyAvatar},
+        {R, "POST", "avatars/select/{}", B, &S::SelectAvatar},
         {R, "POST", "linking/email", B, &S::LinkEmail},
         {R, "POST", "requestWalletLink", B, &S::Empty},
         {R, "GET", "getLootBoxData", B, &S::LootBoxes},
@@ -934,6 +935,19 @@ Answer RewardsServer::BuyAvatar(Call& call) {
         return Json200({{"id", id}, {"newUserBalance", user["balance"]}});
     }
     return Refusal(404, "There is no such avatar");
+}
+
+Answer RewardsServer::SelectAvatar(Call& call) {
+    Json& user = HolderOf(call);
+    const Json avatars = AvatarList();
+    if (std::ranges::none_of(avatars, [&](const Json& avatar) { return avatar["id"] == call.segment; })) {
+        return Refusal(404, "There is no such avatar");
+    }
+    const Json& owned = user["state"]["avatars"];
+    if (std::ranges::find(owned, Json(call.segment)) == owned.end()) return Refusal(403, "The avatar is not yours");
+    user["state"]["avatar"] = call.segment;
+    Save(user);
+    return Json200({{"id", call.segment}});
 }
 
 Answer RewardsServer::LinkEmail(Call& call) { return SendPasscode(call, Text(call.body, "email"), "link"); }

@@ -96,6 +96,7 @@ private:
     Answer OwnedAvatars(Call& call);
     Answer SelectedAvatar(Call& call);
     Answer BuyAvatar(Call& call);
+    Answer SelectAvatar(Call& call);
     Answer LinkEmail(Call& call);
     Answer Empty(Call& call);
     Answer EmptyList(Call& call);

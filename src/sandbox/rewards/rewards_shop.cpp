@@ -72,7 +72,7 @@ std::optional<Json> RewardsServer::ShopProduct(const Json& user, std::string_vie
                 {"newPrice", product->price - deposited},
                 {"depositAmount", deposited},
                 {"imageUrl", PictureAddress(picture + ".png")},
-                {"secondaryImageUrl", PictureAddress(picture + "-card.gif")},
+                {"secondaryImageUrl", PictureAddress(picture + "-card.png")},
                 {"questImageUrl", PictureAddress(picture + "-quest.png")},
                 {"vouchers", vouchers}};
 }
@@ -217,7 +217,8 @@ Answer RewardsServer::Raffles(Call& call) {
                               {"shortDescription", product["shortDescription"]},
                               {"price", product["originalPrice"]},
                               {"imageUrl", product["imageUrl"]},
-                              {"secondaryImageUrl", product["secondaryImageUrl"]},
+                              // A raffle's card shows its prize animated.
+                              {"secondaryImageUrl", PictureAddress(std::string(raffle.product) + "-card.gif")},
                               {"questImageUrl", product["questImageUrl"]},
                               {"vouchers", Json::array({{{"id", id + "-voucher"}}})}}},
                             {"drawDate", IsoTime(drawTime)},

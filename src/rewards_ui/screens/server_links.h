@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "rewards/web/web_response.h"
+
+namespace TavraSDK::UI {
+
+/// `prefix` followed by a record's `id` as one escaped path segment, for a request that carries the bearer token.
+/// None for an empty id, "." or "..", which would name another path than the record's.
+std::optional<std::string> PathWithId(std::string_view prefix, std::string_view id);
+/// Posts to `PathWithId` at the base address; a refused id fails at once, as a refusal, and sends nothing.
+WebRequests::WebCall PostWithId(std::string_view prefix, std::string_view id, const base::Json& body, int rateLimit);
+
+/// Hands a link that a server sent to the device's opener when it is an http, https or store link; false, opening
+/// nothing, for any other.
+bool OpenServerLink(std::string_view url);
+
+}  // namespace TavraSDK::UI
