@@ -71,18 +71,23 @@ Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
     reader.SkipColorTable(screenFlags);
 
     Layout layout;
+    int64_t canvasArea = screenArea;
     for (uint8_t block = reader.Byte(); block != TRAILER; block = reader.Byte()) {
         if (block == EXTENSION) {
             reader.Skip(1);
             reader.SkipSubBlocks();
         } else if (block == IMAGE) {
-            reader.Skip(4);
-            const int64_t area = int64_t{reader.Word()} * reader.Word();
+            const int64_t left = reader.Word();
+            const int64_t top = reader.Word();
+            const int64_t width = reader.Word();
+            const int64_t height = reader.Word();
             reader.SkipColorTable(reader.Byte());
             reader.Skip(1);
             reader.SkipSubBlocks();
-            // Each frame is composited on a canvas of the whole screen.
-            layout.pixels += std::max(screenArea, area);
+            // Every frame is composited on one canvas, of the whole screen or, where a frame reaches out of it, of
+            // as much as that frame needs; so each frame decoded costs the largest canvas so far.
+            canvasArea = std::max(canvasArea, (left + width) * (top + height));
+            layout.pixels = (layout.frameCount + 1) * canvasArea;
             if (layout.pixels > limits.maxPixels) {
                 throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
             }
