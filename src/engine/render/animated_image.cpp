@@ -65,13 +65,15 @@ private:
 Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
     BlockReader reader(bytes);
     reader.Skip(GIF89_SIGNATURE.size());
-    const int64_t screenArea = int64_t{reader.Word()} * reader.Word();
+    // Every frame is composited on one canvas, of the whole screen or, where frames reach out of it, as wide and as
+    // high as they reach; so each frame decoded costs the largest canvas so far.
+    int64_t canvasWidth = reader.Word();
+    int64_t canvasHeight = reader.Word();
     const uint8_t screenFlags = reader.Byte();
     reader.Skip(2);
     reader.SkipColorTable(screenFlags);
 
     Layout layout;
-    int64_t canvasArea = screenArea;
     for (uint8_t block = reader.Byte(); block != TRAILER; block = reader.Byte()) {
         if (block == EXTENSION) {
             reader.Skip(1);
@@ -84,10 +86,9 @@ Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
             reader.SkipColorTable(reader.Byte());
             reader.Skip(1);
             reader.SkipSubBlocks();
-            // Every frame is composited on one canvas, of the whole screen or, where a frame reaches out of it, of
-            // as much as that frame needs; so each frame decoded costs the largest canvas so far.
-            canvasArea = std::max(canvasArea, (left + width) * (top + height));
-            layout.pixels = (layout.frameCount + 1) * canvasArea;
+            canvasWidth = std::max(canvasWidth, left + width);
+            canvasHeight = std::max(canvasHeight, top + height);
+            layout.pixels = (layout.frameCount + 1) * canvasWidth * canvasHeight;
             if (layout.pixels > limits.maxPixels) {
                 throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
             }
@@ -123,6 +124,10 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
     if (!decoded) throw base::Error("The GIF could not be decoded: {}", SDL_GetError());
     if (decoded->w > Image::MAX_SIZE || decoded->h > Image::MAX_SIZE) {
         throw base::Error("The GIF's {} x {} pixels are too large", decoded->w, decoded->h);
+    }
+    // The walk reads the blocks as a well-made GIF has them; the decoder may read a broken one otherwise.
+    if (int64_t{decoded->count} * decoded->w * decoded->h > limits.maxPixels) {
+        throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
     }
 
     AnimatedImage result;
