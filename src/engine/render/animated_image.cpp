@@ -65,8 +65,8 @@ private:
 Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
     BlockReader reader(bytes);
     reader.Skip(GIF89_SIGNATURE.size());
-    // Every frame is composited on one canvas, of the whole screen or, where frames reach out of it, as wide and as
-    // high as they reach; so each frame decoded costs the largest canvas so far.
+    // Every frame is composited on one canvas of the screen, which the decoder enlarges for a frame that reaches out
+    // of it; so each frame is counted at the most that the frames so far reach, across and down.
     int64_t canvasWidth = reader.Word();
     int64_t canvasHeight = reader.Word();
     const uint8_t screenFlags = reader.Byte();
