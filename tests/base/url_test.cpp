@@ -25,6 +25,9 @@ TEST(Url, EachEncoderEscapesOnlyItsSet) {
         {"crème", "crème", "crème", "cr%C3%A8me", "cr%C3%A8me"},
         {"a@b.c:d", "a@b.c:d", "a@b.c:d", "a@b.c:d", "a%40b.c%3Ad"},
         {"", "", "", "", ""},
+        {"..", "..", "%2E%2E", "..", ".."},
+        {".", ".", "%2E", ".", "."},
+        {"...", "...", "...", "...", "..."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeQueryValue(c.plain), c.queryValue) << c.plain;

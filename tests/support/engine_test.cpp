@@ -19,7 +19,8 @@ void EngineTest::Start() {
     _device.emplace(device::DeviceOptions{.dataFolder = dataFolder(),
                                           .assetFolder = _options.assetRoots[0],
                                           .version = "1.1.0",
-                                          .locale = "en_US.UTF-8"});
+                                          .locale = "en_US.UTF-8",
+                                          .opensLinks = opensLinks});
     _engine.emplace(_options);
     _engine->onFrameEnded.Add([this] { _device->EndFrame(); });
 }

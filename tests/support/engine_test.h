@@ -47,6 +47,8 @@ protected:
 
     LogCapture log;
     TempFolder folder;
+    /// Whether `device::Links::Open` starts the system's opener; it counts from the next `Restart`.
+    bool opensLinks = false;
 
 private:
     void Start();

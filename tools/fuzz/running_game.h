@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace fuzz {
@@ -12,12 +13,18 @@ inline std::string_view Text(const uint8_t* data, size_t size) { return {reinter
 /// data of its own.
 class RunningGame {
 public:
-    /// Also makes sure that the game stops when the process exits, as libFuzzer's end does.
-    static void Start();
+    /// Also makes sure that the game stops when the process exits, as libFuzzer's end does. `sandbox` overrides
+    /// entries of the stand-ins' settings, as a `--sandbox` file would; only the first call's counts.
+    static void Start(std::string_view sandbox = {});
     /// Stops the game and its threads, if it runs. A replay calls it before `main` returns.
     static void Stop();
     /// Runs frames; aborts when an exception reaches the frame loop.
     static void Step(int frames = 1);
+    /// Runs frames, letting the network keep up with the simulated clock, until `condition` holds; false when it
+    /// still does not after `frames`.
+    static bool StepUntil(const std::function<bool()>& condition, int frames = 600);
+    /// Lets `seconds` pass in one frame, so that timers and rate limits run out.
+    static void Wait(double seconds);
 };
 
 /// Ends the process with a message, as a failed check of a fuzz target.

@@ -133,7 +133,12 @@ void Url::AddQuery(std::string_view name, std::string_view value) {
 }
 
 std::string EncodeQueryValue(std::string_view value) { return PercentEncode(value, ChangesQueryValue); }
-std::string EncodePathSegment(std::string_view segment) { return PercentEncode(segment, ChangesPathSegment); }
+std::string EncodePathSegment(std::string_view segment) {
+    // Alone, one or two dots would name the folder itself or the one above it, and the client would take them out.
+    if (segment == ".") return "%2E";
+    if (segment == "..") return "%2E%2E";
+    return PercentEncode(segment, ChangesPathSegment);
+}
 std::string EncodeAddressText(std::string_view text) { return PercentEncode(text, BreaksAddress); }
 std::string EscapeUrl(std::string_view text) { return PercentEncode(text, IsReserved); }
 

@@ -36,7 +36,8 @@ struct Url {
 /// Escapes only what would change what an address means when it stands as one query value: "&", "#", "+", "%",
 /// blanks and control characters. Everything else, "=" and non-ASCII included, stays byte for byte.
 std::string EncodeQueryValue(std::string_view value);
-/// As `EncodeQueryValue`, and also "/" and "?", for one segment of a path.
+/// As `EncodeQueryValue`, and also "/" and "?", for one segment of a path; a segment of one or two dots is escaped
+/// whole, as it would else move up the path.
 std::string EncodePathSegment(std::string_view segment);
 /// Escapes only what breaks or cuts an address: blanks, control characters, non-ASCII bytes and "#". Leaves "&",
 /// "=" and "%", which a server may send on purpose.

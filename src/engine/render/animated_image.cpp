@@ -65,7 +65,10 @@ private:
 Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
     BlockReader reader(bytes);
     reader.Skip(GIF89_SIGNATURE.size());
-    const int64_t screenArea = int64_t{reader.Word()} * reader.Word();
+    // Every frame is composited on one canvas of the screen, which the decoder enlarges for a frame that reaches out
+    // of it; so each frame is counted at the most that the frames so far reach, across and down.
+    int64_t canvasWidth = reader.Word();
+    int64_t canvasHeight = reader.Word();
     const uint8_t screenFlags = reader.Byte();
     reader.Skip(2);
     reader.SkipColorTable(screenFlags);
@@ -76,13 +79,16 @@ Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
             reader.Skip(1);
             reader.SkipSubBlocks();
         } else if (block == IMAGE) {
-            reader.Skip(4);
-            const int64_t area = int64_t{reader.Word()} * reader.Word();
+            const int64_t left = reader.Word();
+            const int64_t top = reader.Word();
+            const int64_t width = reader.Word();
+            const int64_t height = reader.Word();
             reader.SkipColorTable(reader.Byte());
             reader.Skip(1);
             reader.SkipSubBlocks();
-            // Each frame is composited on a canvas of the whole screen.
-            layout.pixels += std::max(screenArea, area);
+            canvasWidth = std::max(canvasWidth, left + width);
+            canvasHeight = std::max(canvasHeight, top + height);
+            layout.pixels = (layout.frameCount + 1) * canvasWidth * canvasHeight;
             if (layout.pixels > limits.maxPixels) {
                 throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
             }
@@ -118,6 +124,10 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
     if (!decoded) throw base::Error("The GIF could not be decoded: {}", SDL_GetError());
     if (decoded->w > Image::MAX_SIZE || decoded->h > Image::MAX_SIZE) {
         throw base::Error("The GIF's {} x {} pixels are too large", decoded->w, decoded->h);
+    }
+    // The walk reads the blocks as a well-made GIF has them; the decoder may read a broken one otherwise.
+    if (int64_t{decoded->count} * decoded->w * decoded->h > limits.maxPixels) {
+        throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
     }
 
     AnimatedImage result;

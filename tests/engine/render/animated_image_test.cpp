@@ -110,6 +110,9 @@ TEST_F(AnimatedImages, AFrameCapKeepsTheFirstFramesAndAnEmptyGifHasNone) {
 TEST_F(AnimatedImages, BytesPastTheLimitsOrNotAGifFailWithAReason) {
     const std::string good = TwoFrames();
     const std::string huge = WriteGif({8000, 8000}, {{{0, 0}, {1, 1}, {0}}, {{0, 0}, {1, 1}, {1}}});
+    // A frame larger than the screen makes the canvas of every frame after it as large.
+    const std::string outgrown =
+        WriteGif({1, 1}, {{{0, 0}, {4, 4}, std::vector<uint8_t>(16, 2)}, {{0, 0}, {1, 1}, {1}}});
     const struct {
         std::string bytes;
         AnimatedImage::Limits limits;
@@ -118,6 +121,7 @@ TEST_F(AnimatedImages, BytesPastTheLimitsOrNotAGifFailWithAReason) {
         {good, {.maxBytes = 20}, "more than the 20 allowed"},
         {good, {.maxPixels = 7}, "more than 7 pixels"},
         {huge, {}, "pixels"},
+        {outgrown, {.maxPixels = 31}, "more than 31 pixels"},
         {good.substr(0, good.size() - 8), {}, "ends after"},
         {"GIF89a\x01\0\x01\0\0\0\0\x99"s, {}, "unknown block 0x99"},
         {"\x89PNG\r\n\x1a\n", {}, "not a GIF"},
@@ -133,6 +137,9 @@ TEST_F(AnimatedImages, BytesPastTheLimitsOrNotAGifFailWithAReason) {
     }
     // Within the limits exactly is still allowed: two frames of four pixels.
     EXPECT_EQ(AnimatedImage::DecodeGif(good, {.maxBytes = good.size(), .maxPixels = 8}).frames.size(), 2);
+    const AnimatedImage grown = AnimatedImage::DecodeGif(outgrown, {.maxPixels = 32});
+    ASSERT_EQ(grown.frames.size(), 2);
+    EXPECT_EQ(grown.size(), base::Vec2i(4, 4));
 }
 
 }  // namespace
