@@ -7,6 +7,9 @@
 #include "base/enum_names.h"
 #include "base/math/color.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/number_text.h"
+#include "device/files.h"
+#include "device/folders.h"
 #include "engine/assets/assets.h"
 #include "engine/render/image.h"
 
@@ -219,7 +222,13 @@ std::string CrossPromoServerStandIn::Address() {
         const std::scoped_lock lock(_lock);
         _missingFiles = settings.missingFiles;
     }
-    if (!_server) _server.emplace(std::bind_front(&CrossPromoServerStandIn::Handle, this));
+    if (!_server) {
+        // The same address at each launch, as the real server's, so that the cached creatives of the last one count.
+        const std::filesystem::path portFile = device::Folders::data() / PORT_FILE;
+        const int lastPort = base::TryParse<int>(device::Files::Read(portFile).value_or("")).value_or(0);
+        _server.emplace(std::bind_front(&CrossPromoServerStandIn::Handle, this), 1, lastPort);
+        if (_server->port() != lastPort) device::Files::Write(portFile, std::to_string(_server->port()));
+    }
     return _server->url();
 }
 
