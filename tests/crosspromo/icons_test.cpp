@@ -87,9 +87,8 @@ float ContainerAlpha() { return Find<engine::CanvasGroup>("Screen/Slots")->alpha
 TEST_F(Icons, FillTheSlotsInTheOrderOfTheirPriorityAndMoveOnAtEachTap) {
     LaunchWithEveryPicture();
     AddObjects(SLOTS);
-    ASSERT_TRUE(Await([] {
-        return Slot("Left")->IsVisible() && Slot("Middle")->IsVisible() && Slot("Right")->IsVisible();
-    }));
+    ASSERT_TRUE(
+        Await([] { return Slot("Left")->IsVisible() && Slot("Middle")->IsVisible() && Slot("Right")->IsVisible(); }));
     // The service hands out the games in the order of its queue, wherever that stands.
     const std::string first = GameOf(*Slot("Left"));
     const size_t place = PlaceInQueue(first);
@@ -147,7 +146,8 @@ TEST_F(Icons, HandNoAdToASlotThatWentBeforeThePass) {
     ASSERT_TRUE(Await([] { return Slot("Middle")->IsVisible() && Slot("Right")->IsVisible(); }));
     const size_t place = PlaceInQueue(GameOf(*Slot("Middle")));
     EXPECT_EQ(GameOf(*Slot("Right")), GAMES[(place + 1) % 3].first);
-    const auto& icons = dynamic_cast<InteractiveIconsController&>(service().GetAdUnitController(AdUnit::InteractiveIcon));
+    const auto& icons =
+        dynamic_cast<InteractiveIconsController&>(service().GetAdUnitController(AdUnit::InteractiveIcon));
     EXPECT_EQ(icons.icons().size(), 2U);
 }
 
@@ -173,10 +173,11 @@ class Overlay : public IconsTest {
 protected:
     void ShowOverlay(bool onStart) {
         WriteAsset("documents/icons.yaml", LAYOUT);
-        AddObjects(fmt::format("Screen: {{Canvas: {{}}, children: {{Icons: {{rect: {{anchor: stretch}}, "
-                               "UiDocument: {{layout: documents/icons}}, InteractiveIconsUiOverlay: "
-                               "{{showIconsOnStart: {}, overrideIconSizeInLayout: true}}}}}}}}",
-                               onStart));
+        AddObjects(
+            fmt::format("Screen: {{Canvas: {{}}, children: {{Icons: {{rect: {{anchor: stretch}}, "
+                        "UiDocument: {{layout: documents/icons}}, InteractiveIconsUiOverlay: "
+                        "{{showIconsOnStart: {}, overrideIconSizeInLayout: true}}}}}}}}",
+                        onStart));
     }
     static InteractiveIconsUiOverlay& overlay() { return *InteractiveIconsUiOverlay::Instance; }
     static engine::UiDocument& document() { return *Get<engine::UiDocument>("Screen/Icons"); }

@@ -65,10 +65,7 @@ base::Routine InteractiveIconsUiOverlay::PrepareAds() {
     _service = Core::GetService<CrossPromoService>();
     co_await engine::NextFrame();
     co_await engine::Until([this] { return _service && _service->IsAdAvailable(AdUnit::InteractiveIcon); });
-    std::vector<base::Shared<InteractiveIcon>> fetched;
-    for (const auto& ad : _service->GetAdsInBulk(AdUnit::InteractiveIcon, iconCount))
-        fetched.push_back(ad ? ad.As<InteractiveIcon>() : nullptr);
-    _ads = std::move(fetched);
+    _ads = _service->GetAdsInBulk<InteractiveIcon>(iconCount);
     for (size_t index = 0; index < _ads->size() && index < _displays.size(); ++index) {
         const auto& ad = (*_ads)[index];
         if (!ad) continue;
@@ -84,10 +81,9 @@ void InteractiveIconsUiOverlay::RegisterClickForId(const base::Shared<Interactiv
     if (index < 0 || index >= static_cast<int>(_icons.size()) || !_icons[index]) return;
     engine::Element& element = *_icons[index];
     element.RemoveClickHandlers(this);
-    element.AddClickHandler(this, base::Ref<InteractiveIcon>(interactiveIcon.get()),
-                            [this](engine::Element& clicked, const base::Ref<InteractiveIcon>& icon) {
-                                Clicked(clicked, icon);
-                            });
+    element.AddClickHandler(
+        this, base::Ref<InteractiveIcon>(interactiveIcon.get()),
+        [this](engine::Element& clicked, const base::Ref<InteractiveIcon>& icon) { Clicked(clicked, icon); });
 }
 
 int InteractiveIconsUiOverlay::GetDisplayIndexForId(const std::string& id) const {

@@ -89,8 +89,7 @@ base::Routine InteractiveIconsUiSingleDisplay::ShowCurrent() {
 
 base::Shared<InteractiveIcon> InteractiveIconsUiSingleDisplay::TakeNextAd() const {
     if (!_service) return nullptr;
-    const auto next = _service->GetAd(AdUnit::InteractiveIcon);
-    return next ? next.As<InteractiveIcon>() : nullptr;
+    return _service->GetAd<InteractiveIcon>();
 }
 
 void InteractiveIconsUiSingleDisplay::DestroyAd() {

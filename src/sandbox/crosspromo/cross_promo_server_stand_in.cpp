@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "base/math/color.h"
 #include "base/reflection/type_builder.h"
 #include "base/text/number_text.h"
@@ -241,7 +242,14 @@ std::string CrossPromoServerStandIn::Address() {
         const std::filesystem::path portFile = device::Folders::data() / PORT_FILE;
         const int lastPort = base::TryParse<int>(device::Files::Read(portFile).value_or("")).value_or(0);
         _server.emplace(std::bind_front(&CrossPromoServerStandIn::Handle, this), 1, lastPort);
-        if (_server->port() != lastPort) device::Files::Write(portFile, std::to_string(_server->port()));
+        // A data folder that cannot be written to costs the next launch its cache, nothing more.
+        if (_server->port() != lastPort) {
+            try {
+                device::Files::Write(portFile, std::to_string(_server->port()));
+            } catch (const std::system_error& error) {
+                base::LogWarning("The cross-promotion server's port is not kept: {}", error.what());
+            }
+        }
     }
     return _server->url();
 }
