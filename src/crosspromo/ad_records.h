@@ -10,17 +10,11 @@ namespace Tessel::CrossPromo {
 
 class AdData;
 
-/// One promoted game of a server queue, as the controllers take it.
-struct WaterfallEntry {
-    static void Describe(base::TypeBuilder<WaterfallEntry>& type);
+/// Where a click on a promoted game leads: its store page, or its web page. Queue entries, queued ads and shown ads
+/// carry it alike.
+struct StoreTarget {
+    static void Describe(base::TypeBuilder<StoreTarget>& type);
 
-    std::string internalId;  ///< The promoted app's bundle id.
-    std::string targetPlacement;
-    std::string hostAssetUrl;                             ///< The page that hosts the creative; may be empty.
-    std::map<std::string, std::string> contentAssetsUrl;  ///< The creative's address under "video".
-    std::string displayName;
-    std::string creationId;
-    std::string mediaType;
     std::string appStoreProductPageId;
     std::string appStoreId;
     std::string alternativeClickUrl;
@@ -30,12 +24,25 @@ struct WaterfallEntry {
     std::string storeUrl;
     std::string webUrl;
     std::string utmSource;
+};
+
+/// One promoted game of a server queue, as the controllers take it.
+struct WaterfallEntry : StoreTarget {
+    static void Describe(base::TypeBuilder<WaterfallEntry>& type);
+
+    std::string internalId;  ///< The promoted app's bundle id.
+    std::string targetPlacement;
+    std::string hostAssetUrl;                             ///< The page that hosts the creative; may be empty.
+    std::map<std::string, std::string> contentAssetsUrl;  ///< The creative's address under "video".
+    std::string displayName;
+    std::string creationId;
+    std::string mediaType;
     std::vector<std::string> impressionUrls;
     std::vector<std::string> clickUrls;
 };
 
 /// One shown ad, as the tracking and click handlers see it. A value: each routine works on its own copy.
-struct DisplayedAdInfo {
+struct DisplayedAdInfo : StoreTarget {
     static void Describe(base::TypeBuilder<DisplayedAdInfo>& type);
 
     static DisplayedAdInfo FromAdData(const AdData& adData, const std::string& placement);
@@ -48,15 +55,6 @@ struct DisplayedAdInfo {
     std::vector<std::string> clickTrackingUrls;
     std::vector<std::string> impressionTrackingUrls;
     std::string promotedMediaType;
-    std::string appStoreProductPageId;
-    std::string alternativeClickUrl;
-    std::string bundleId;
-    std::string vendorBundleId;
-    std::string appStoreId;
-    bool useDefaultPage = false;
-    std::string storeUrl;
-    std::string webUrl;
-    std::string utmSource;
     bool alreadyClicked = false;
     bool alreadyImpressed = false;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crosspromo/ads/embedded_square.h"
+#include "crosspromo/ads/more_games.h"
 #include "crosspromo/ads/web_view_controllers.h"
 #include "crosspromo/cross_promo_config_node.h"
 #include "crosspromo/downloads/assets_download_manager.h"
@@ -39,9 +40,13 @@ public:
     template <class T>
     static constexpr AdUnit ConvertTypeToAdUnit() {
         if constexpr (std::same_as<T, Banner>) return AdUnit::Banner;
+        if constexpr (std::same_as<T, EmbeddedSquare>) return AdUnit::EmbeddedSquare;
         if constexpr (std::same_as<T, Interstitial>) return AdUnit::Interstitial;
         if constexpr (std::same_as<T, Rewarded>) return AdUnit::Rewarded;
-        static_assert(std::same_as<T, Banner> || std::same_as<T, Interstitial> || std::same_as<T, Rewarded>,
+        if constexpr (std::same_as<T, MoreGames>) return AdUnit::MoreGames;
+        if constexpr (std::same_as<T, InteractiveIcon>) return AdUnit::InteractiveIcon;
+        static_assert(std::same_as<T, Banner> || std::same_as<T, EmbeddedSquare> || std::same_as<T, Interstitial> ||
+                          std::same_as<T, Rewarded> || std::same_as<T, MoreGames> || std::same_as<T, InteractiveIcon>,
                       "Unsupported ad type");
     }
     template <class T>

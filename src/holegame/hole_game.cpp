@@ -52,6 +52,7 @@
 #include "holegame/tutorials/spotlight_tutorials.h"
 #include "holegame/ui/plain_screens.h"
 #include "holegame/ui/ui_android_ad_icon.h"
+#include "holegame/ui/ui_cross_promo_demo.h"
 #include "holegame/ui/ui_debug_screen.h"
 #include "holegame/ui/ui_hud_screen.h"
 #include "holegame/ui/ui_level_progress_bar.h"
@@ -73,6 +74,7 @@ void HoleGame::RegisterTypes() {
     Register<UIMainScreen, UIHudScreen, UILevelProgressBar, UIUpgradeTitle, UIStartScreen, UISettingsScreen,
              UIPreGameTip>();
     Register<UIDebugScreen, UIAndroidAdIcon>();
+    Register<UICrossPromoDemo>();
     Register<EndGameScene, LevelCompleteTallly, UIEndScreen, EndScreenItem, UIScreenNewStall>();
     Register<UILevelCompleteScreen, UIMoneySlider, WinScreenCoins>();
     Register<HoleSkin, HoleSkinDatabase, UISkinShopScreen, UISkinShopList, UISkinShopListItem, UISkinUnlockScreen>();

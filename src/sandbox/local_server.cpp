@@ -35,7 +35,7 @@ struct LocalServer::State {
     base::Thread thread;
 };
 
-LocalServer::LocalServer(Handler handler, size_t workers) : _state(std::make_unique<State>()) {
+LocalServer::LocalServer(Handler handler, size_t workers, int preferredPort) : _state(std::make_unique<State>()) {
     httplib::Server& server = _state->server;
     const httplib::Server::Handler serve = std::bind_front(Serve, std::move(handler));
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve);
@@ -43,8 +43,10 @@ LocalServer::LocalServer(Handler handler, size_t workers) : _state(std::make_uni
     server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
 
-    const int port = server.bind_to_any_port(LOOPBACK);
+    const bool kept = preferredPort > 0 && server.bind_to_port(LOOPBACK, preferredPort);
+    const int port = kept ? preferredPort : server.bind_to_any_port(LOOPBACK);
     if (port < 0) throw base::Error("There is no free port for a local server");
+    _port = port;
     _url = fmt::format("http://{}:{}", LOOPBACK, port);
     _state->thread = base::Thread("local server", [&server] { server.listen_after_bind(); });
     // Until it runs, it would not hear a request to stop.

@@ -31,16 +31,19 @@ public:
     using Handler = std::function<Response(const Request&)>;
 
     /// Throws when there is no free port. With more than one worker, `handler` runs on several threads at once.
-    explicit LocalServer(Handler handler, size_t workers = 1);
+    /// `preferredPort`, when free, keeps the server's address that of an earlier launch.
+    explicit LocalServer(Handler handler, size_t workers = 1, int preferredPort = 0);
     ~LocalServer();
 
     /// Without a slash at the end.
     const std::string& url() const { return _url; }
+    int port() const { return _port; }
 
 private:
     struct State;
     std::unique_ptr<State> _state;
     std::string _url;
+    int _port = 0;
 };
 
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #include "cross_promo_test.h"
 #include "device/journal.h"
+#include "engine/ui/ui_driver.h"
 #include "service_layer/ads/zevov.h"
 #include "service_layer/core/core.h"
 
@@ -161,8 +162,11 @@ namespace {
 
 using FallbackAds = test::CrossPromoTest;
 
+/// Mediation without fill; banners are ours only on the turns that the interval gives us, here all.
+constexpr std::string_view NO_FILL = "ads: {fill: false}, remote: {WnelBannerInterval: '1'}";
+
 TEST_F(FallbackAds, StandInForMediationThatHasNoFill) {
-    Launch("queue: up", "ads: {fill: false}");
+    Launch("queue: up", NO_FILL);
     ZEVOV::StartZEVOV();
     ASSERT_TRUE(Await(ZEVOV::InitializationComplete));
     using Tessel::CrossPromo::AdUnit;
@@ -170,6 +174,39 @@ TEST_F(FallbackAds, StandInForMediationThatHasNoFill) {
     ZEVOV::ShowInterstitial("Level");
     ASSERT_TRUE(Await([] { return JournalCount("crossPromoNative", "WebViewInterstitial.ShowInterstitial") == 1; }));
     ASSERT_TRUE(Await([] { return Hits("/track/impression/sprout") == 1; }));
+
+    // The card that the player sees: a press on it opens the game's store page.
+    ASSERT_TRUE(Await([] { return engine::UiDriver::CanTap("PromoCard/Card"); }));
+    ui.Tap("PromoCard/Card");
+    ASSERT_TRUE(Await([] { return Hits("/track/click/sprout") == 1; }));
+    ASSERT_TRUE(Await([] { return JournalCount("links", "open") == 1; }));
+    EXPECT_EQ(device::Journal::Calls("links", "open").at(0).at("url"),
+              "market://details?id=com.yumora.sproutstack&referrer=yumora");
+    ASSERT_TRUE(Await([] { return !engine::UiDriver::CanTap("PromoCard/Card"); }));
+    EXPECT_EQ(Hits("/track/impression/sprout"), 1);
+    EXPECT_EQ(Hits("/track/click/sprout"), 1);
+
+    ASSERT_TRUE(Await([] { return ZEVOV::IsRewardedReady("Revive", true); }));
+    ZEVOV::ShowRewarded("Revive");
+    ASSERT_TRUE(Await([] { return JournalCount("crossPromoNative", "WebViewRewarded.ShowRewarded") == 1; }));
+    ASSERT_TRUE(Await([] { return engine::UiDriver::Shows("Tap to play"); }));
+    ASSERT_TRUE(Await([] { return !engine::UiDriver::Shows("Tap to play"); }, 15));
+    ZEVOV::ShowBanner();
+    ASSERT_TRUE(Await([] { return JournalCount("crossPromoNative", "WebViewBanner.ShowBanner") >= 1; }));
+    ASSERT_TRUE(Await([] { return engine::UiDriver::CanTap("PromoBanner/Strip"); }));
+}
+
+TEST_F(FallbackAds, ShowAnAdAtTheNextLaunchFromAWarmCacheWithoutAWait) {
+    Launch("queue: up", NO_FILL);
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(Tessel::CrossPromo::AdUnit::Interstitial); }));
+    Launch("queue: up", NO_FILL);
+    ZEVOV::StartZEVOV();
+    ASSERT_TRUE(Await(ZEVOV::InitializationComplete));
+    // The cached files answer at once, inside the downloader's work: no request, and no deadlock.
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(Tessel::CrossPromo::AdUnit::Interstitial); }, 5));
+    EXPECT_EQ(Hits("/creatives/sprout_portrait.mp4") + Hits("/pages/interstitial.html"), 0);
+    ZEVOV::ShowInterstitial("Level");
+    ASSERT_TRUE(Await([] { return engine::UiDriver::Shows("Tap to play"); }, 5));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <thread>
+#include <chrono>
 
 #include "cross_promo_test.h"
 #include "device/journal.h"
@@ -171,15 +171,12 @@ TEST_F(Units, PlayTheEmbeddedSquaresCreativesOneAfterAnother) {
     square->Show(texture, host, [&](EmbeddedSquare&) { ++hideCalls; });
     EXPECT_EQ(recorder.events, "shown ");
     EXPECT_EQ(square->currentlyDisplayedAdInfo().promotedAppId, "com.yumora.sproutstack");
-    // The first creative ends, and the next one of the placement plays.
-    // The video is decoded in real time.
-    ASSERT_TRUE(Await(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return recorder.events == "shown shown ";
-        },
-        40))
-        << recorder.events;
+    // The first creative ends, and the next one of the placement plays. The video waits for its decoder, which runs
+    // on real time: frames are stepped until then, however many it takes.
+    constexpr auto PATIENCE = std::chrono::seconds(40);
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (recorder.events != "shown shown " && std::chrono::steady_clock::now() < deadline) Step();
+    ASSERT_EQ(recorder.events, "shown shown ");
     EXPECT_EQ(square->currentlyDisplayedAdInfo().promotedAppId, "com.yumora.pebbledrift");
     // A pending change dies with the hide; no failure follows it.
     square->DelayedNext(0.5f);

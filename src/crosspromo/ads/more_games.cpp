@@ -248,6 +248,10 @@ void MoreGamesController::OnImpression(const std::string& data) {
         }
         ids.push_back(id.get<std::string>());
     }
+    HandleImpression(ids);
+}
+
+void MoreGamesController::HandleImpression(const std::vector<std::string>& ids) {
     Log::InfoFormat("{0} impression data count = {1} first item {2}", PREAMBLE, ids.size(),
                     ids.empty() ? std::string() : ids.front());
     const auto service = Core::GetService<CrossPromoService>();

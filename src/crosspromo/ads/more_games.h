@@ -76,6 +76,8 @@ private:
     void OnHidden();
     void OnClick(const std::string& data);
     void OnImpression(const std::string& data);
+    /// Records each game's impression once per delivered data; an error for one game leaves the others.
+    void HandleImpression(const std::vector<std::string>& ids);
     base::Routine HandleClick(std::string productId);
     DisplayedAdInfo* Find(const std::string& id);
 

@@ -14,15 +14,7 @@ base::Shared<AdData> AdData::FromWaterfallEntry(const WaterfallEntry& entry) {
     ad->clickUrls = entry.clickUrls;
     ad->creationId = entry.creationId;
     ad->mediaType = entry.mediaType;
-    ad->appStoreProductPageId = entry.appStoreProductPageId;
-    ad->alternativeClickUrl = entry.alternativeClickUrl;
-    ad->bundleId = entry.bundleId;
-    ad->vendorBundleId = entry.vendorBundleId;
-    ad->appStoreId = entry.appStoreId;
-    ad->useDefaultPage = entry.useDefaultPage;
-    ad->storeUrl = entry.storeUrl;
-    ad->webUrl = entry.webUrl;
-    ad->utmSource = entry.utmSource;
+    static_cast<StoreTarget&>(*ad) = entry;
     return ad;
 }
 

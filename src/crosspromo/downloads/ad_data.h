@@ -9,7 +9,7 @@
 namespace Tessel::CrossPromo {
 
 /// One queued ad. Shared between its queue and the download requests that fill it, and may outlive the queue.
-class AdData {
+class AdData : public StoreTarget {
 public:
     static base::Shared<AdData> FromWaterfallEntry(const WaterfallEntry& entry);
 
@@ -21,15 +21,6 @@ public:
     std::vector<std::string> clickUrls;
     std::string creationId;
     std::string mediaType;
-    std::string appStoreProductPageId;
-    std::string alternativeClickUrl;
-    std::string bundleId;
-    std::string vendorBundleId;
-    std::string appStoreId;
-    bool useDefaultPage = false;
-    std::string storeUrl;
-    std::string webUrl;
-    std::string utmSource;
 
     // Written by the downloader, read by the queue: each under this ad's own lock.
     std::string localContentAssetUrl() const;

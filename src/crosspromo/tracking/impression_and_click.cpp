@@ -110,7 +110,7 @@ base::Routine ClickTargetUsingV3Waterfall::ClickFlow(DisplayedAdInfo adInfo, bas
     try {
         Log::Info("opening store for " + ToJson(adInfo).dump());
         const bool hasWebUrl = !adInfo.webUrl.empty();
-        const bool redirectOpened = co_await HandleClickTrackingUrls(adInfo, !hasWebUrl);
+        const bool redirectOpened = co_await HandleClickTrackingUrlsAndroid(adInfo, !hasWebUrl);
         if (redirectOpened) {
             result.Complete(false);
             co_return;
@@ -128,7 +128,8 @@ base::Routine ClickTargetUsingV3Waterfall::ClickFlow(DisplayedAdInfo adInfo, bas
     }
 }
 
-base::Task<bool> ClickTargetUsingV3Waterfall::HandleClickTrackingUrls(DisplayedAdInfo adInfo, bool openRedirects) {
+base::Task<bool> ClickTargetUsingV3Waterfall::HandleClickTrackingUrlsAndroid(DisplayedAdInfo adInfo,
+                                                                             bool openRedirects) {
     bool storeOpened = false;
     for (const std::string& url : adInfo.clickTrackingUrls) {
         const bool isRequested = IsRedirect(url) || !adInfo.alreadyClicked;

@@ -39,7 +39,7 @@ public:
 
 private:
     base::Routine ClickFlow(DisplayedAdInfo adInfo, base::Future<bool> result);
-    base::Task<bool> HandleClickTrackingUrls(DisplayedAdInfo adInfo, bool openRedirects);
+    base::Task<bool> HandleClickTrackingUrlsAndroid(DisplayedAdInfo adInfo, bool openRedirects);
     base::Task<std::optional<std::string>> MakeRequestAndCheckForRedirect(std::string url, bool checkForRedirect);
 
     int _priority;

@@ -6,6 +6,7 @@
 #include "holegame/flow/game_manager.h"
 #include "holegame/flow/saved_values.h"
 #include "holegame/levels/level_database.h"
+#include "holegame/ui/ui_cross_promo_demo.h"
 
 void UIDebugScreen::Describe(base::TypeBuilder<UIDebugScreen>& type) {
     using Self = UIDebugScreen;
@@ -14,6 +15,7 @@ void UIDebugScreen::Describe(base::TypeBuilder<UIDebugScreen>& type) {
     type.Method("OnClickFailLevel", &Self::OnClickFailLevel).Method("OnClickNextLevel", &Self::OnClickNextLevel);
     type.Method("OnClickPreviousLevel", &Self::OnClickPreviousLevel).Method("ResetUpgrades", &Self::ResetUpgrades);
     type.Method("ZeroPlayerMoney", &Self::ZeroPlayerMoney).Method("Give1MilDollars", &Self::Give1MilDollars);
+    type.Method("OpenCrossPromoDemo", &Self::OpenCrossPromoDemo);
 }
 
 void UIDebugScreen::Tick() { levelName->text = LevelDatabase::currentLevel()->environment->name(); }
@@ -41,3 +43,5 @@ void UIDebugScreen::ResetUpgrades() { GameManager::instance()->ResetUpgrades(); 
 void UIDebugScreen::ZeroPlayerMoney() { QAL::Currency::playerMoney()->Set(0); }
 
 void UIDebugScreen::Give1MilDollars() { QAL::Currency::playerMoney()->Set(1'000'000); }
+
+void UIDebugScreen::OpenCrossPromoDemo() { UICrossPromoDemo::Open(); }

@@ -19,6 +19,8 @@ public:
     void ResetUpgrades();
     void ZeroPlayerMoney();
     void Give1MilDollars();
+    /// The cross-promotion that the game never calls, in a scene of its own.
+    void OpenCrossPromoDemo();
 
     static inline bool isReachable = false;
 

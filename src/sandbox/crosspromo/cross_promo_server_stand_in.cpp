@@ -5,8 +5,12 @@
 #include <fstream>
 
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "base/math/color.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/number_text.h"
+#include "device/files.h"
+#include "device/folders.h"
 #include "engine/assets/assets.h"
 #include "engine/render/image.h"
 
@@ -60,17 +64,31 @@ std::string VideoBytes(const Game& game) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-/// A round icon in the game's colour on white, or a bar of it for a banner.
+/// A round icon in the game's colour on white, or for a banner a strip in its colour with the icon in white at the
+/// left and a button at the right.
 std::string DrawPng(const Game& game, base::Vec2i size) {
-    engine::Image image(size, engine::Pixel::From({1, 1, 1, 1}));
-    const float radius = static_cast<float>(std::min(size.x, size.y)) * 0.42f;
+    const bool isIcon = size.x == size.y;
+    const engine::Pixel white = engine::Pixel::From({1, 1, 1, 1});
+    const engine::Pixel colour = engine::Pixel::From(game.colour);
+    engine::Image image(size, isIcon ? white : colour);
+    const float height = static_cast<float>(size.y);
+    const auto within = [](float dx, float dy, float radius) { return dx * dx + dy * dy < radius * radius; };
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const float dx = static_cast<float>(x) - static_cast<float>(size.y) / 2;
-            const float dy = static_cast<float>(y) - static_cast<float>(size.y) / 2;
-            const bool inside =
-                size.x == size.y ? dx * dx + dy * dy < radius * radius : y > size.y / 5 && y < size.y * 4 / 5;
-            if (inside) image.at(x, y) = engine::Pixel::From(game.colour);
+            const float dx = static_cast<float>(x) - height / 2;
+            const float dy = static_cast<float>(y) - height / 2;
+            if (isIcon) {
+                if (within(dx, dy, height * 0.42f)) image.at(x, y) = colour;
+                continue;
+            }
+            // The icon: a white ring around the game's colour.
+            if (within(dx, dy, height * 0.38f) && !within(dx, dy, height * 0.2f)) image.at(x, y) = white;
+            // The button: a white pill, rounded at both ends.
+            const float pillRadius = height * 0.22f;
+            const float left = static_cast<float>(size.x) - height * 1.9f;
+            const float right = static_cast<float>(size.x) - height * 0.5f;
+            const float nearest = std::clamp(static_cast<float>(x), left, right);
+            if (within(static_cast<float>(x) - nearest, dy, pillRadius)) image.at(x, y) = white;
         }
     }
     return image.EncodePng();
@@ -219,7 +237,20 @@ std::string CrossPromoServerStandIn::Address() {
         const std::scoped_lock lock(_lock);
         _missingFiles = settings.missingFiles;
     }
-    if (!_server) _server.emplace(std::bind_front(&CrossPromoServerStandIn::Handle, this));
+    if (!_server) {
+        // The same address at each launch, as the real server's, so that the cached creatives of the last one count.
+        const std::filesystem::path portFile = device::Folders::data() / PORT_FILE;
+        const int lastPort = base::TryParse<int>(device::Files::Read(portFile).value_or("")).value_or(0);
+        _server.emplace(std::bind_front(&CrossPromoServerStandIn::Handle, this), 1, lastPort);
+        // A data folder that cannot be written to costs the next launch its cache, nothing more.
+        if (_server->port() != lastPort) {
+            try {
+                device::Files::Write(portFile, std::to_string(_server->port()));
+            } catch (const std::system_error& error) {
+                base::LogWarning("The cross-promotion server's port is not kept: {}", error.what());
+            }
+        }
+    }
     return _server->url();
 }
 

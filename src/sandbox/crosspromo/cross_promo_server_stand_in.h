@@ -31,6 +31,8 @@ public:
     std::string LastQueueBody() const;
     /// The game whose bundle id is this, for tests.
     static const std::vector<std::string>& BundleIds();
+    /// In the data folder: the port of the last launch.
+    static constexpr const char* PORT_FILE = "cross_promo_server_port";
 
 private:
     std::string Address();

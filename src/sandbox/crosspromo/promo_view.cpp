@@ -34,6 +34,9 @@ bool PromoView::ShowCreative(const std::string& path) {
         player->isLooping = true;
         player->targetImage = creative;
         player->setUrl(path);
+        // Without a picture it would be a blank box until the first one is decoded.
+        creative->setEnabled(false);
+        _video = player;
         return true;
     }
     const auto bytes = device::Files::Read(path);
@@ -50,6 +53,7 @@ void PromoView::StartCountdown(float seconds) {
 }
 
 void PromoView::Tick() {
+    if (_video && _video->frame() >= 0 && !creative->enabled()) creative->setEnabled(true);
     if (_remaining <= 0) return;
     _remaining -= std::min(engine::Time::unscaledDeltaTime(), engine::Time::MAX_DELTA_TIME);
     ShowCountdown();

@@ -8,6 +8,7 @@
 namespace engine {
 class Label;
 class RawImage;
+class VideoPlayer;
 }  // namespace engine
 
 namespace sandbox {
@@ -51,6 +52,7 @@ private:
     void ShowCountdown();
 
     float _remaining = 0;
+    base::Ref<engine::VideoPlayer> _video;
 };
 
 }  // namespace sandbox
