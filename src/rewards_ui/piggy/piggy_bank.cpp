@@ -294,10 +294,12 @@ void TavraUIPiggyBank::OnPiggyBankReady() {
 }
 
 void TavraUIPiggyBank::FailClaim(const base::Json& answer) {
-    // The break can be tried again from the dashboard, where the bank still shows as ready.
+    // The break can be tried again from the dashboard, whose button comes back with the bank's next fetch, once the
+    // rate limit allows it.
     Hide(true);
     Unsubscribe();
     breaker->ResetBreaker();
+    API::UserDataManager::RefreshData<PiggyBankGet>(REFRESH_RETRY_SECONDS);
     TavraUIMessage::ShowMessage(Presets::ERROR, std::make_shared<ErrorString>(answer), [] { TavraUIMessage::Close(); });
 }
 
