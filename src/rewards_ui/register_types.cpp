@@ -9,6 +9,8 @@
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/onboarding/onboarding_canvas.h"
 #include "rewards_ui/onboarding/onboarding_manager.h"
+#include "rewards_ui/piggy/piggy_bank.h"
+#include "rewards_ui/piggy/piggy_bank_breaker.h"
 #include "rewards_ui/player/player_widgets.h"
 #include "rewards_ui/promo/cross_promo.h"
 #include "rewards_ui/quests/quest_page.h"
@@ -16,6 +18,7 @@
 #include "rewards_ui/screens/lists.h"
 #include "rewards_ui/shop/shop_list.h"
 #include "rewards_ui/sign_in/tavra_ui_login.h"
+#include "rewards_ui/streak/daily_streak.h"
 #include "rewards_ui/treasure/treasure_screens.h"
 
 namespace TavraSDK::UI {
@@ -33,6 +36,8 @@ void RegisterTypes() {
     base::Register<UITreasureReward, TavraUITreasureFound, TavraUINoTreasure, TavraUITreasureRewards>();
     base::Register<TavraUIShopList, InstantPrizeList, RaffleRewardList, TavraUIShopItem>();
     base::Register<TavraUIEarnList, TavraUiEarnItem, TavraUIAdgemHelp, UIAvatarList, UIAvatarItem>();
+    base::Register<PiggyBankBreaker, PiggyBankProgress, UIPiggyFill, UIPiggyReward, TavraUIPiggyBank>();
+    base::Register<TavraUIDailyStreakAll, TavraUiDailyStreakHistory, TavraUIDailyStreak, DailyRewardItem>();
     FillScreenSlots();
 }
 

@@ -32,8 +32,6 @@ constexpr int ICON_PIXELS =
     256;  ///< The width of a provider's icon as the server sends it.  ///< Wrong codes before a passcode is void.
 constexpr size_t IDENTITY_KEY_LENGTH = 39;
 constexpr double PLAY_REPORT_MINUTES = 5;  ///< What one play-time report counts: the client sends one every five.
-constexpr double BANK_PLAY_MINUTES = 60;   ///< Play since the last claim before the bank opens.
-constexpr double BANK_REST_HOURS = 24;     ///< From a claim until the bank can be broken again.
 constexpr size_t STREAK_HISTORY = 7;       ///< Days of the streak history that are shown unless asked otherwise.
 constexpr int KEPT_DAYS = 35;              ///< Days of an account's day records that are kept: last month's events.
 constexpr std::string_view CODE_KEY = "codes/";
@@ -604,7 +602,7 @@ Answer RewardsServer::PublicSettings(Call& call) {
     return Json200({{"companyEmail", "support@yumora.example"},
                     {"dailyCoinOptions", options(STREAK_REWARDS)},
                     {"dailySpinOptions", options(SPIN_REWARDS)},
-                    {"minTotalPlayTime", BANK_PLAY_MINUTES},
+                    {"minTotalPlayTime", settings.bankMinutes},
                     {"treasurePendingTime", settings.treasurePendingTime},
                     {"treasureRollTime", settings.treasureRollTime}});
 }
@@ -854,8 +852,9 @@ Answer RewardsServer::Spin(Call& call) {
 Answer RewardsServer::PiggyBank(Call& call) {
     Json& user = HolderOf(call);
     const Json& state = user["state"];
-    const double left = std::max(0.0, BANK_PLAY_MINUTES - Number(state, "bankPlayMinutes"));
-    const double resting = std::max(0.0, (Number(state, "lastBankClaimAt") + BANK_REST_HOURS * HOUR - Now()) / HOUR);
+    const double left = std::max(0.0, call.settings.bankMinutes - Number(state, "bankPlayMinutes"));
+    const double resting =
+        std::max(0.0, (Number(state, "lastBankClaimAt") + call.settings.bankRestHours * HOUR - Now()) / HOUR);
     return Json200({{"krils", Number(state, "bank")},
                     {"lastClaim", Text(state, "lastBankClaim")},
                     {"items", PiggyPrizes(user, false)},
@@ -868,8 +867,10 @@ Answer RewardsServer::ClaimPiggyBank(Call& call) {
     Json& user = HolderOf(call);
     Json& state = user["state"];
     const double bank = Number(state, "bank");
-    if (Number(state, "bankPlayMinutes") < BANK_PLAY_MINUTES || bank <= 0) return Refusal(400, "The bank is not full");
-    if (Number(state, "lastBankClaimAt") + BANK_REST_HOURS * HOUR > Now()) {
+    if (Number(state, "bankPlayMinutes") < call.settings.bankMinutes || bank <= 0) {
+        return Refusal(400, "The bank is not full");
+    }
+    if (Number(state, "lastBankClaimAt") + call.settings.bankRestHours * HOUR > Now()) {
         return Refusal(400, "The bank was broken recently");
     }
     state["bank"] = 0;

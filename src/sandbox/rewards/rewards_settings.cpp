@@ -35,6 +35,8 @@ void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {
         .Field("earnReward", &RewardsSettings::earnReward)
         .Field("playReward", &RewardsSettings::playReward)
         .Field("bankFill", &RewardsSettings::bankFill)
+        .Field("bankMinutes", &RewardsSettings::bankMinutes)
+        .Field("bankRestHours", &RewardsSettings::bankRestHours)
         .Field("treasureChance", &RewardsSettings::treasureChance)
         .Field("gameId", &RewardsSettings::gameId)
         .Field("identityKey", &RewardsSettings::identityKey)

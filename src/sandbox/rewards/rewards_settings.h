@@ -68,6 +68,8 @@ struct RewardsSettings {
     double earnReward = 0;           ///< KRIL for each signed earn.
     double playReward = 0;           ///< KRIL for each play-time report.
     double bankFill = 0;             ///< KRIL that each play-time report puts into the piggy bank.
+    double bankMinutes = 0;          ///< Play since the last claim before the piggy bank opens.
+    double bankRestHours = 0;        ///< From a claim until the piggy bank can be broken again.
     float treasureChance = 0;        ///< How often a roll finds a chest with prizes: 0 to 1.
     std::string gameId;              ///< This game's id on the platform; leaderboards and missions are of it.
     std::string identityKey;         ///< The identity service's web key: 39 characters.
