@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int globalBoards = 0;
     int eventBoards = 0;
     LeaderboardAPI::onGotGlobalCommunity = [&](const std::vector<LeaderboardAPI::GlobalPlayer>&) { ++globalBoards; };
-    LeaderboardAPI::onGotAllCommunities = [&](const std::map<std::string, LeaderboardAPI::EventData>& boards) {
+    LeaderboardAPI::onGotAllCommunities = [&](const LeaderboardAPI::Communities& boards) {
         ++eventBoards;
         for (const auto& [name, board] : boards) {
             for (const auto& player : board.players) {
