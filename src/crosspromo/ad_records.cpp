@@ -16,40 +16,46 @@ void AddList(std::string& out, std::string_view name, const std::vector<std::str
 
 }  // namespace
 
-void StoreTarget::Describe(base::TypeBuilder<StoreTarget>& type) {
-    type.Field("appStoreProductPageId", &StoreTarget::appStoreProductPageId)
-        .Field("appStoreId", &StoreTarget::appStoreId)
-        .Field("alternativeClickUrl", &StoreTarget::alternativeClickUrl)
-        .Field("bundleId", &StoreTarget::bundleId)
-        .Field("vendorBundleId", &StoreTarget::vendorBundleId)
-        .Field("useDefaultPage", &StoreTarget::useDefaultPage)
-        .Field("storeUrl", &StoreTarget::storeUrl)
-        .Field("webUrl", &StoreTarget::webUrl)
-        .Field("utmSource", &StoreTarget::utmSource);
-}
+// The two records list the fields they share in their own order, which is that of their JSON.
 
 void WaterfallEntry::Describe(base::TypeBuilder<WaterfallEntry>& type) {
-    type.Base<StoreTarget>()
-        .Field("internalId", &WaterfallEntry::internalId)
+    type.Field("internalId", &WaterfallEntry::internalId)
         .Field("targetPlacement", &WaterfallEntry::targetPlacement)
         .Field("hostAssetUrl", &WaterfallEntry::hostAssetUrl)
         .Field("contentAssetsUrl", &WaterfallEntry::contentAssetsUrl)
         .Field("displayName", &WaterfallEntry::displayName)
         .Field("creationId", &WaterfallEntry::creationId)
         .Field("mediaType", &WaterfallEntry::mediaType)
+        .Field("appStoreProductPageId", &WaterfallEntry::appStoreProductPageId)
+        .Field("appStoreId", &WaterfallEntry::appStoreId)
+        .Field("alternativeClickUrl", &WaterfallEntry::alternativeClickUrl)
+        .Field("bundleId", &WaterfallEntry::bundleId)
+        .Field("vendorBundleId", &WaterfallEntry::vendorBundleId)
+        .Field("useDefaultPage", &WaterfallEntry::useDefaultPage)
+        .Field("storeUrl", &WaterfallEntry::storeUrl)
+        .Field("webUrl", &WaterfallEntry::webUrl)
+        .Field("utmSource", &WaterfallEntry::utmSource)
         .Field("impressionUrls", &WaterfallEntry::impressionUrls)
         .Field("clickUrls", &WaterfallEntry::clickUrls);
 }
 
 void DisplayedAdInfo::Describe(base::TypeBuilder<DisplayedAdInfo>& type) {
-    type.Base<StoreTarget>()
-        .Field("placementIdentifier", &DisplayedAdInfo::placementIdentifier)
+    type.Field("placementIdentifier", &DisplayedAdInfo::placementIdentifier)
         .Field("creationId", &DisplayedAdInfo::creationId)
         .Field("promotedAppId", &DisplayedAdInfo::promotedAppId)
         .Field("promotedAppName", &DisplayedAdInfo::promotedAppName)
         .Field("clickTrackingUrls", &DisplayedAdInfo::clickTrackingUrls)
         .Field("impressionTrackingUrls", &DisplayedAdInfo::impressionTrackingUrls)
         .Field("promotedMediaType", &DisplayedAdInfo::promotedMediaType)
+        .Field("appStoreProductPageId", &DisplayedAdInfo::appStoreProductPageId)
+        .Field("alternativeClickUrl", &DisplayedAdInfo::alternativeClickUrl)
+        .Field("bundleId", &DisplayedAdInfo::bundleId)
+        .Field("vendorBundleId", &DisplayedAdInfo::vendorBundleId)
+        .Field("appStoreId", &DisplayedAdInfo::appStoreId)
+        .Field("useDefaultPage", &DisplayedAdInfo::useDefaultPage)
+        .Field("storeUrl", &DisplayedAdInfo::storeUrl)
+        .Field("webUrl", &DisplayedAdInfo::webUrl)
+        .Field("utmSource", &DisplayedAdInfo::utmSource)
         .Field("alreadyClicked", &DisplayedAdInfo::alreadyClicked)
         .Field("alreadyImpressed", &DisplayedAdInfo::alreadyImpressed);
 }

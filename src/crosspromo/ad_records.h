@@ -13,8 +13,6 @@ class AdData;
 /// Where a click on a promoted game leads: its store page, or its web page. Queue entries, queued ads and shown ads
 /// carry it alike.
 struct StoreTarget {
-    static void Describe(base::TypeBuilder<StoreTarget>& type);
-
     std::string appStoreProductPageId;
     std::string appStoreId;
     std::string alternativeClickUrl;

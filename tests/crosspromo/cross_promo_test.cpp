@@ -2,6 +2,7 @@
 
 #include "device/http.h"
 #include "device/journal.h"
+#include "service_layer/config/config_tools.h"
 #include "service_layer/core/core.h"
 
 namespace test {
@@ -23,6 +24,13 @@ Tessel::CrossPromo::CrossPromoService& CrossPromoTest::service() {
 
 sandbox::CrossPromoServerStandIn& CrossPromoTest::server() {
     return dynamic_cast<sandbox::CrossPromoServerStandIn&>(sdk::Get<sdk::ICrossPromoServers>());
+}
+
+void CrossPromoTest::ShowInfoLog() {
+    Tessel::ConfigTools::ApplyPatch(
+        R"({"Tessel.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode, LoggerConfigurator": )"
+        R"({"releaseBuildFilterSettings": {"typeFilter": 7}}})",
+        false);
 }
 
 int CrossPromoTest::JournalCount(std::string_view service, std::string_view call) {

@@ -20,6 +20,8 @@ protected:
     static sandbox::CrossPromoServerStandIn& server();
     static int Hits(const std::string& path) { return server().Hits(path); }
     static int JournalCount(std::string_view service, std::string_view call);
+    /// Lets the info lines of the running services reach the test's log.
+    static void ShowInfoLog();
 };
 
 }  // namespace test

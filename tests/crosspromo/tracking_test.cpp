@@ -110,6 +110,32 @@ TEST_F(Tracking, TrackOnlyTheFirstClickAddressOfAnAdWithAWebPageAndOpenThePage) 
     EXPECT_EQ(OpenedLinks().back(), "market://details?id=com.yumora.pebbledrift&referrer=yumora");
 }
 
+TEST_F(Tracking, LogTheClickedAdWithEveryFieldInTheOrderOfItsRecord) {
+    Launch("queue: empty");
+    DisplayedAdInfo info;
+    info.placementIdentifier = "default";
+    info.creationId = "c1";
+    info.promotedAppId = "com.yumora.moss";
+    info.promotedAppName = "Moss";
+    info.impressionTrackingUrls = {"https://t/i"};
+    info.promotedMediaType = "app";
+    info.bundleId = "com.yumora.moss";
+    info.vendorBundleId = "com.android.vending";
+    info.utmSource = "u";
+    ShowInfoLog();
+    ClickTargetUsingV3Waterfall target;
+    target.Initialize();
+    const base::Future<bool> result = target.ExecuteClick(AdUnit::Interstitial, info);
+    ASSERT_TRUE(Await([&] { return result.isReady(); }));
+    EXPECT_EQ(log.Count(R"(opening store for {"placementIdentifier":"default","creationId":"c1",)"
+                        R"("promotedAppId":"com.yumora.moss","promotedAppName":"Moss","clickTrackingUrls":[],)"
+                        R"("impressionTrackingUrls":["https://t/i"],"promotedMediaType":"app",)"
+                        R"("appStoreProductPageId":"","alternativeClickUrl":"","bundleId":"com.yumora.moss",)"
+                        R"("vendorBundleId":"com.android.vending","appStoreId":"","useDefaultPage":false,)"
+                        R"("storeUrl":"","webUrl":"","utmSource":"u","alreadyClicked":false,"alreadyImpressed":false})"),
+              1);
+}
+
 TEST_F(Tracking, OpenOnlyWebAndStoreAddressesFromTheServer) {
     Launch("queue: empty");
     struct Case {

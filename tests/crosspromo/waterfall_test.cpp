@@ -122,12 +122,17 @@ TEST_F(Waterfall, WaitForTheConsentAndAskOnceForEachDecision) {
     RunFor(2);
     Await([] { return true; });
     EXPECT_EQ(Hits(QUEUE), 0);
+    ShowInfoLog();
     ui.Tap("Accept");
     ASSERT_TRUE(Await([] { return Hits(QUEUE) == 1; }));
+    EXPECT_EQ(log.Count("[CPWaterfallSource] Processing consent status change, new status is Granted"), 1);
     ASSERT_TRUE(Await([] { return service().IsAdAvailable<Interstitial>(); }));
     const base::Shared<Interstitial> ad = service().GetAd<Interstitial>();
     ASSERT_TRUE(ad);
     EXPECT_EQ(ad->currentlyDisplayedAdInfo().placementIdentifier, "default");
+    // Each converted entry is logged with its fields in the order of the record.
+    EXPECT_GE(log.Count("[CPWaterfallSource] converted waterfall entry {\n  \"internalId\": "), 1);
+    EXPECT_GE(log.Count("\"mediaType\": \"app\",\n  \"appStoreProductPageId\": "), 1);
     RunFor(2);
     Await([] { return true; });
     EXPECT_EQ(Hits(QUEUE), 1);

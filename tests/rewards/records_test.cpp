@@ -3,6 +3,7 @@
 #include "base/date_time.h"
 #include "base/text/number_text.h"
 #include "rewards/bridge/handler_interfaces.h"
+#include "rewards/bridge/sdk_bridge.h"
 #include "rewards/data/records/daily_records.h"
 #include "rewards/data/records/daily_rv_records.h"
 #include "rewards/data/records/dashboard_records.h"
@@ -41,6 +42,7 @@ protected:
         WriteAsset("TavraSDK/TavraSettings.yaml",
                    "TavraSettings: {gameID: g 1, firebaseManager: {lastSelectedScriptName: Host}, "
                    "adHandler: {lastSelectedScriptName: Host}}");
+        Bridge::ADS::AdManager::AssignHandler(std::make_shared<Host>());
         GoOnline();
         base::WallClock::Fix(base::DateTime(2026, 5, 1, 12));
     }
@@ -329,6 +331,12 @@ TEST_F(RecordsTest, DailyVideoRewardsShowTheirStateAndClaimOnlyAfterAReward) {
     Host::videoAvailable = false;
     EXPECT_EQ(entry.Get_State(), 4) << "the ad test comes before claimed";
     Host::videoAvailable = true;
+    Bridge::ADS::AdManager::AssignHandler(nullptr);
+    EXPECT_EQ(entry.Get_State(), 4) << "the process's ads bridge answers, not a fresh handler of the slot";
+    entry.Claim();
+    EXPECT_FALSE(entry.Claiming()) << "no handler, no video";
+    EXPECT_EQ(log.TakeErrors("The rewards ads bridge has no handler"), 1);
+    Bridge::ADS::AdManager::AssignHandler(std::make_shared<Host>());
 
     Host::videoRewards = false;
     entry.Claim();
@@ -349,6 +357,17 @@ TEST_F(RecordsTest, DailyVideoRewardsShowTheirStateAndClaimOnlyAfterAReward) {
     EXPECT_TRUE(Received("fetchDailyRvData").empty());
     Pump(1);
     EXPECT_EQ(Received("fetchDailyRvData").size(), 1) << "a failed claim still refreshes the list";
+    EXPECT_TRUE(Host::events.empty()) << "no echo of a failure";
+
+    Pump(30);
+    On("dailyReward", {.body = R"({"rolledAmount":2.5})"});
+    entry.Claim();
+    Pump(1);
+    ASSERT_EQ(Received("dailyReward").size(), 2);
+    ASSERT_EQ(Host::events.size(), 1);
+    EXPECT_EQ(Host::events[0].first, "user_rolled_daily_reward");
+    EXPECT_EQ(std::get<std::string>(Host::events[0].second.at("totalamount")), "12");
+    EXPECT_EQ(std::get<std::string>(Host::events[0].second.at("rolledamount")), "2.5");
 }
 
 TEST_F(RecordsTest, TheOfferWallQueryEscapesItsValues) {

@@ -69,7 +69,7 @@ TEST_F(RewardsStandInTest, GivesAFreshGameServicesCodeEachTime) {
     EXPECT_EQ(status, sdk::SignInStatus::Canceled);
 }
 
-TEST_F(RewardsStandInTest, ShowsAPasscodeOnScreen) {
+TEST_F(RewardsStandInTest, MailsAPasscodeToTheInboxAndNamesOnlyTheInboxOnScreen) {
     StartServices();
     const std::string base = sdk::Get<sdk::IRewardsServers>().RewardsServer();
     EXPECT_TRUE(base.ends_with("/api/v1/"));
@@ -80,17 +80,19 @@ TEST_F(RewardsStandInTest, ShowsAPasscodeOnScreen) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
     ASSERT_EQ(device::Journal::Calls("rewardsServer", "passcodeSent").size(), 1);
-    // The mail reaches the player's inbox in the data folder and shows on screen.
+    // The mail reaches the player's inbox in the data folder; the screen says where, without the code.
     const std::filesystem::path mailbox = device::Folders::data() / "mailbox.txt";
     ASSERT_TRUE(RunUntil([&] { return device::Files::Read(mailbox).has_value(); }));
     const std::string mail = *device::Files::Read(mailbox);
     ASSERT_TRUE(base::Contains(mail, "To: a@b.example")) << mail;
     const std::string marker = "Your passcode is ";
     const std::string passcode = mail.substr(mail.find(marker) + marker.size(), 5);
-    EXPECT_TRUE(RunUntil([&] {
+    const auto labels = [](std::string_view text) {
         return std::ranges::any_of(engine::Scene::FindComponents<engine::Label>(),
-                                   [&](const auto& label) { return base::Contains(label->text, passcode); });
-    }));
+                                   [&](const auto& label) { return base::Contains(label->text, text); });
+    };
+    EXPECT_TRUE(RunUntil([&] { return labels("mailbox.txt"); }));
+    EXPECT_FALSE(labels(passcode));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/text/strings.h"
 #include "device/clipboard.h"
 #include "device/files.h"
+#include "device/folders.h"
 #include "device/links.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/render/camera.h"
@@ -122,14 +123,25 @@ void Expect(Session& session, Arguments arguments) { WaitForText(session, argume
 void Until(Session& session, Arguments arguments) { WaitForText(session, arguments[0], Seconds(arguments[1])); }
 
 /// Copies the word that follows `TEXT` in a visible label, as a player copies a code out of a mail.
+/// Copies the word that follows TEXT: in a visible label, or in the newest place of FILE in the data folder (a mail of
+/// the stand-ins, say), which nobody sees on screen.
 void Copy(Session&, Arguments arguments) {
     const std::string_view prefix = Unquoted(arguments[0]);
+    const auto copyAfter = [prefix](const std::string& text, size_t at) {
+        const std::string rest = text.substr(at + prefix.size());
+        device::Clipboard::setText(rest.substr(0, rest.find_first_of(" \n.,")));
+    };
+    if (arguments.size() > 1) {
+        const std::filesystem::path file = device::Folders::data() / arguments[1];
+        const std::string text = device::Files::Read(file).value_or("");
+        const size_t at = text.rfind(prefix);
+        if (at == std::string::npos) throw base::Error("{} holds no \"{}\"", file.filename().string(), prefix);
+        return copyAfter(text, at);
+    }
     for (const auto& label : engine::UiDriver::VisibleLabels()) {
         const std::string text = label->plainText();
         const size_t at = text.find(prefix);
-        if (at == std::string::npos) continue;
-        const std::string rest = text.substr(at + prefix.size());
-        return device::Clipboard::setText(rest.substr(0, rest.find_first_of(" \n.,")));
+        if (at != std::string::npos) return copyAfter(text, at);
     }
     throw base::Error("no visible label contains \"{}\"", prefix);
 }
@@ -221,7 +233,7 @@ constexpr Command COMMANDS[] = {
     {"until", "\"TEXT\" SECONDS", Until},
     {"never", "\"TEXT\" SECONDS", Never},
     {"link", "[\"URL\"]", OpenLink},
-    {"copy", "\"TEXT\"", Copy},
+    {"copy", "\"TEXT\" [FILE]", Copy},
     {"labels", "", PrintLabels},
     {"screenshot", "FILE", Screenshot},
     {"overview", "SPAN FILE [HIDE]...", Overview},

@@ -1,6 +1,7 @@
 #include "crosspromo/tracking/impression_and_click.h"
 
 #include "base/json.h"
+#include "base/reflection/record_json.h"
 #include "base/reflection/type_builder.h"
 #include "base/text/url.h"
 #include "device/http.h"
@@ -17,21 +18,6 @@ namespace Tessel::CrossPromo {
 namespace {
 
 constexpr int IMPRESSION_ATTEMPTS = 3;
-
-base::Json ToJson(const DisplayedAdInfo& info) {
-    return {{"placementIdentifier", info.placementIdentifier},
-            {"creationId", info.creationId},
-            {"promotedAppId", info.promotedAppId},
-            {"promotedAppName", info.promotedAppName},
-            {"clickTrackingUrls", info.clickTrackingUrls},
-            {"impressionTrackingUrls", info.impressionTrackingUrls},
-            {"bundleId", info.bundleId},
-            {"vendorBundleId", info.vendorBundleId},
-            {"storeUrl", info.storeUrl},
-            {"webUrl", info.webUrl},
-            {"utmSource", info.utmSource},
-            {"alreadyClicked", info.alreadyClicked}};
-}
 
 std::string HostOf(std::string_view url) {
     const size_t start = url.find("://");
@@ -108,7 +94,7 @@ base::Future<bool> ClickTargetUsingV3Waterfall::ExecuteClick(AdUnit /*adUnit*/, 
 
 base::Routine ClickTargetUsingV3Waterfall::ClickFlow(DisplayedAdInfo adInfo, base::Future<bool> result) {
     try {
-        Log::Info("opening store for " + ToJson(adInfo).dump());
+        Log::Info("opening store for " + base::ToJson(adInfo).dump());
         const bool hasWebUrl = !adInfo.webUrl.empty();
         const bool redirectOpened = co_await HandleClickTrackingUrlsAndroid(adInfo, !hasWebUrl);
         if (redirectOpened) {

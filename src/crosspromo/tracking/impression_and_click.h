@@ -38,9 +38,11 @@ public:
     static inline base::Event<const DisplayedAdInfo&> Click;
 
 private:
-    base::Routine ClickFlow(DisplayedAdInfo adInfo, base::Future<bool> result);
-    base::Task<bool> HandleClickTrackingUrlsAndroid(DisplayedAdInfo adInfo, bool openRedirects);
-    base::Task<std::optional<std::string>> MakeRequestAndCheckForRedirect(std::string url, bool checkForRedirect);
+    // Static: a click runs on after the service has replaced its handler at shutdown.
+    static base::Routine ClickFlow(DisplayedAdInfo adInfo, base::Future<bool> result);
+    static base::Task<bool> HandleClickTrackingUrlsAndroid(DisplayedAdInfo adInfo, bool openRedirects);
+    static base::Task<std::optional<std::string>> MakeRequestAndCheckForRedirect(std::string url,
+                                                                                 bool checkForRedirect);
 
     int _priority;
     bool _isInitialized = false;

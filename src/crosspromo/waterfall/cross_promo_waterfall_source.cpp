@@ -146,7 +146,7 @@ std::string GetPlatformID(const CrossPromoWaterfallSourceConfigNode& config) {
             case EmulatedStore::AmazonApps: return "amazon";
             case EmulatedStore::SamsungGalaxy: return "samsung";
         }
-        throw ArgumentError(fmt::format("Could not match store {}.", static_cast<int>(config.emulatedTargetStore)));
+        throw ArgumentError(base::Format("Could not match store {0}.", config.emulatedTargetStore));
     }
     return device::Application::installerName() == "com.amazon.venezia" ? "amazon" : "android";
 }
@@ -345,7 +345,7 @@ void CrossPromoWaterfallSource::ProcessConsentStatus(ConsentStatus status) {
     }
     _isFirstConsentCallback = false;
     _lastConsentStatus = status;
-    Log::InfoFormat("{0} Processing consent status change, new status is {1}", PREFIX, static_cast<int>(status));
+    Log::InfoFormat("{0} Processing consent status change, new status is {1}", PREFIX, status);
     switch (status) {
         case ConsentStatus::Denied:
             _idfa = WaterfallProtocol::ZERO_ID;
@@ -353,7 +353,7 @@ void CrossPromoWaterfallSource::ProcessConsentStatus(ConsentStatus status) {
             break;
         case ConsentStatus::Granted: FetchAdvertisingIdAndQuery(); break;
         case ConsentStatus::Unknown:
-            Log::InfoFormat("{0} unknown consent status {1}", PREFIX, static_cast<int>(status));
+            Log::InfoFormat("{0} unknown consent status {1}", PREFIX, status);
             break;
     }
 }

@@ -60,7 +60,8 @@ sandbox::RewardsServer& RewardsStandIn::Server() {
 
 void RewardsStandIn::ShowPasscode(const std::string& email, const std::string& passcode) {
     Record("noticeShown", {{"email", email}});
-    // The mail as the player's inbox would hold it, newest last, for whoever missed the notice.
+    // The mail as the player's inbox would hold it, newest last. The notice names only the inbox: a passcode is as
+    // secret as a password, and the screen may be recorded.
     const std::filesystem::path mailbox = device::Folders::data() / MAILBOX_FILE;
     device::Files::Write(mailbox, device::Files::Read(mailbox).value_or("") +
                                       fmt::format("To: {}\nSubject: Your Yumora passcode\n\nYour passcode is {}. It "
@@ -69,7 +70,7 @@ void RewardsStandIn::ShowPasscode(const std::string& email, const std::string& p
     const auto notice = engine::Instantiate(engine::Assets::LoadTemplate("screens/sandbox/notice"));
     notice->MarkPersistent();
     notice->Find("Strip/Text")->GetComponent<engine::Label>()->text =
-        fmt::format("Passcode for {}: {}", email, passcode);
+        fmt::format("A passcode for {} is in {}, in the game's data folder", email, MAILBOX_FILE);
     Later(NOTICE_SECONDS, [notice] {
         if (notice) notice->Destroy();
     });

@@ -3,17 +3,14 @@
 #include "base/text/number_text.h"
 #include "engine/ui/button.h"
 #include "framework/timing/invoker.h"
+#include "rewards/bridge/sdk_bridge.h"
 #include "rewards/data/records/dashboard_records.h"
 #include "rewards/data/user_data_manager.h"
-#include "rewards/settings/tavra_settings.h"
 
 namespace TavraSDK {
 namespace {
 
-std::shared_ptr<Interfaces::IAdHandler> Ads() {
-    const auto settings = Settings::TavraSettings::instance();
-    return settings ? settings->adHandler.GetInstance() : nullptr;
-}
+using Bridge::ADS::AdManager;
 
 /// "0.##": at most two decimals, none that are zero.
 std::string TwoDecimals(double value) {
@@ -40,10 +37,7 @@ void DailyRv::Describe(base::TypeBuilder<DailyRv>& type) {
         .Method("SubscribeButton_ClaimDailyRV", &DailyRv::SubscribeButton_ClaimDailyRV);
 }
 
-bool DailyRv::AdsAvailable() {
-    const auto ads = Ads();
-    return ads && ads->IsRewardedAvailable(std::string(PLACEMENT));
-}
+bool DailyRv::AdsAvailable() { return AdManager::IsRewardedAvailable(std::string(PLACEMENT)); }
 
 std::string DailyRv::Get_RewardAmountString() const { return "+" + TwoDecimals(rvReward) + " XXX"; }
 
@@ -61,7 +55,6 @@ void DailyRv::SubscribeButton_ClaimDailyRV(engine::Button& button) {
 }
 
 void DailyRv::Claim() {
-    const auto ads = Ads();
     *_claiming = true;
     const auto done = [claiming = _claiming](bool rewarded) {
         if (!rewarded) {
@@ -77,8 +70,7 @@ void DailyRv::Claim() {
             },
             true);
     };
-    if (!ads) return done(false);
-    ads->ShowRewarded(std::string(PLACEMENT), done);
+    AdManager::ShowRewarded(std::string(PLACEMENT), done);
 }
 
 std::optional<sdk::EventParameters> ClaimDailyReward_Post::GetServerResponseEventData(bool success,

@@ -17,7 +17,7 @@ public:
 
     /// Every entry answers "-1".
     std::string GetID() const override { return std::to_string(TEMP_ID); }
-    /// Whether the host has a rewarded video for the placement.
+    /// Whether the ads bridge has a rewarded video for the placement.
     static bool AdsAvailable();
     std::string Get_RewardAmountString() const;
     /// 2 claiming, 0 locked, 4 no ad, 1 ready, 3 claimed, else -1.

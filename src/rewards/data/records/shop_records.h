@@ -76,7 +76,7 @@ public:
     std::string Get_CostString() const;
     bool Get_IsDrawn() const { return isDrawn; }
     bool Get_IsNotDrawn() const { return !isDrawn; }
-    /// Balance over price, within 0 and 1; 0 without a user or with a free raffle.
+    /// Balance over price, within 0 and 1; 0 without a user, 1 for a free raffle.
     float Get_ProgressPercentage() const;
     bool Get_HasManyParticipants() const { return static_cast<int>(participants.size()) > ManyPartipants; }
     int Get_ParticpantsCount() const { return static_cast<int>(participants.size()); }
