@@ -1,8 +1,9 @@
+#include "rewards_ui/promo/cross_promo.h"
+
 #include "device/journal.h"
 #include "engine/ui/raw_image.h"
 #include "rewards/media/raw_image_gif_helper.h"
 #include "rewards/settings/tavra_settings.h"
-#include "rewards_ui/promo/cross_promo.h"
 #include "rewards_ui/rewards_ui_test.h"
 
 namespace TavraSDK::UI::test {
@@ -72,7 +73,8 @@ TEST_F(CrossPromoTest, TheTileShowsOnceItsPictureHasArrivedAndOpensTheStoreThrou
     EXPECT_EQ(helper->data->frames.size(), 2) << "every frame";
     EXPECT_EQ(server.Requests(std::string(PROMO)).size(), 1);
 
-    ui.Tap("PromoTile/Play");
+    // The tile lies below the other sections of the page's scroll.
+    TapInView(*Object("PromoTile/Play"));
     RunFor(0.2);
     const auto opened = device::Journal::Calls("links", "open");
     ASSERT_EQ(opened.size(), 1);

@@ -75,6 +75,32 @@ protected:
     }
 };
 
+TEST_F(EarnTest, ThePageShowsItsWheelUntilItsFirstSectionHasContent) {
+    const auto wheel = Object("Pages/Earn/Loading");
+    // The offers fail, and the bank has not come yet.
+    server.On("/api/v1/deals", {.status = 500});
+    SignInAs(UserJson());
+    ui.Tap(ENTRY);
+    RunFor(0.5);
+    ui.Tap("\"EARN\"");
+    RunFor(3);
+    EXPECT_TRUE(wheel->activeInHierarchy()) << "nothing to show yet";
+
+    server.On("/api/v1/piggyBanks",
+              {.body = R"({"krils":40,"items":[],"canClaim":false,"playTimeLeft":60,"canClaimAfter":0})"});
+    RunFor(PiggyBankGet().GetRateLimit() + 0.1);
+    EXPECT_TRUE(wheel->activeInHierarchy());
+    ConnectionManager::setConnectedApi(true);
+    API::UserDataManager::RefreshData<PiggyBankGet>(0);
+    EXPECT_TRUE(Await([&] { return !wheel->activeSelf(); })) << "the bank is the first content";
+}
+
+TEST_F(EarnTest, TheOffersHideThePagesWheel) {
+    ServeDeals(Json::array({Deal("A", 1)}));
+    OpenEarn();
+    EXPECT_FALSE(Object("Pages/Earn/Loading")->activeSelf());
+}
+
 TEST_F(EarnTest, DealsStandBestPaidFirstInServerOrderWithThePartnerOnTopAndHelpLast) {
     ServeDeals(Json::array({Deal("VORTANE", 0.5), Deal("B", 2.0), Deal("C", 2.0), Deal("D", 3.0)}));
     OpenEarn();

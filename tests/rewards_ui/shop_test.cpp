@@ -15,7 +15,10 @@ constexpr std::string_view ENTRY = "Menu/Panel/Rewards/Panel/Profile";
 constexpr std::string_view CONFIRM = "RewardsMessage/Panel/Box/Regular/Main";
 
 std::string UserJson(double balance, std::string_view role = "USER") {
-    return Json{{"id", "u1"}, {"balance", balance}, {"email", "ann@example.com"}, {"name", "Ann"}, {"role", role}}
+    // The address that the box checks before a purchase is the primary one.
+    return Json{
+        {"id", "u1"},    {"balance", balance}, {"email", "ann@example.com"}, {"primaryEmail", "ann@example.com"},
+        {"name", "Ann"}, {"role", role}}
         .dump();
 }
 
@@ -188,7 +191,7 @@ TEST_F(ShopTest, AFailedOrRefusedActionShowsItsMessageAndTheBoxLetsThePlayerOn) 
         RunFor(0.3);
     };
     attempt(Cards()[0], "Buttons/Buy");
-    EXPECT_TRUE(UiDriver::Shows("An error occured!"));
+    EXPECT_TRUE(UiDriver::Shows(ErrorString::GENERIC));
     ui.Tap("\"OK\"");
     EXPECT_FALSE(TavraUIMessage::instance->isOpen());
 

@@ -183,6 +183,16 @@ TEST_F(SignInTest, SignsUpByEmailPasscode) {
     EXPECT_EQ(log.Count("ACCESS-1") + log.Count("REFRESH-1"), 0);
 }
 
+TEST(SignInErrorText, KeepsTheServersTextWithoutTokensAndSaysPlainlyWhenNoneCame) {
+    for (const auto& [answer, shown] :
+         {std::pair{base::Json::object(), std::string(TavraUILogin::NO_ANSWER_TEXT)},
+          {base::Json{{"accessToken", "SECRET-A"}}, std::string(TavraUILogin::NO_ANSWER_TEXT)},
+          {base::Json{{"message", "Try later"}, {"refreshToken", "SECRET-R"}}, "Error: Try later"},
+          {base::Json{{"code", 7}, {"idToken", "SECRET-I"}}, R"(Error: {"code":7})"}}) {
+        EXPECT_EQ(TavraUILogin::ErrorText(answer), shown) << answer.dump();
+    }
+}
+
 TEST_F(SignInTest, TheClientsErrorsShowInTheMessageBox) {
     Bridge::ScreenSlots::ShowError(base::Json{{"message", "The identity token is not valid"}});
     RunFor(0.5);

@@ -9,6 +9,7 @@
 #include "holegame/tutorials/spotlight_tutorials.h"
 #include "playtest/autoplay.h"
 #include "playtest/session.h"
+#include "rewards_ui/messages/tavra_ui_message.h"
 
 namespace playtest {
 namespace {
@@ -23,9 +24,19 @@ constexpr double MAX_IDLE_SECONDS = 120;
 constexpr int MAX_ATTEMPTS = 15;
 
 /// The ways on that cost nothing, by the names of their buttons.
-constexpr std::array<std::string_view, 6> WAYS_ON{"Accept", "Play", "Decline", "Collect", "Continue", "Close"};
+constexpr std::array<std::string_view, 7> WAYS_ON{"Accept",   "Play",  "Decline", "Collect",
+                                                  "Continue", "Close", "Dismiss"};
 
-bool IsWayOn(const Button& button) { return std::ranges::count(WAYS_ON, button.name()) > 0; }
+/// A message box's main button closes it when the box has no dismiss button: a success, an error, a welcome.
+bool ClosesItsMessage(const Button& button) {
+    if (button.name() != "Main" || !button.GetComponentInParent<TavraSDK::UI::TavraUIMessage>()) return false;
+    const auto dismiss = button.object().parent()->Find("Dismiss");
+    return !dismiss || !dismiss->activeSelf();
+}
+
+bool IsWayOn(const Button& button) {
+    return std::ranges::count(WAYS_ON, button.name()) > 0 || ClosesItsMessage(button);
+}
 
 bool IsIngredient(const Button& button) {
     const auto item = button.GetComponent<EndScreenItem>();

@@ -368,6 +368,12 @@ std::string TavraUILogin::ErrorText(const base::Json& answer) {
             entry = base::Contains(base::ToLower(entry.key()), "token") ? shown.erase(entry) : std::next(entry);
         }
     }
+    // Most failures come without a body: a player reads a sentence, not "{}".
+    if (!shown.is_object() || shown.empty()) return std::string(NO_ANSWER_TEXT);
+    const auto message = shown.find("message");
+    if (shown.size() == 1 && message != shown.end() && message->is_string() && !message->get<std::string>().empty()) {
+        return "Error: " + message->get<std::string>();
+    }
     return "Error: " + base::ToText(shown);
 }
 

@@ -89,8 +89,11 @@ public:
 
     /// Writes `text` to every error label.
     void ShowError(const std::string& text) const;
-    /// "Error: " and a failed answer, without the tokens that a refused answer may still carry.
+    /// "Error: " and a failed answer, without the tokens that a refused answer may still carry; its "message" alone
+    /// when that is all it says, and `NO_ANSWER_TEXT` when nothing is left.
     static std::string ErrorText(const base::Json& answer);
+    static constexpr std::string_view NO_ANSWER_TEXT =
+        "Error: that did not work. Please check what you entered and try again in a little while.";
 
     static inline base::Ref<TavraUILogin> instance;
 
