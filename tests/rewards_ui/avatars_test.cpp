@@ -92,7 +92,7 @@ TEST_F(AvatarsTest, APurchaseConfirmsPostsOnceRebuildsTheGridAndAFailureShowsIts
     TapOn(0, "Selected/Buy");
     EXPECT_TRUE(UiDriver::Shows("Avatar a"));
     ui.Tap("RewardsMessage/Panel/Box/Regular/Main");
-    ASSERT_TRUE(Await([] { return UiDriver::Shows(ErrorString::GENERIC); }));
+    ASSERT_TRUE(Await([] { return UiDriver::Shows("An error occured!"); }));
     EXPECT_FALSE(Card(0)->buyButton->interactable) << "until the card's next refresh";
     ui.Tap("\"OK\"");
     RunFor(0.5);

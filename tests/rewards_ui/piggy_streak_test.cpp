@@ -145,7 +145,7 @@ TEST_F(PiggyBankTest, AFailedClaimSaysWhyAndLetsThePlayerBreakAgain) {
     server.On(std::string(CLAIM), {.status = 400, .body = R"({"message":"The bank is not full"})"});
     Start(true);
     TapPig(21);
-    ASSERT_TRUE(Await([] { return UiDriver::Shows(ErrorString::GENERIC); }));
+    ASSERT_TRUE(Await([] { return UiDriver::Shows("An error occured!"); }));
     EXPECT_FALSE(TavraUIPiggyBank::instance->isOpen());
     EXPECT_FALSE(breaker->canBreak);
     EXPECT_EQ(breaker->currentTaps, 0);
@@ -315,7 +315,7 @@ TEST_F(DailyStreakTest, AClaimIsSignedSentOnceAndRefreshesTheStreakAndTheBalance
     ui.TapAt(UiDriver::Locate(Cards()[2]->claimButton->object()));
     RunFor(2);
     EXPECT_EQ(Posts(), 1U) << "a second claim within a minute is refused on the device";
-    EXPECT_TRUE(UiDriver::Shows(ErrorString::GENERIC));
+    EXPECT_TRUE(UiDriver::Shows("An error occured!"));
 }
 
 TEST_F(DailyStreakTest, AFailedClaimGoesOutUnsignedAndLeavesTheCardUsable) {
@@ -325,7 +325,7 @@ TEST_F(DailyStreakTest, AFailedClaimGoesOutUnsignedAndLeavesTheCardUsable) {
     const auto card = Cards()[2];
     ui.TapAt(UiDriver::Locate(card->claimButton->object()));
     EXPECT_TRUE(card->loadingOverlay->activeSelf());
-    ASSERT_TRUE(Await([] { return UiDriver::Shows(ErrorString::GENERIC); }));
+    ASSERT_TRUE(Await([] { return UiDriver::Shows("An error occured!"); }));
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->claimButton->interactable);
     EXPECT_FALSE(card->loadingOverlay->activeSelf());

@@ -191,7 +191,7 @@ TEST_F(ShopTest, AFailedOrRefusedActionShowsItsMessageAndTheBoxLetsThePlayerOn) 
         RunFor(0.3);
     };
     attempt(Cards()[0], "Buttons/Buy");
-    EXPECT_TRUE(UiDriver::Shows(ErrorString::GENERIC));
+    EXPECT_TRUE(UiDriver::Shows("An error occured!"));
     ui.Tap("\"OK\"");
     EXPECT_FALSE(TavraUIMessage::instance->isOpen());
 

@@ -77,12 +77,11 @@ TEST(MessageTextTest, OutsideTextIsShownAsItCame) {
     ErrorString server(base::Json{{"message", "Shop {closed}"}});
     EXPECT_EQ(text(server).first, "Shop {closed}");
     EXPECT_EQ(text(server).second, "Shop {closed}");
-    // Without the server's text, a sentence said once.
     ErrorString empty(base::Json{{"message", ""}});
-    EXPECT_EQ(text(empty).first, ErrorString::GENERIC);
-    EXPECT_EQ(text(empty).second, "");
+    EXPECT_EQ(text(empty).first, "An error occured!");
+    EXPECT_EQ(text(empty).second, "An error occured!");
     ErrorString none(base::Json::object());
-    EXPECT_EQ(text(none).first, ErrorString::GENERIC);
+    EXPECT_EQ(text(none).first, "An error occured!");
     RaffleDrawString raffle("r1", "måndag 3 juni");
     EXPECT_EQ(text(raffle).second,
               "The draw will take place on måndag 3 juni, and the winners will be announce on our twitter account");

@@ -124,14 +124,10 @@ std::string ErrorString::MessageOf(const base::Json& answer) {
             return message->get<std::string>();
         }
     }
-    return "";
+    return "An error occured!";
 }
 
-// The request layer keeps no body of an error answer, so most failures come without the server's text: the box then
-// says so in plain words, once.
-ErrorString::ErrorString(const base::Json& answer)
-    : MessageString(MessageOf(answer).empty() ? std::string(GENERIC) : MessageOf(answer), MessageOf(answer), true,
-                    true) {}
+ErrorString::ErrorString(const base::Json& answer) : MessageString(MessageOf(answer), MessageOf(answer), true, true) {}
 
 std::string OfferInfoString::Bullets(std::string instructions) {
     std::string text =

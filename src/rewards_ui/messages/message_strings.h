@@ -78,12 +78,9 @@ struct DepositConfirmedString : MessageString {
 struct EmailChangeString : MessageString {
     explicit EmailChangeString(const std::string& overrideText = "");
 };
-/// The server's own message of a failed answer, or `GENERIC` when it came without one.
+/// The server's own message of a failed answer.
 struct ErrorString : MessageString {
-    static constexpr std::string_view GENERIC = "Something went wrong. Please try again in a little while.";
-
     explicit ErrorString(const base::Json& answer);
-    /// The answer's "message", or empty.
     static std::string MessageOf(const base::Json& answer);
 };
 /// An offer's instructions as bullet lines, with its icon.
