@@ -127,13 +127,14 @@ TEST_F(Tracking, LogTheClickedAdWithEveryFieldInTheOrderOfItsRecord) {
     target.Initialize();
     const base::Future<bool> result = target.ExecuteClick(AdUnit::Interstitial, info);
     ASSERT_TRUE(Await([&] { return result.isReady(); }));
-    EXPECT_EQ(log.Count(R"(opening store for {"placementIdentifier":"default","creationId":"c1",)"
-                        R"("promotedAppId":"com.yumora.moss","promotedAppName":"Moss","clickTrackingUrls":[],)"
-                        R"("impressionTrackingUrls":["https://t/i"],"promotedMediaType":"app",)"
-                        R"("appStoreProductPageId":"","alternativeClickUrl":"","bundleId":"com.yumora.moss",)"
-                        R"("vendorBundleId":"com.android.vending","appStoreId":"","useDefaultPage":false,)"
-                        R"("storeUrl":"","webUrl":"","utmSource":"u","alreadyClicked":false,"alreadyImpressed":false})"),
-              1);
+    EXPECT_EQ(
+        log.Count(R"(opening store for {"placementIdentifier":"default","creationId":"c1",)"
+                  R"("promotedAppId":"com.yumora.moss","promotedAppName":"Moss","clickTrackingUrls":[],)"
+                  R"("impressionTrackingUrls":["https://t/i"],"promotedMediaType":"app",)"
+                  R"("appStoreProductPageId":"","alternativeClickUrl":"","bundleId":"com.yumora.moss",)"
+                  R"("vendorBundleId":"com.android.vending","appStoreId":"","useDefaultPage":false,)"
+                  R"("storeUrl":"","webUrl":"","utmSource":"u","alreadyClicked":false,"alreadyImpressed":false})"),
+        1);
 }
 
 TEST_F(Tracking, OpenOnlyWebAndStoreAddressesFromTheServer) {

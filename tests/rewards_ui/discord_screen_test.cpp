@@ -1,9 +1,10 @@
+#include "rewards_ui/discord/discord_screen.h"
+
 #include "device/clipboard.h"
 #include "device/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "rewards/tavra_sdk.h"
-#include "rewards_ui/discord/discord_screen.h"
 #include "rewards_ui/rewards_ui_test.h"
 
 namespace TavraSDK::UI::test {
@@ -40,9 +41,8 @@ protected:
 };
 
 TEST_F(DiscordScreenTest, ANewServerDayZeroesTheDailyCountersOnce) {
-    for (const auto& [stored, zeroed] : {std::pair{"", true},
-                                         {"2026-12-28T00:00:00Z", true},
-                                         {"2026-12-29T00:00:00Z", false}}) {
+    for (const auto& [stored, zeroed] :
+         {std::pair{"", true}, {"2026-12-28T00:00:00Z", true}, {"2026-12-29T00:00:00Z", false}}) {
         ScreenDiscordSignIn::setLastResetTimeString(stored);
         TavraSDK::setGameTimerDiscordDaily(600);
         TavraSDK::setGameTimerDiscordDailyTimer(40);

@@ -29,7 +29,8 @@ protected:
     /// `endsInHours` from now.
     void OpenRank(double startedHoursAgo, double endsInHours, std::string start = "", std::string end = "") {
         const base::DateTime now = base::DateTime::UtcNow();
-        if (start.empty()) start = (now - base::TimeSpan::FromHours(startedHoursAgo)).Format("yyyy-MM-dd'T'HH:mm:ss'Z'");
+        if (start.empty())
+            start = (now - base::TimeSpan::FromHours(startedHoursAgo)).Format("yyyy-MM-dd'T'HH:mm:ss'Z'");
         if (end.empty()) end = (now + base::TimeSpan::FromHours(endsInHours)).Format("yyyy-MM-dd'T'HH:mm:ss'Z'");
         server.On("/api/v1/leaderboards", {.body = Events(start, end)});
         server.On("/api/v1/leaderboards/leaderboard",
@@ -82,8 +83,8 @@ TEST_F(LeaderboardPageTest, ShowsTheGlobalBoardThenAnEventsBoardWithItsCountdown
     for (const auto& button : Object("Pages/Rank/Communities/Content")->children()) {
         const auto community = button->GetComponent<UICommunity>();
         EXPECT_EQ(community->textSelected->activeSelf(), community->Key() == "Weekly Feast") << community->Key();
-        EXPECT_EQ(community->image->sprite, community->Key() == "Weekly Feast" ? community->buttonActive
-                                                                              : community->buttonInactive);
+        EXPECT_EQ(community->image->sprite,
+                  community->Key() == "Weekly Feast" ? community->buttonActive : community->buttonInactive);
     }
 
     // A countdown that doubled its runs each second would never get through these.
@@ -132,8 +133,8 @@ TEST_F(LeaderboardPageTest, LoadsAtMostOnceIn70SecondsAndABoardWithoutPlayersKee
     events.Set("Empty Cup", {});
     page->OnGotAllCommunities(events);
     RunFor(0.2);
-    EXPECT_THAT(Buttons(), testing::ElementsAre("Global", "Weekly Feast", "Autumn Cup", "Weekly Feast", "Autumn Cup",
-                                                "Empty Cup"))
+    EXPECT_THAT(Buttons(),
+                testing::ElementsAre("Global", "Weekly Feast", "Autumn Cup", "Weekly Feast", "Autumn Cup", "Empty Cup"))
         << "added to those there, in the dictionary's order";
     // Past the row's edge: as its press would.
     UICommunity::onClicked.Raise("Empty Cup");

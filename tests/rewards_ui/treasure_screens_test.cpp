@@ -1,3 +1,5 @@
+#include "rewards_ui/treasure/treasure_screens.h"
+
 #include "device/journal.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -6,7 +8,6 @@
 #include "rewards/treasure/treasure_settings.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/rewards_ui_test.h"
-#include "rewards_ui/treasure/treasure_screens.h"
 
 namespace TavraSDK::UI::test {
 namespace {
@@ -125,8 +126,9 @@ TEST_F(TreasureScreensTest, AClaimThatSucceedsAfterTwoFailuresCounts) {
 class TreasureClaimFailureTest : public TreasureScreensTest, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(TreasureClaimFailureTest, ThreeFailuresGiveTheButtonBackAndAPressCloses) {
-    server.On(std::string(CLAIM), GetParam() == "status500" ? ::test::Reply{.status = 500, .body = R"({"message":"down"})"}
-                                                          : ::test::Reply{.body = "<html>not json"});
+    server.On(std::string(CLAIM), GetParam() == "status500"
+                                      ? ::test::Reply{.status = 500, .body = R"({"message":"down"})"}
+                                      : ::test::Reply{.body = "<html>not json"});
     Collect();
     ui.Tap("RewardsTreasureFound/Panel/Box/Open");
     ASSERT_TRUE(Await([] { return TavraUITreasureFound::instance->getRewardsButton->interactable; }, 8));

@@ -352,9 +352,7 @@ void CrossPromoWaterfallSource::ProcessConsentStatus(ConsentStatus status) {
             QueryServiceForAds();
             break;
         case ConsentStatus::Granted: FetchAdvertisingIdAndQuery(); break;
-        case ConsentStatus::Unknown:
-            Log::InfoFormat("{0} unknown consent status {1}", PREFIX, status);
-            break;
+        case ConsentStatus::Unknown: Log::InfoFormat("{0} unknown consent status {1}", PREFIX, status); break;
     }
 }
 

@@ -16,10 +16,10 @@ namespace TavraSDK::API {
 ///     Balance: {Label: {}, ServerDataDisplay: {record: TavraSDK.User, operation: Get_Balance}}
 ///
 /// A `Get_` operation that gives text writes the object's label, and one that gives a number its slider, or else
-/// its label; one that gives a flag switches `target` (the object itself unless set) on or off. An operation that takes a component, such as `Assign_` with a
-/// raw image or `SubscribeButton_` with a button, gets that component of the object. With `record` set, every answer
-/// of that registered resource is shown; without it, whoever has a record calls `Refresh`, as a list does for its
-/// rows.
+/// its label; one that gives a flag switches `target` (the object itself unless set) on or off. An operation that takes
+/// a component, such as `Assign_` with a raw image or `SubscribeButton_` with a button, gets that component of the
+/// object. With `record` set, every answer of that registered resource is shown; without it, whoever has a record calls
+/// `Refresh`, as a list does for its rows.
 class ServerDataDisplay : public DataListener<ServerDataBaseClass> {
 public:
     static void Describe(base::TypeBuilder<ServerDataDisplay>& type);

@@ -111,8 +111,7 @@ base::Routine ScreenDiscordSignIn::getEventData() {
 
 void ScreenDiscordSignIn::ShowMissions(const std::vector<EventData>& missions) {
     const int goal = missions.front().parameters.playTime;
-    descriptionText->text =
-        fmt::format("Play for <color=#FF7020>{} Minutes </color>& earn \n Tavvy Flames", goal);
+    descriptionText->text = fmt::format("Play for <color=#FF7020>{} Minutes </color>& earn \n Tavvy Flames", goal);
     // A goal of no minutes is reached at once.
     progressSlider->setValue(goal > 0 ? static_cast<float>(TavraSDK::gameTimerDiscordDaily()) / (goal * 60.0f) : 1);
     maxTimeText->text = fmt::format("{}", goal);
@@ -135,17 +134,17 @@ void ScreenDiscordSignIn::ShowMissions(const std::vector<EventData>& missions) {
 void ScreenDiscordSignIn::GetCode() {
     base::Json body = base::Json::object();
     body["gameId"] = Settings::TavraSettings::_GameID();
-    RequestHandler::DoPost("discord/code", body, CODE_RATE_LIMIT)
-        .Then(this, [this](const WebResponse& answer) {
-            const auto code = answer.response.find("code");
-            if (answer.success && code != answer.response.end() && !code->is_null()) {
-                // The code is worth a prize: it goes on the label and nowhere else.
-                codeText->text = AsText(*code);
-                _hasCode = true;
-                return;
-            }
-            Later(*this, [this] { GetCode(); }, CODE_RETRY_SECONDS);
-        });
+    RequestHandler::DoPost("discord/code", body, CODE_RATE_LIMIT).Then(this, [this](const WebResponse& answer) {
+        const auto code = answer.response.find("code");
+        if (answer.success && code != answer.response.end() && !code->is_null()) {
+            // The code is worth a prize: it goes on the label and nowhere else.
+            codeText->text = AsText(*code);
+            _hasCode = true;
+            return;
+        }
+        Later(
+            *this, [this] { GetCode(); }, CODE_RETRY_SECONDS);
+    });
 }
 
 void ScreenDiscordSignIn::OnClickCopy() {

@@ -159,7 +159,8 @@ void TavraUIRankSection::AddCommunity(const std::string& name) {
 void TavraUIRankSection::OnGotGlobalCommunity(const std::vector<GlobalPlayer>* players) {
     if (!players) return;
     cachedGlobalPlayers.clear();
-    for (const GlobalPlayer& player : *players) cachedGlobalPlayers.push_back({Validated(player.playerName), player.krilAmount});
+    for (const GlobalPlayer& player : *players)
+        cachedGlobalPlayers.push_back({Validated(player.playerName), player.krilAmount});
     loadingIcon->SetActive(false);
     OnCommunityClicked(std::string(GLOBAL));
 }
@@ -173,7 +174,8 @@ void TavraUIRankSection::OnGotAllCommunities(const Communities& events) {
 void TavraUIRankSection::OnCommunityClicked(const std::string& communityKey) {
     std::vector<TavraUILeaderboardMetaData> rows;
     if (communityKey == GLOBAL) {
-        for (const GlobalPlayer& player : cachedGlobalPlayers) rows.push_back({Validated(player.playerName), player.krilAmount, ""});
+        for (const GlobalPlayer& player : cachedGlobalPlayers)
+            rows.push_back({Validated(player.playerName), player.krilAmount, ""});
         scoreType->text = "Total KRIL";
         endsIn->SetActive(false);
         return leaderboard->GenerateLeaderboard(rows);
@@ -182,7 +184,8 @@ void TavraUIRankSection::OnCommunityClicked(const std::string& communityKey) {
     if (!event) return;
     if (!event->players.empty()) {
         scoreType->text = "Total " + event->players.front().scoreType;
-        for (const auto& player : event->players) rows.push_back({Validated(player.playerName), player.scoreAmount, player.scoreType});
+        for (const auto& player : event->players)
+            rows.push_back({Validated(player.playerName), player.scoreAmount, player.scoreType});
     }
     if (!event->endDate.empty()) {
         endsIn->SetActive(true);
@@ -194,8 +197,7 @@ void TavraUIRankSection::OnCommunityClicked(const std::string& communityKey) {
     leaderboard->GenerateLeaderboard(rows);
 }
 
-void TavraUIRankSection::CalculateTimeRemaining(const std::string& startDateString,
-                                                const std::string& endDateString) {
+void TavraUIRankSection::CalculateTimeRemaining(const std::string& startDateString, const std::string& endDateString) {
     QAL::CInvoker::CancelInvoke(COUNTDOWN_ID);
     const auto again = [this, startDateString, endDateString] {
         CalculateTimeRemaining(startDateString, endDateString);

@@ -48,10 +48,12 @@ void TavraUICrossPromo::GetCrossPromo() {
     if (remote && remote->IsRemoteConfigReady()) {
         if (auto [found, value] = remote->GetRemoteParameter(std::string(ID_KEY)); found) {
             crossPromoID = std::move(value);
-            return Later(*this, [this] { SetUpCrossPromo(); }, POLL_SECONDS);
+            return Later(
+                *this, [this] { SetUpCrossPromo(); }, POLL_SECONDS);
         }
     }
-    Later(*this, [this] { GetCrossPromo(); }, POLL_SECONDS);
+    Later(
+        *this, [this] { GetCrossPromo(); }, POLL_SECONDS);
 }
 
 std::optional<std::string> TavraUICrossPromo::PathOf(const std::string& id) {
@@ -74,7 +76,8 @@ void TavraUICrossPromo::SetUpCrossPromo() {
     RequestHandler::DoGet(*path, RATE_LIMIT, true).Then(this, [this](const WebResponse& answer) {
         if (!answer.success) {
             base::LogWarning("Cross Promo failed with id {}", crossPromoID);
-            return Later(*this, [this] { SetUpCrossPromo(); }, RETRY_SECONDS);
+            return Later(
+                *this, [this] { SetUpCrossPromo(); }, RETRY_SECONDS);
         }
         storeUrl = Text(answer.response, "storeUrl");
         ImageDownloader::DownloadIconImage(

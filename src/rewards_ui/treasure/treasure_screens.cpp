@@ -98,7 +98,8 @@ base::Routine TavraUITreasureFound::GetRewards() {
         co_return;
     }
     if (++retries < MAX_FAILURES) {
-        Later(*this, [this] { Start(GetRewards()); }, RETRY_SECONDS);
+        Later(
+            *this, [this] { Start(GetRewards()); }, RETRY_SECONDS);
         co_return;
     }
     retries = 0;
@@ -113,14 +114,15 @@ void TavraUITreasureFound::LeadOn(bool pressed) {
         // Only a press closes the screen: the waiting checks stop here and leave the button to the player.
         if (!pressed) return;
         Hide(true);
-        TavraUIMessage::ShowMessage(Presets::ERROR,
-                                    std::make_shared<ErrorString>(base::Json{
-                                        {"message", "The chest could not be opened. Please try again later."}}));
+        TavraUIMessage::ShowMessage(
+            Presets::ERROR, std::make_shared<ErrorString>(
+                                base::Json{{"message", "The chest could not be opened. Please try again later."}}));
         return;
     }
     getRewardsButton->interactable = false;
     if (!isReady) {
-        Later(*this, [this] { LeadOn(false); }, POLL_SECONDS, std::string(POLL_ID));
+        Later(
+            *this, [this] { LeadOn(false); }, POLL_SECONDS, std::string(POLL_ID));
         return;
     }
     Hide(true);

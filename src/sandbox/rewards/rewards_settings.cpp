@@ -3,7 +3,6 @@
 #include "base/reflection/type_builder.h"
 #include "base/text/strings.h"
 
-
 namespace sandbox {
 
 void EndpointBehaviour::Describe(base::TypeBuilder<EndpointBehaviour>& type) {
