@@ -83,6 +83,8 @@ void TavraUIBalance::Describe(base::TypeBuilder<TavraUIBalance>& type) {
 void TavraUIBalance::OnCreate() {
     SignIn::onFailedLogin.Add(this, [this] { OnFailedLogin(); });
     balanceText->text = "loading...";
+    // Made after a failed sign-in, it shows at once what it would have shown then.
+    if (SignIn::loginFailed && !SignIn::isLoggedIn()) OnFailedLogin();
     ServerDataListener<User>::OnCreate();
 }
 
