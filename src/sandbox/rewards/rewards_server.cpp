@@ -231,7 +231,8 @@ std::optional<Answer> RewardsServer::Behave(const EndpointBehaviour& behaviour) 
     if (behaviour.delay > 0 && !Wait(behaviour.delay)) return Answer{.hangsUp = true};
     switch (behaviour.answer) {
         case ServerAnswer::Succeed: return std::nullopt;
-        case ServerAnswer::Fail: return Refusal(behaviour.status, "Told to fail");
+        case ServerAnswer::Fail:
+            return Refusal(behaviour.status, "Something went wrong on our side. Please try again in a little while.");
         case ServerAnswer::Silent: Wait(-1); return Answer{.hangsUp = true};
         case ServerAnswer::Garbage: break;
     }
