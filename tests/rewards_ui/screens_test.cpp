@@ -89,6 +89,40 @@ TEST_F(RewardsUiTest, TheBalanceCountsUpAndTheMascotCheersOnlyWhenTheWholeNumber
     EXPECT_EQ(mascot->CurrentState(), "Idle");
 }
 
+TEST_F(RewardsUiTest, ARenameShowsItsSavingThenTheNewNameOrThatItFailed) {
+    SignInAs(UserJson(10));
+    ui.Tap(ENTRY);
+    ui.Tap("\"ME\"");
+    RunFor(1);
+    const std::string name = "RewardsDashboard/Panel/Box/Pages/Player/Name";
+    const auto field = Get<engine::InputField>(name);
+    EXPECT_EQ(field->text(), "Ann");
+    const auto rename = [&](std::string_view typed) {
+        ui.Tap(name + "/Edit");
+        field->setText("");
+        ui.Type(typed);
+        ui.Strike("Enter");
+    };
+
+    server.On("/api/v1/users/me", {.body = R"({"name":"Bo"})"});
+    rename("Bo");
+    EXPECT_EQ(field->text(), "updating...");
+    ASSERT_TRUE(Await([&] { return field->text() == "Bo"; }));
+    const auto sent = server.Requests("/api/v1/users/me");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].method, "PATCH");
+    EXPECT_EQ(base::Json::parse(sent[0].body), base::Json({{"name", "Bo"}}));
+
+    RunFor(20);
+    server.On("/api/v1/users/me", {.status = 500});
+    rename("Cy");
+    ASSERT_TRUE(Await([&] { return field->text() == "failed!"; }));
+    RunFor(2.5);
+    EXPECT_EQ(field->text(), "failed!");
+    RunFor(0.6);
+    EXPECT_EQ(field->text(), "Ann") << "the name that the player's record holds";
+}
+
 TEST_F(RewardsUiTest, TheMascotsPictureFollowsTheScreenSizeAndIsAnnouncedBeforeTheOldGoes) {
     const auto eye = Get<PigRenderCanera>("MascotStage/Eye");
     const auto picture = Get<engine::RawImage>("RewardsDashboard/Panel/Box/Pages/Player/Mascot");
