@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "rewards/bridge/screen_slots.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/sign_in.h"
 #include "rewards_ui/sign_in/tavra_ui_login.h"
 
 namespace TavraSDK::UI {
@@ -15,6 +16,9 @@ void FillScreenSlots() {
         TavraUIMessage::ShowMessage(TavraUIMessage::PresetMessageTypes::ERROR, std::make_shared<ErrorString>(answer),
                                     [] { TavraUIMessage::Close(); });
     };
+    // Widgets that come on only later still learn how the sign-in ended.
+    SignIn::onFailedLogin.Add([] { SignIn::loginFailed = true; });
+    SignIn::onLoggedIn.Add([] { SignIn::loginFailed = false; });
     ScreenSlots::showLogin = [] {
         if (!TavraUILogin::instance) return base::LogWarning("The rewards screen TavraUILogin is not available");
         TavraUILogin::instance->Show(false);

@@ -23,6 +23,8 @@ struct SignIn {
     static inline base::Event<>& onLoggedIn = Auth::PlayerAPI::onLoggedIn;
     /// Raised when the guest sign-in fails.
     static inline base::Event<>& onFailedLogin = Auth::PlayerAPI::onFailedLogin;
+    /// The last sign-in attempt failed: for widgets made after the event.
+    static inline bool loginFailed = false;
 };
 
 }  // namespace TavraSDK::UI

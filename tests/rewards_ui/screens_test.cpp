@@ -1,11 +1,13 @@
 #include "device/preferences.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
+#include "engine/window/screen.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/player/player_widgets.h"
@@ -85,6 +87,63 @@ TEST_F(RewardsUiTest, TheBalanceCountsUpAndTheMascotCheersOnlyWhenTheWholeNumber
     RunFor(2);
     EXPECT_EQ(balance->text, "100");
     EXPECT_EQ(mascot->CurrentState(), "Idle");
+}
+
+TEST_F(RewardsUiTest, ARenameShowsItsSavingThenTheNewNameOrThatItFailed) {
+    SignInAs(UserJson(10));
+    ui.Tap(ENTRY);
+    ui.Tap("\"ME\"");
+    RunFor(1);
+    const std::string name = "RewardsDashboard/Panel/Box/Pages/Player/Name";
+    const auto field = Get<engine::InputField>(name);
+    EXPECT_EQ(field->text(), "Ann");
+    const auto rename = [&](std::string_view typed) {
+        ui.Tap(name + "/Edit");
+        field->setText("");
+        ui.Type(typed);
+        ui.Strike("Enter");
+    };
+
+    server.On("/api/v1/users/me", {.body = R"({"name":"Bo"})"});
+    rename("Bo");
+    EXPECT_EQ(field->text(), "updating...");
+    ASSERT_TRUE(Await([&] { return field->text() == "Bo"; }));
+    const auto sent = server.Requests("/api/v1/users/me");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].method, "PATCH");
+    EXPECT_EQ(base::Json::parse(sent[0].body), base::Json({{"name", "Bo"}}));
+
+    RunFor(20);
+    server.On("/api/v1/users/me", {.status = 500});
+    rename("Cy");
+    ASSERT_TRUE(Await([&] { return field->text() == "failed!"; }));
+    RunFor(2.5);
+    EXPECT_EQ(field->text(), "failed!");
+    RunFor(0.6);
+    EXPECT_EQ(field->text(), "Ann") << "the name that the player's record holds";
+}
+
+TEST_F(RewardsUiTest, TheMascotsPictureFollowsTheScreenSizeAndIsAnnouncedBeforeTheOldGoes) {
+    const auto eye = Get<PigRenderCanera>("MascotStage/Eye");
+    const auto picture = Get<engine::RawImage>("RewardsDashboard/Panel/Box/Pages/Player/Mascot");
+    const base::Vec2i size = engine::Screen::size();
+    ASSERT_TRUE(eye->currentTexture);
+    EXPECT_EQ(eye->cachedResolution, size);
+    EXPECT_EQ(eye->currentTexture->name(), fmt::format("RT_AutoResoltion_{}_{}", size.x, size.y));
+    EXPECT_EQ(picture->texture, eye->currentTexture);
+    EXPECT_EQ(Get<engine::Camera>("MascotStage/Eye")->targetTexture, eye->currentTexture);
+
+    const std::weak_ptr<engine::RenderTexture> old = eye->currentTexture;
+    std::vector<bool> oldAlive;
+    eye->OnResolutionChanged.Add(
+        eye.get(), [&](const base::Shared<engine::RenderTexture>&) { oldAlive.push_back(!old.expired()); });
+    engine::Screen::Resize({size.y, size.x});
+    Step(2);
+    EXPECT_EQ(oldAlive, std::vector{true}) << "one new texture, announced while the old one still exists";
+    EXPECT_TRUE(old.expired()) << "the old texture is released";
+    EXPECT_EQ(eye->currentTexture->size(), base::Vec2i(size.y, size.x));
+    EXPECT_EQ(picture->texture, eye->currentTexture);
+    EXPECT_EQ(Get<engine::Camera>("MascotStage/Eye")->targetTexture, eye->currentTexture);
 }
 
 TEST_F(RewardsUiTest, CoinsFlyOnlyForTheBalanceAboveTheHighestShown) {

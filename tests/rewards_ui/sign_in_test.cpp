@@ -77,6 +77,13 @@ TEST_F(SignInTest, AFailedSignInTurnsTheMenuEntryIntoTheWayToTheSignInScreen) {
     EXPECT_FALSE(screen().isOpen());
 }
 
+TEST_F(SignInTest, ABalanceMadeAfterTheFailedSignInAsksToLogIn) {
+    EXPECT_EQ(Get<engine::Label>(std::string(ENTRY) + "/Pill/Amount")->text, "log in!");
+    AddObjects("Late: {TavraUIBalance: {balanceText: Text}, children: {Text: {Label: {}}}}");
+    RunFor(0.1);
+    EXPECT_EQ(Get<engine::Label>("Late/Text")->text, "log in!");
+}
+
 TEST_F(SignInTest, TheProviderPageHasAButtonForEachProviderThreeARow) {
     base::Json list = base::Json::array();
     for (int i = 0; i < 7; ++i) list.push_back(Provider(fmt::format("p{}", i), i == 0 ? "#336699" : "#ffffff"));

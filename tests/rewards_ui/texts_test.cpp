@@ -93,6 +93,28 @@ TEST(MessageTextTest, OutsideTextIsShownAsItCame) {
     EXPECT_EQ(OfferInfoString::Bullets("Just play"), "<indent=0%>- <indent=5%> Just play");
 }
 
+TEST(MessageTextTest, ThePriceTextsQuoteTheLiveValues) {
+    SmartString::SetValue("p3.price", "250");
+    SmartString::SetValue("r3.price", "5");
+    SmartString::SetValue("user.email", "ann@example.com");
+    const std::string prize =
+        "You're about to spend <color=#FFDC31> 250 KRIL gems </color> for this purchase \n \n we will send the "
+        "instructions to ann@example.com";
+    const std::string raffle =
+        "You're about to spend <color=#FFDC31> 5 KRIL gems </color> for this purchase \n \n we will send the "
+        "instructions to ann@example.com";
+    const std::pair<std::shared_ptr<MessageString>, std::string> cases[] = {
+        {std::make_shared<InstantPrizeString>("p3"), prize},
+        {std::make_shared<RaffleDrawString>("r3", "Friday"), raffle},
+        {std::make_shared<DepositConfirmedString>("p3"),
+         "You've succesfully deposited funds towards your prize, the new price is now <color=#FFDC31> 250 KRIL gems"},
+    };
+    for (const auto& [message, rendered] : cases) {
+        message->SetDescriptionString(nullptr);
+        EXPECT_EQ(message->smartStringDescription->ToString(), rendered);
+    }
+}
+
 TEST(MessageTextTest, TheDepositLowersThePriceByTheBalance) {
     SmartString::SetValue("p9.price", "120");
     User user;

@@ -140,6 +140,20 @@ TEST_F(RewardsServerTest, AnswersAsTheSettingsSay) {
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(2));
 }
 
+TEST_F(RewardsServerTest, LinkingAnEmailGivesThePlayerTheAddressUnlessAnotherAccountHasIt) {
+    const std::string access = Guest().first;
+    EXPECT_EQ(Send("POST", "linking/email", {{"email", "no address"}}, access).status, 400);
+    ASSERT_EQ(Send("POST", "linking/email", {{"email", "Bo@yumora.example"}, {"gameId", "g"}}, access).status, 200);
+    EXPECT_TRUE(passcodes.empty()) << "the address is the player's at once";
+    EXPECT_EQ(Me(access)["primaryEmail"], "Bo@yumora.example");
+    EXPECT_EQ(Me(access)["email"], "Bo@yumora.example");
+
+    const std::string other = Guest("other-device").first;
+    ASSERT_NE(Me(other)["id"], Me(access)["id"]);
+    EXPECT_EQ(Send("POST", "linking/email", {{"email", "bo@yumora.example"}}, other).status, 409);
+    EXPECT_EQ(Me(other)["primaryEmail"], "");
+}
+
 TEST_F(RewardsServerTest, APasscodeMakesAGuestAFullAccount) {
     const std::string access = Guest().first;
     ASSERT_EQ(Send("POST", "ads", {{"type", "INT"}}, access).status, 200);

@@ -8,7 +8,6 @@
 #include "engine/render/model/model_picture.h"
 #include "engine/render/outline.h"
 #include "engine/render/rig_renderer.h"
-#include "engine/render/screen_render_texture.h"
 #include "engine/render/video_player.h"
 
 namespace engine {
@@ -16,7 +15,7 @@ namespace engine {
 void RegisterRenderTypes() {
     base::Register<Material, Mesh, Model, Texture, RenderTexture, ModelPicture>();
     base::Register<Camera, Lighting, MeshRenderer, RigRenderer, LineRenderer, Outline>();
-    base::Register<VideoPlayer, ScreenRenderTexture>();
+    base::Register<VideoPlayer>();
 }
 
 }  // namespace engine

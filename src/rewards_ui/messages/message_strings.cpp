@@ -9,14 +9,10 @@
 namespace TavraSDK::UI {
 namespace {
 
-constexpr std::string_view SEPARATOR = "\u00e5";
-
-/// A template key: the text between two separators.
-std::string Key(std::string_view name) { return fmt::format("{0}{1}{0}", SEPARATOR, name); }
-
+// A key stands between two "å": the id's price and the player's address.
 std::string SpendText(const std::string& id) {
-    return "You're about to spend <color=#FFDC31> " + Key(id + ".price") +
-           " KRIL gems </color> for this purchase \n \n we will send the instructions to " + Key("user.email");
+    return "You're about to spend <color=#FFDC31> å" + id +
+           ".priceå KRIL gems </color> for this purchase \n \n we will send the instructions to åuser.emailå";
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -36,11 +32,11 @@ double ParseNumber(const std::string& text) {
 
 /// The price less the balance, both as the template table holds them now.
 std::string DepositText(const std::string& productId) {
-    const std::string price = TavraSmartString(Key(productId + ".price"), nullptr).ToString();
-    const std::string balance = TavraSmartString(Key("user.balance"), nullptr).ToString();
+    const std::string price = TavraSmartString("å" + productId + ".priceå", nullptr).ToString();
+    const std::string balance = TavraSmartString("åuser.balanceå", nullptr).ToString();
     const double lowered = ParseNumber(price) - ParseNumber(balance);
     return "Lower the price by making a deposit. \n \n <color=#FFDC31> Put in </color> " + balance + " KRIL gems now" +
-           fmt::format(" and lower the price to {}", base::GeneralText(lowered));
+           fmt::format(" and lower the price to {0}", base::GeneralText(lowered));
 }
 
 }  // namespace
@@ -92,8 +88,8 @@ RaffleDrawString::RaffleDrawString(const std::string& raffleId, const std::strin
           false, true) {}
 
 AvatarBuyString::AvatarBuyString(const std::string& avatarId)
-    : MessageString("You're about to spend <color=#FFDC31> " + Key(avatarId + ".price") +
-                        " KRIL gems </color> for <color=#FFDC31> " + Key(avatarId + ".name") + " </color> avatar",
+    : MessageString("You're about to spend <color=#FFDC31> å" + avatarId +
+                        ".priceå KRIL gems </color> for <color=#FFDC31> å" + avatarId + ".nameå </color> avatar",
                     "") {}
 
 InstantPrizeDeposit::InstantPrizeDeposit(const std::string& productId, int /*amount*/)
@@ -109,8 +105,8 @@ AvatarConfirmedString::AvatarConfirmedString()
     : MessageString("Avatar succesfully bought, you can now equip the avatar", "") {}
 
 DepositConfirmedString::DepositConfirmedString(const std::string& productId)
-    : MessageString("You've succesfully deposited funds towards your prize, the new price is now <color=#FFDC31> " +
-                        Key(productId + ".price") + " KRIL gems",
+    : MessageString("You've succesfully deposited funds towards your prize, the new price is now <color=#FFDC31> å" +
+                        productId + ".priceå KRIL gems",
                     "") {}
 
 EmailChangeString::EmailChangeString(const std::string& overrideText)

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/error.h"
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen_render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "engine/scene/waits.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
+#include "engine/window/screen.h"
 #include "framework/timing/invoker.h"
 #include "rewards/web/request_handler.h"
 #include "rewards_ui/sign_in.h"
@@ -82,6 +83,8 @@ void TavraUIBalance::Describe(base::TypeBuilder<TavraUIBalance>& type) {
 void TavraUIBalance::OnCreate() {
     SignIn::onFailedLogin.Add(this, [this] { OnFailedLogin(); });
     balanceText->text = "loading...";
+    // Made after a failed sign-in, it shows at once what it would have shown then.
+    if (SignIn::loginFailed && !SignIn::isLoggedIn()) OnFailedLogin();
     ServerDataListener<User>::OnCreate();
 }
 
@@ -228,13 +231,23 @@ void PigRenderCanera::Describe(base::TypeBuilder<PigRenderCanera>& type) {
         .Method("refresh", &PigRenderCanera::refresh);
 }
 
-void PigRenderCanera::OnCreate() {
-    _texture = object().GetOrAddComponent<engine::ScreenRenderTexture>();
-    if (cameraTarget) _texture->camera = cameraTarget;
-    _texture->onResolutionChanged.Add(
-        this, [this](const base::Shared<engine::RenderTexture>& texture) { OnResolutionChanged.Raise(texture); });
+void PigRenderCanera::Tick() {
+    const base::Vec2i size = engine::Screen::size();
+    if (size == cachedResolution) return;
+    cachedResolution = size;
+    refresh();
 }
 
-void PigRenderCanera::refresh() { _texture->Refresh(); }
+void PigRenderCanera::refresh() {
+    const base::Ref<engine::Camera> target = cameraTarget ? cameraTarget : GetComponent<engine::Camera>();
+    if (!target) throw base::Error("{} has no camera to draw into its texture", DebugName());
+    const base::Vec2i size = engine::Screen::size();
+    auto texture = base::MakeShared<engine::RenderTexture>(size);
+    texture->setName(fmt::format("RT_AutoResoltion_{0}_{1}", size.x, size.y));
+    OnResolutionChanged.Raise(texture);
+    // Listeners have let go of the texture before this one, and it goes with the last reference to it.
+    currentTexture = std::move(texture);
+    target->targetTexture = currentTexture;
+}
 
 }  // namespace TavraSDK::UI

@@ -14,7 +14,6 @@ class Camera;
 class InputField;
 class Label;
 class RenderTexture;
-class ScreenRenderTexture;
 }  // namespace engine
 
 namespace TavraSDK::UI {
@@ -127,13 +126,16 @@ public:
 
     /// The camera that draws into the texture; the one on this object when none is set.
     base::Ref<engine::Camera> cameraTarget;
+    /// The one live texture; empty before the first frame.
+    base::Shared<engine::RenderTexture> currentTexture;
+    /// The screen size that `currentTexture` was made for.
+    base::Vec2i cachedResolution{0, 0};
+    /// Raised with each new texture, while the one before it still exists.
     engine::WiredEvent<base::Shared<engine::RenderTexture>> OnResolutionChanged;
 
 protected:
-    void OnCreate() override;
-
-private:
-    base::Ref<engine::ScreenRenderTexture> _texture;
+    void OnFirstFrame() override { refresh(); }
+    void Tick() override;
 };
 
 }  // namespace TavraSDK::UI

@@ -231,7 +231,8 @@ std::optional<Answer> RewardsServer::Behave(const EndpointBehaviour& behaviour) 
     if (behaviour.delay > 0 && !Wait(behaviour.delay)) return Answer{.hangsUp = true};
     switch (behaviour.answer) {
         case ServerAnswer::Succeed: return std::nullopt;
-        case ServerAnswer::Fail: return Refusal(behaviour.status, "Told to fail");
+        case ServerAnswer::Fail:
+            return Refusal(behaviour.status, "Something went wrong on our side. Please try again in a little while.");
         case ServerAnswer::Silent: Wait(-1); return Answer{.hangsUp = true};
         case ServerAnswer::Garbage: break;
     }
@@ -951,7 +952,24 @@ Answer RewardsServer::SelectAvatar(Call& call) {
     return Json200({{"id", call.segment}});
 }
 
-Answer RewardsServer::LinkEmail(Call& call) { return SendPasscode(call, Text(call.body, "email"), "link"); }
+// The message box's e-mail entry: the address becomes the player's at once, and the confirmation that asked for it
+// shows it when the record is fetched again. An address of another account stays with it.
+Answer RewardsServer::LinkEmail(Call& call) {
+    const std::string email = Text(call.body, "email");
+    if (email.find('@') == std::string::npos || email.find('@') == 0 || email.back() == '@') {
+        return Refusal(400, "Expected an e-mail address");
+    }
+    Json& user = HolderOf(call);
+    const auto owner = _stored.find(std::string(SUBJECT_KEY) + "email:" + base::ToLower(email));
+    if (owner != _stored.end() && Json::parse(std::get<std::string>(owner->second)) != user["id"]) {
+        return Refusal(409, "This e-mail address belongs to another account");
+    }
+    if (user["email"] == "") user["email"] = email;
+    user["primaryEmail"] = email;
+    Attach("email:" + base::ToLower(email), user);
+    Save(user);
+    return Json200({{"message", "The address " + email + " is now yours"}});
+}
 
 Answer RewardsServer::Empty(Call&) { return Json200(Json::object()); }
 

@@ -2,7 +2,6 @@
 #include "base/thread.h"
 #include "device/files.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen_render_texture.h"
 #include "engine/render/texture.h"
 #include "engine/render/video_decoder.h"
 #include "engine/render/video_player.h"
@@ -172,30 +171,6 @@ TEST_F(Videos, ARenderTextureIsDrawnAtItsOwnSizeAndDestroyingStopsTheThread) {
     Step();
     EXPECT_FALSE(player);
     EXPECT_THAT(base::ExitGuard::Remaining(), testing::Not(testing::HasSubstr("video")));
-}
-
-TEST_F(Videos, ACameraTextureFollowsTheScreenAndIsAnnouncedBeforeTheOldGoes) {
-    AddObjects("Eye: {Camera: {}, ScreenRenderTexture: {}}");
-    const auto follower = Get<ScreenRenderTexture>("Eye");
-    std::vector<std::pair<base::Vec2i, bool>> announced;
-    std::weak_ptr<RenderTexture> previous;
-    follower->onResolutionChanged.Add(follower.get(), [&](const base::Shared<RenderTexture>& texture) {
-        announced.emplace_back(texture->size(), !previous.expired());
-        previous = texture;
-    });
-    Step();
-    ASSERT_TRUE(follower->texture());
-    EXPECT_EQ(follower->texture()->name(), "RT_AutoResoltion_360_640");
-    EXPECT_EQ(Get<Camera>("Eye")->targetTexture, follower->texture());
-    Step(3);
-    Screen::Resize({640, 360});
-    Step();
-    EXPECT_EQ(follower->texture()->size(), base::Vec2i(640, 360));
-    EXPECT_EQ(Get<Camera>("Eye")->targetTexture, follower->texture());
-    ASSERT_EQ(announced.size(), 2);
-    EXPECT_EQ(announced[0], std::pair(base::Vec2i(360, 640), false));
-    EXPECT_EQ(announced[1], std::pair(base::Vec2i(640, 360), true));
-    EXPECT_EQ(previous.lock(), follower->texture());
 }
 
 }  // namespace
