@@ -56,10 +56,9 @@ constexpr const char* MORE_GAMES_PAGE = R"(<!DOCTYPE html>
 
 std::string MoreGamesPage();
 
-/// A short video of our own that plays; the games take turns with the two there are.
+/// The game's video: its icon in motion, rendered by scripts/creatives.
 std::string VideoBytes(const Game& game) {
-    const bool isSecond = &game - GAMES.data() == 1;
-    const auto file = engine::Assets::FindFile(isSecond ? "creatives/donut.mp4" : "creatives/cupcake.mp4");
+    const auto file = engine::Assets::FindFile(fmt::format("creatives/{}.mp4", game.id));
     std::ifstream stream(file.value_or(""), std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
