@@ -12,7 +12,8 @@ namespace sandbox {
 /// loop. It names the attribute in `attributeName` (for `animateTransform`, the transform of `type`: translate,
 /// rotate, scale...), its numbers in `values` split by ";", when each is reached in `keyTimes` (evenly by default),
 /// the loop's length in `dur` ("2s" or "500ms"), and may shift the loop by `begin`. A transform follows the element's
-/// own one. Values in between are interpolated number by number.
+/// own one. Values in between are interpolated number by number. A GIF's pixels are opaque or transparent, so a fade
+/// shows only over opaque parts of a drawing; grow or shrink what should appear from nothing.
 class Drawing {
 public:
     /// Throws `base::FormatError` for an animation that the rules above do not allow.
