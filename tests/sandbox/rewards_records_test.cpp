@@ -175,7 +175,7 @@ TEST_F(RewardsRecordsTest, ServesItsCataloguesAndThePromotedGame) {
     const std::string picture = promo.json["url"];
     EXPECT_TRUE(Send("GET", picture.substr(picture.find("/api/v1/"))).body.starts_with("GIF89a"));
     EXPECT_EQ(Send("GET", "cross-promo/nothing").status, 404);
-    EXPECT_NE(Send("GET", "images/a.png").body, Send("GET", "images/b.png").body) << "each picture its own colours";
+    EXPECT_NE(Send("GET", "images/avatar-1.png").body, Send("GET", "images/avatar-2.png").body) << "each its own";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "device/journal.h"
 #include "engine/render/animated_image.h"
 #include "engine/render/texture.h"
@@ -243,21 +245,67 @@ TEST_F(RewardsServerTest, SignsInThroughAProviderAndTheIdentityService) {
     EXPECT_EQ(Send("POST", "auth/login", body, "").status, 401);
 }
 
-TEST_F(RewardsServerTest, ServesPicturesOfItsOwn) {
-    const Reply png = Send("GET", "images/avatar-1.png");
-    EXPECT_EQ(png.status, 200);
-    EXPECT_TRUE(png.body.starts_with("\x89PNG"));
-    const auto still = engine::Texture::Decode(png.body);
-    ASSERT_TRUE(still);
-    EXPECT_EQ(still->size(), base::Vec2i(64, 64));
-    const engine::AnimatedImage animation = engine::AnimatedImage::DecodeGif(Send("GET", "images/chest.GIF").body);
-    ASSERT_EQ(animation.frames.size(), 8U);
-    EXPECT_EQ(animation.size(), base::Vec2i(48, 48));
-    EXPECT_EQ(animation.frames[0].delay, 120);
-    const auto first = animation.frames[0].image.pixels();
-    const auto third = animation.frames[2].image.pixels();
-    EXPECT_NE(std::memcmp(first.data(), third.data(), first.size_bytes()), 0) << "the gleam moves";
-    EXPECT_EQ(Send("GET", "images/chest.bmp").status, 404);
+/// The names of the pictures below "images/" that a JSON answer gives the addresses of.
+void CollectPictures(const Json& json, std::set<std::string>& names) {
+    if (json.is_structured()) {
+        for (const Json& value : json) CollectPictures(value, names);
+    } else if (json.is_string()) {
+        const std::string text = json;
+        if (const size_t at = text.find("/images/"); at != std::string::npos) names.insert(text.substr(at + 8));
+    }
+}
+
+TEST_F(RewardsServerTest, EveryPictureItNamesIsADrawingOfTheSizeTheCardsShow) {
+    const auto [access, refresh] = Guest();
+    // Drawn by chance: loot and treasure prizes.
+    std::set<std::string> names{"loot-small.png",          "loot-medium.png",         "loot-large.png",
+                                "treasure-kril-small.png", "treasure-kril-large.png", "treasure-gift-card.gif"};
+    for (const char* path :
+         {"auth/getConfig", "shop", "userRewards", "userFractionalPrizes", "fractionalPrizes", "deals?country=US",
+          "deals?country=DE", "games", "avatars", "cross-promo/noodle-run", "cross-promo/sushi-stack"}) {
+        const Reply reply = Send("GET", path, {}, access);
+        ASSERT_EQ(reply.status, 200) << path;
+        CollectPictures(reply.json, names);
+    }
+    EXPECT_GE(names.size(), 50U);
+    for (const std::string& name : names) {
+        const Reply reply = Send("GET", "images/" + name);
+        ASSERT_EQ(reply.status, 200) << name;
+        const bool isSmall = name.find("-thumbnail.") != std::string::npos || name.find("-icon.") != std::string::npos;
+        const base::Vec2i size = isSmall ? base::Vec2i(128, 128) : base::Vec2i(256, 256);
+        std::vector<engine::Image> frames;
+        if (name.ends_with(".gif")) {
+            for (auto& frame : engine::AnimatedImage::DecodeGif(reply.body).frames) {
+                frames.push_back(std::move(frame.image));
+            }
+            ASSERT_GE(frames.size(), 8U) << name;
+            const auto first = frames.front().pixels();
+            const auto middle = frames[frames.size() / 2].pixels();
+            EXPECT_FALSE(std::equal(first.begin(), first.end(), middle.begin(), middle.end())) << name << " moves";
+        } else {
+            const auto image = engine::Image::Decode(reply.body);
+            ASSERT_TRUE(image) << name;
+            frames.push_back(*image);
+        }
+        EXPECT_EQ(frames.front().size(), size) << name;
+        // A drawing, not a disc of a few colours.
+        std::set<uint32_t> colours;
+        for (const engine::Pixel& pixel : frames.front().pixels()) {
+            if (pixel.a == 255) colours.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+        }
+        EXPECT_GE(colours.size(), 8U) << name;
+    }
+}
+
+TEST_F(RewardsServerTest, RefusesPicturesItHasNotDrawn) {
+    const engine::AnimatedImage animation =
+        engine::AnimatedImage::DecodeGif(Send("GET", "images/Headphones-Card.GIF").body);
+    EXPECT_EQ(animation.frames.size(), 12U);
+    EXPECT_EQ(animation.frames[0].delay, 100);
+    for (const char* name : {"chest.png", "avatar-1.bmp", "avatar-9.png", "-card.png",
+                             "..%2Fsandbox%2Frewards%2Favatar-1.png", "avatar-1.svg", "kril.png"}) {
+        EXPECT_EQ(Send("GET", fmt::format("images/{}", name)).status, 404) << name;
+    }
 }
 
 TEST_F(RewardsServerTest, WritesNoTokenToTheJournal) {

@@ -1,5 +1,5 @@
-// Renders a model turning once around, through the engine, into a short silent MP4: the test creatives of the
-// embedded video ad. H.264 where FFmpeg has an encoder for it, else MPEG-4 Part 2.
+// Renders a model turning once around, through the engine, or a drawing that moves, into a short silent MP4: the test
+// creatives of the video ads. H.264 where FFmpeg has an encoder for it, else MPEG-4 Part 2.
 
 #include <cstdlib>
 
@@ -16,6 +16,8 @@ extern "C" {
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/render/model/model_picture.h"
+#include "engine/ui/sprite.h"
+#include "sandbox/drawing.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ using engine::Image;
 
 struct Options {
     std::string model = "models/food/donut";
+    /// An SVG of the assets that moves (see sandbox::Drawing), drawn in place of the model.
+    std::string drawing;
     std::filesystem::path output = "creative.mp4";
     int size = 160;
     double seconds = 2;
@@ -44,6 +48,16 @@ void Check(int result, std::string_view what) {
     throw base::Error("{}: {}", what, text);
 }
 
+/// The picture with its transparent parts filled with the background.
+Image OverBackground(Image frame, const Options& options) {
+    const base::Color background = base::Color::FromHex(options.background);
+    for (engine::Pixel& pixel : frame.pixels()) {
+        const base::Color color = pixel.ToColor();
+        pixel = engine::Pixel::From(base::Lerp(background, color.WithAlpha(1), color.a));
+    }
+    return frame;
+}
+
 /// The model seen from `yaw` degrees around, over the background.
 Image DrawFrame(const base::Shared<engine::Mesh>& model, const Options& options, float yaw) {
     engine::ModelPicture picture;
@@ -51,13 +65,7 @@ Image DrawFrame(const base::Shared<engine::Mesh>& model, const Options& options,
     picture.resolution = options.size;
     picture.view = base::FromEuler({24, yaw, 0});
     picture.OnLoaded();
-    Image frame = picture.image();
-    const base::Color background = base::Color::FromHex(options.background);
-    for (engine::Pixel& pixel : frame.pixels()) {
-        const base::Color color = pixel.ToColor();
-        pixel = engine::Pixel::From(base::Lerp(background, color.WithAlpha(1), color.a));
-    }
-    return frame;
+    return OverBackground(picture.image(), options);
 }
 
 class Mp4Writer {
@@ -154,11 +162,20 @@ private:
 
 void Render(const Options& options) {
     const engine::Engine engine(engine::EngineOptions{.assetRoots = app::AssetRoots()});
-    const auto model = engine::Assets::Load<engine::Mesh>(options.model);
     const int frameCount = static_cast<int>(std::lround(options.seconds * options.frameRate));
     Mp4Writer writer(std::filesystem::absolute(options.output), options);
-    for (int index = 0; index < frameCount; ++index) {
-        writer.Add(DrawFrame(model, options, 360.0f * static_cast<float>(index) / static_cast<float>(frameCount)));
+    if (!options.drawing.empty()) {
+        const auto drawing = sandbox::Drawing::Find(options.drawing);
+        if (!drawing) throw base::Error("There is no drawing {}", options.drawing);
+        for (int index = 0; index < frameCount; ++index) {
+            const auto seconds = static_cast<float>(index) / static_cast<float>(options.frameRate);
+            writer.Add(OverBackground(engine::Sprite::FromSvg(drawing->At(seconds))->Rasterise(options.size), options));
+        }
+    } else {
+        const auto model = engine::Assets::Load<engine::Mesh>(options.model);
+        for (int index = 0; index < frameCount; ++index) {
+            writer.Add(DrawFrame(model, options, 360.0f * static_cast<float>(index) / static_cast<float>(frameCount)));
+        }
     }
     writer.Finish();
     fmt::print("{}: {} frames of {} x {} at {} a second, {} bytes\n", options.output.string(), frameCount, options.size,
@@ -169,8 +186,10 @@ void Render(const Options& options) {
 
 int main(int argc, char** argv) try {
     Options options;
-    CLI::App commandLine("Renders a model turning into a short MP4 video.", "yumora-creative");
+    CLI::App commandLine("Renders a model turning, or a drawing that moves, into a short MP4 video.",
+                         "yumora-creative");
     commandLine.add_option("model", options.model, "A model of the assets")->capture_default_str();
+    commandLine.add_option("--drawing", options.drawing, "An SVG of the assets that moves, drawn instead of a model");
     commandLine.add_option("-o,--output", options.output, "The MP4 to write")->capture_default_str();
     commandLine.add_option("--size", options.size, "Pixels of each side")
         ->check(CLI::Range(16, 1024))

@@ -31,6 +31,11 @@ struct AnimatedImage {
 
     base::Vec2i size() const { return frames.empty() ? base::Vec2i() : frames.front().image.size(); }
 
+    /// Writes a GIF that loops for ever: every frame whole, of the first one's size, in one palette of at most 255
+    /// colours chosen for all of them, with a pixel less than half opaque left transparent. Delays are kept to the
+    /// hundredth of a second that a GIF counts in. Throws a `base::Error` when there is no frame or their sizes differ.
+    std::string EncodeGif() const;
+
     std::vector<Frame> frames;
 };
 

@@ -12,7 +12,7 @@
 #include "device/files.h"
 #include "device/folders.h"
 #include "engine/assets/assets.h"
-#include "engine/render/image.h"
+#include "sandbox/drawing.h"
 
 namespace sandbox {
 namespace {
@@ -56,42 +56,19 @@ constexpr const char* MORE_GAMES_PAGE = R"(<!DOCTYPE html>
 
 std::string MoreGamesPage();
 
-/// A short video of our own that plays; the games take turns with the two there are.
+/// The game's video: its icon in motion, rendered by scripts/creatives.
 std::string VideoBytes(const Game& game) {
-    const bool isSecond = &game - GAMES.data() == 1;
-    const auto file = engine::Assets::FindFile(isSecond ? "creatives/donut.mp4" : "creatives/cupcake.mp4");
+    const auto file = engine::Assets::FindFile(fmt::format("creatives/{}.mp4", game.id));
     std::ifstream stream(file.value_or(""), std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-/// A round icon in the game's colour on white, or for a banner a strip in its colour with the icon in white at the
-/// left and a button at the right.
-std::string DrawPng(const Game& game, base::Vec2i size) {
-    const bool isIcon = size.x == size.y;
-    const engine::Pixel white = engine::Pixel::From({1, 1, 1, 1});
-    const engine::Pixel colour = engine::Pixel::From(game.colour);
-    engine::Image image(size, isIcon ? white : colour);
-    const float height = static_cast<float>(size.y);
-    const auto within = [](float dx, float dy, float radius) { return dx * dx + dy * dy < radius * radius; };
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const float dx = static_cast<float>(x) - height / 2;
-            const float dy = static_cast<float>(y) - height / 2;
-            if (isIcon) {
-                if (within(dx, dy, height * 0.42f)) image.at(x, y) = colour;
-                continue;
-            }
-            // The icon: a white ring around the game's colour.
-            if (within(dx, dy, height * 0.38f) && !within(dx, dy, height * 0.2f)) image.at(x, y) = white;
-            // The button: a white pill, rounded at both ends.
-            const float pillRadius = height * 0.22f;
-            const float left = static_cast<float>(size.x) - height * 1.9f;
-            const float right = static_cast<float>(size.x) - height * 0.5f;
-            const float nearest = std::clamp(static_cast<float>(x), left, right);
-            if (within(static_cast<float>(x) - nearest, dy, pillRadius)) image.at(x, y) = white;
-        }
-    }
-    return image.EncodePng();
+/// A creative drawn for the game: "icon" or "banner", `width` pixels wide.
+std::string DrawnCreative(const Game& game, std::string_view kind, int width) {
+    const std::string path = fmt::format("sandbox/crosspromo/{}_{}.svg", game.id, kind);
+    const auto drawing = Drawing::Find(path);
+    if (!drawing) throw base::Error("The drawing {} is missing", path);
+    return drawing->Png(width);
 }
 
 std::string Hex(base::Color colour) {
@@ -194,8 +171,8 @@ CrossPromoServerStandIn::CrossPromoServerStandIn(const SandboxSettings& settings
     : StandIn("crossPromoServer"), _settings(settings) {
     for (const Game& game : GAMES) {
         const std::string creatives = std::string("/creatives/") + game.id;
-        _icons[creatives + "_icon.png"] = DrawPng(game, {128, 128});
-        _icons[creatives + "_banner.png"] = DrawPng(game, {320, 50});
+        _icons[creatives + "_icon.png"] = DrawnCreative(game, "icon", 128);
+        _icons[creatives + "_banner.png"] = DrawnCreative(game, "banner", 320);
     }
     sdk::Provide<ICrossPromoServers>(this);
 }

@@ -174,13 +174,15 @@ Answer RewardsServer::Games(Call& call) {
     for (const Game& game : GAMES) {
         if (games.size() == limit) break;
         const std::string id = game.id.empty() ? call.settings.gameId : std::string(game.id);
+        // This game's pictures are drawn under its name, whatever its id.
+        const std::string picture = game.id.empty() ? "yumora" : id;
         games.push_back({{"id", id},
                          {"name", game.name},
                          {"description", game.description},
                          {"url", game.type == "web" ? StoreLink(id) + "/play" : ""},
-                         {"imageUrl", PictureAddress(id + ".png")},
-                         {"iconUrl", PictureAddress(id + "-icon.png")},
-                         {"gifUrl", PictureAddress(id + ".gif")},
+                         {"imageUrl", PictureAddress(picture + ".png")},
+                         {"iconUrl", PictureAddress(picture + "-icon.png")},
+                         {"gifUrl", PictureAddress(picture + ".gif")},
                          {"videoUrl", ""},
                          {"appleUrl", ""},
                          {"androidUrl", StoreLink(id)},

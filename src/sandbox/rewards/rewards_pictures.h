@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace sandbox {
 
-/// A small picture of our own, as the bytes of a PNG file: a disc in a ring; its colours follow `name`.
-std::string TestPng(std::string_view name = {});
-/// A small animated picture of our own, as the bytes of a GIF file: the same disc with a gleam that goes round its
-/// ring, looping; its colours follow `name`.
-std::string TestGif(std::string_view name = {});
+/// The picture that the rewards server serves at "images/NAME.png" or "images/NAME.gif", by its `name` without the
+/// extension, in lower case: a drawing of our own in assets/sandbox/rewards/. "NAME-card", "NAME-quest",
+/// "NAME-thumbnail", "NAME-icon" and "NAME-promo" are the drawing of NAME unless they have one of their own;
+/// thumbnails and icons are smaller. Nothing for a name without a drawing.
+std::optional<std::string> RewardsPicture(std::string_view name, bool isAnimated);
 
 }  // namespace sandbox

@@ -4,12 +4,8 @@
 #include <random>
 
 #include "base/text/strings.h"
-#include "device/files.h"
 #include "device/journal.h"
 #include "device/md5.h"
-#include "engine/assets/assets.h"
-#include "engine/render/image.h"
-#include "engine/ui/sprite.h"
 #include "sandbox/rewards/issued_codes.h"
 #include "sandbox/rewards/rewards_pictures.h"
 #include "sandbox/rewards/rewards_wire.h"
@@ -27,9 +23,7 @@ constexpr std::string_view TOKEN_KEY = "tokens/";
 constexpr std::string_view SUBJECT_KEY = "subjects/";
 constexpr size_t WORKERS = 8;  ///< Requests that may be held open at once, and one more.
 constexpr size_t PASSCODE_LENGTH = 5;
-constexpr int PASSCODE_TRIES = 5;
-constexpr int ICON_PIXELS =
-    256;  ///< The width of a provider's icon as the server sends it.  ///< Wrong codes before a passcode is void.
+constexpr int PASSCODE_TRIES = 5;  ///< Wrong codes before a passcode is void.
 constexpr size_t IDENTITY_KEY_LENGTH = 39;
 constexpr double PLAY_REPORT_MINUTES = 5;  ///< What one play-time report counts: the client sends one every five.
 constexpr size_t STREAK_HISTORY = 7;       ///< Days of the streak history that are shown unless asked otherwise.
@@ -978,15 +972,11 @@ Answer RewardsServer::EmptyList(Call&) { return Json200(Json::array()); }
 Answer RewardsServer::Picture(Call& call) {
     const std::string name = base::ToLower(call.segment);
     const std::string stem = name.substr(0, name.rfind('.'));
-    if (name.ends_with(".gif")) return {.body = TestGif(stem), .contentType = "image/gif"};
-    if (!name.ends_with(".png")) return Refusal(404, "There is no such picture");
-    // The providers' icons are drawn for the game; other pictures are made up from their names.
-    const auto file = engine::Assets::FindFile("rewards/sprites/providers/" + stem + ".svg");
-    if (const auto drawing = file ? device::Files::Read(*file) : std::nullopt) {
-        return {.body = engine::Sprite::FromSvg(*drawing)->Rasterise(ICON_PIXELS).EncodePng(),
-                .contentType = "image/png"};
-    }
-    return {.body = TestPng(stem), .contentType = "image/png"};
+    const bool isAnimated = name.ends_with(".gif");
+    if (!isAnimated && !name.ends_with(".png")) return Refusal(404, "There is no such picture");
+    auto picture = RewardsPicture(stem, isAnimated);
+    if (!picture) return Refusal(404, "There is no such picture");
+    return {.body = std::move(*picture), .contentType = isAnimated ? "image/gif" : "image/png"};
 }
 
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 #include "engine/render/animated_image.h"
 
+#include <random>
+
 #include "base/error.h"
 #include "support/engine_test.h"
 
@@ -140,6 +142,64 @@ TEST_F(AnimatedImages, BytesPastTheLimitsOrNotAGifFailWithAReason) {
     const AnimatedImage grown = AnimatedImage::DecodeGif(outgrown, {.maxPixels = 32});
     ASSERT_EQ(grown.frames.size(), 2);
     EXPECT_EQ(grown.size(), base::Vec2i(4, 4));
+}
+
+TEST_F(AnimatedImages, AnEncodedGifDecodesToItsFramesDelaysAndTransparency) {
+    // A gradient of more colours than a palette holds, with a hole that moves from frame to frame.
+    AnimatedImage animation;
+    for (int frame = 0; frame < 3; ++frame) {
+        Image image({40, 30});
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const bool isHole = x / 10 == frame && y < 10;
+                image.at(x, y) = {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 8), 90,
+                                  static_cast<uint8_t>(isHole ? 0 : 255)};
+            }
+        }
+        animation.frames.push_back({std::move(image), 40 + 40 * frame});
+    }
+    const AnimatedImage decoded = AnimatedImage::DecodeGif(animation.EncodeGif());
+    ASSERT_EQ(decoded.frames.size(), 3);
+    EXPECT_EQ(decoded.size(), base::Vec2i(40, 30));
+    for (size_t frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(decoded.frames[frame].delay, animation.frames[frame].delay);
+        int worst = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Pixel want = animation.frames[frame].image.at(x, y);
+                const Pixel got = decoded.frames[frame].image.at(x, y);
+                // The hole of the frame before is not left behind.
+                ASSERT_EQ(got.a, want.a) << "frame " << frame << " at " << x << ", " << y;
+                if (want.a == 0) continue;
+                worst = std::max({worst, std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+            }
+        }
+        EXPECT_LE(worst, 16) << "frame " << frame;
+    }
+}
+
+TEST_F(AnimatedImages, AnEncodedGifOfFewColoursIsExactAcrossAFullCodeTable) {
+    // Noise in 200 colours over enough pixels that the compressor fills its table of codes several times.
+    std::mt19937 random(7);
+    Image image({300, 200});
+    for (Pixel& pixel : image.pixels()) {
+        const auto colour = static_cast<uint8_t>(random() % 200);
+        pixel = {static_cast<uint8_t>(colour / 25 * 32), static_cast<uint8_t>(colour % 25 * 8), 200, 255};
+    }
+    AnimatedImage animation;
+    animation.frames.push_back({image, 100});
+    const AnimatedImage decoded = AnimatedImage::DecodeGif(animation.EncodeGif());
+    ASSERT_EQ(decoded.frames.size(), 1);
+    const auto pixels = decoded.frames[0].image.pixels();
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), image.pixels().begin(), image.pixels().end()));
+}
+
+TEST_F(AnimatedImages, AnAnimationWithoutFramesOrOfFramesOfTwoSizesIsNoGif) {
+    EXPECT_THROW(AnimatedImage().EncodeGif(), base::Error);
+    AnimatedImage animation;
+    animation.frames.push_back({Image({4, 4}, RED), 10});
+    animation.frames.push_back({Image({4, 5}, RED), 10});
+    EXPECT_THAT([&] { animation.EncodeGif(); }, testing::ThrowsMessage<base::Error>(testing::HasSubstr("4 x 5")));
 }
 
 }  // namespace
