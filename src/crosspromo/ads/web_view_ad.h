@@ -13,9 +13,10 @@ struct WebViewKind {
     AdUnit unit;
     const char* javaClass;
     const char* showMethod;
-    const char* name;  ///< "interstitial", "rewarded", "banner".
     const char* showLog;
     const char* noController;
+    /// Between an unknown event's name and the ad's identifier.
+    const char* unrecognizedFor;
     /// For an event that names no ad of the controller; a banner's name the identifier as "{0}".
     const char* executedMissing;
     const char* clickedMissing;
@@ -26,27 +27,27 @@ inline constexpr WebViewKind INTERSTITIAL_KIND{
     AdUnit::Interstitial,
     "com.stavin.crosspromotion.WebViewInterstitial",
     "ShowInterstitial",
-    "interstitial",
     "[CP] Show interstitial with id ",
     "[CP] Interstitial event received, but the controller is not set!",
+    " for interstitial with id ",
     "Received an 'executed' event for interstitial which is no longer available.",
     "Received a 'clicked' event for interstitial which is no longer available.",
     "Received a 'hidden' event for interstitial which is no longer available."};
 inline constexpr WebViewKind REWARDED_KIND{AdUnit::Rewarded,
                                            "com.stavin.crosspromotion.WebViewRewarded",
                                            "ShowRewarded",
-                                           "rewarded",
                                            "[CP] Show rewarded with id ",
                                            "[CP] Rewarded event received, but the controller is not set!",
+                                           " for rewarded with id ",
                                            "Received an 'executed' event for rewarded which is no longer available.",
                                            "Received a 'clicked' event for rewarded which is no longer available.",
                                            "Received a 'hidden' event for rewarded which is no longer available."};
 inline constexpr WebViewKind BANNER_KIND{AdUnit::Banner,
                                          "com.stavin.crosspromotion.WebViewBanner",
                                          "ShowBanner",
-                                         "banner",
                                          "[CP] Show banner with id ",
                                          "[CP] Banner event received, but the controller is not set!",
+                                         " for banner with id ",
                                          "[CP] Couldn't match banner on shown event! Id: {0}",
                                          "[CP] Couldn't match banner on click event! Id: {0}",
                                          nullptr};

@@ -97,8 +97,7 @@ void WebViewController<Ad>::OnEvent(const std::string& adId, const std::string& 
         if (eventId == "override") return OnAdOverriden(adId);
         if (eventId == "unloaded") return OnBannerUnloaded(adId);
     }
-    Log::Error("[CP] Unrecognized ad event " + eventId + " for " + KindOf<Ad>().name + " with id " + adId +
-               " and data: " + data);
+    Log::Error("[CP] Unrecognized ad event " + eventId + KindOf<Ad>().unrecognizedFor + adId + " and data: " + data);
 }
 
 template <class Ad>
