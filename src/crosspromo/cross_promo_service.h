@@ -11,6 +11,7 @@
 #include "crosspromo/downloads/assets_download_manager.h"
 #include "crosspromo/icons/interactive_icon.h"
 #include "service_layer/core/core_service.h"
+#include "service_layer/core/exceptions.h"
 
 namespace Tessel::CrossPromo {
 
@@ -36,18 +37,17 @@ public:
     /// Exactly `count` slots, each filled by one `GetAd` for the default placement.
     std::vector<base::Shared<IAd>> GetAdsInBulk(AdUnit adUnit, int count);
 
-    /// The typed forms: the unit follows from the ad's type, and the ad is one of that type or nothing.
+    /// The typed forms: the unit follows from the ad's type, and the ad is one of that type or nothing. Another type
+    /// is an `ArgumentError`.
     template <class T>
-    static constexpr AdUnit ConvertTypeToAdUnit() {
+    static AdUnit ConvertTypeToAdUnit() {
         if constexpr (std::same_as<T, Banner>) return AdUnit::Banner;
         if constexpr (std::same_as<T, EmbeddedSquare>) return AdUnit::EmbeddedSquare;
         if constexpr (std::same_as<T, Interstitial>) return AdUnit::Interstitial;
         if constexpr (std::same_as<T, Rewarded>) return AdUnit::Rewarded;
         if constexpr (std::same_as<T, MoreGames>) return AdUnit::MoreGames;
         if constexpr (std::same_as<T, InteractiveIcon>) return AdUnit::InteractiveIcon;
-        static_assert(std::same_as<T, Banner> || std::same_as<T, EmbeddedSquare> || std::same_as<T, Interstitial> ||
-                          std::same_as<T, Rewarded> || std::same_as<T, MoreGames> || std::same_as<T, InteractiveIcon>,
-                      "Unsupported ad type");
+        throw ArgumentError(fmt::format("Unsupported ad type: {0}", typeid(T).name()));
     }
     template <class T>
     base::Shared<T> GetAd(const std::string& placement) {

@@ -69,9 +69,10 @@ class IMoreGamesController {
 public:
     virtual ~IMoreGamesController() = default;
 
-    /// `adInfos` by promoted bundle id, in the order of the answer.
-    virtual void SetMoreGamesData(const std::string& contentUrl,
-                                  const std::vector<std::pair<std::string, DisplayedAdInfo>>& adInfos) = 0;
+    /// `adInfos` by promoted bundle id, in the order of the answer; nothing when the answer has none.
+    virtual void SetMoreGamesData(
+        const std::string& contentUrl,
+        const std::optional<std::vector<std::pair<std::string, DisplayedAdInfo>>>& adInfos) = 0;
 };
 
 class IMoreGamesWaterfallSource {

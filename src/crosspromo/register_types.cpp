@@ -14,6 +14,7 @@ void RegisterTypes() {
     base::Register<CrossPromoService>();
     base::Register<CrossPromoConfigNode, CrossPromoWaterfallSourceConfigNode, IWaterfallsSource, IImpressionTarget>();
     base::Register<CrossPromoWaterfallSource, DefaultImpressionTarget>();
+    base::Register<FullScreenHideMoreGamesMock>();
     using namespace InteractiveIconsUI;
     base::Register<InteractiveIconsUiSingleDisplay, IconContainer, InteractiveIconsUiOverlay, SafeArea>();
 }

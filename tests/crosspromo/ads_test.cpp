@@ -162,8 +162,8 @@ namespace {
 
 using FallbackAds = test::CrossPromoTest;
 
-/// Mediation without fill; banners are ours only on the turns that the interval gives us, here all.
-constexpr std::string_view NO_FILL = "ads: {fill: false}, remote: {WnelBannerInterval: '1'}";
+/// Mediation without fill, and the sandbox's remote values, which give us every turn that mediation cannot take.
+constexpr std::string_view NO_FILL = "ads: {fill: false}";
 
 TEST_F(FallbackAds, StandInForMediationThatHasNoFill) {
     Launch("queue: up", NO_FILL);

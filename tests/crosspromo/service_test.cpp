@@ -38,5 +38,22 @@ TEST_F(Service, NameTheUnitThatIsOutOfRange) {
     }
 }
 
+TEST_F(Service, RefuseTheTypedFormsForAnAdTypeOfNoUnit) {
+    struct Stranger : base::Object, IAd {
+        void Show() override {}
+        void Hide() override {}
+        void Destroy() override {}
+    };
+    Launch("queue: empty");
+    EXPECT_EQ(CrossPromoService::ConvertTypeToAdUnit<Rewarded>(), AdUnit::Rewarded);
+    try {
+        service().GetAd<Stranger>();
+        ADD_FAILURE() << "no error";
+    } catch (const ArgumentError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("Unsupported ad type: "));
+        EXPECT_THAT(error.what(), testing::HasSubstr("Stranger"));
+    }
+}
+
 }  // namespace
 }  // namespace Tessel::CrossPromo

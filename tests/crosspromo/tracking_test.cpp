@@ -65,15 +65,18 @@ TEST_F(Tracking, HalveThePriorityOfAWaitingRequestAndRunAtMostTheAllowedDownload
 TEST_F(Tracking, CallEveryImpressionAddressAndCountTheEmptyOnesWithoutSendingThem) {
     Launch("queue: empty");
     const std::string base = sdk::Get<sdk::ICrossPromoServers>().QueueServer();
-    int raised = 0;
-    DefaultImpressionTarget::Impression.Add([&](const DisplayedAdInfo&) { ++raised; });
+    // The event outlives the test: the counter's subscription goes with it.
+    struct Counter : base::Object {
+        int raised = 0;
+    } counter;
+    DefaultImpressionTarget::Impression.Add(&counter, [&](const DisplayedAdInfo&) { ++counter.raised; });
     DisplayedAdInfo info;
     info.impressionTrackingUrls = {base + "/track/impression/a", "", base + "/track/impression/b"};
     DefaultImpressionTarget target;
     const base::Future<bool> result = target.ExecuteImpression(AdUnit::Interstitial, info);
     ASSERT_TRUE(Await([&] { return result.isReady(); }));
     EXPECT_TRUE(result.result());
-    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(counter.raised, 3);
     EXPECT_EQ(Hits("/track/impression/a"), 1);
     EXPECT_EQ(Hits("/track/impression/b"), 1);
 

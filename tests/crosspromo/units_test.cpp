@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/video_player.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/document/ui_document.h"
 #include "sandbox/crosspromo/cross_promo_native_stand_in.h"
 #include "service_layer/config/config_tools.h"
 #include "service_layer/core/core.h"
@@ -106,6 +107,95 @@ TEST_F(Units, LetAPageThatFailedToShowBeShownAgain) {
     EXPECT_EQ(recorder.events, "failed ");
     EXPECT_EQ(log.TakeErrors("shown error parsing parameter maybe"), 1);
     EXPECT_EQ(service().GetAd(AdUnit::MoreGames), page);
+}
+
+TEST_F(Units, KeepThePageUnavailableWithoutItsGamesAndDropCallbackDataThatIsNoRecord) {
+    Launch();
+    moreGames().SetMoreGamesData(server().QueueServer() + "/pages/more_games.html", std::nullopt);
+    EXPECT_EQ(log.TakeErrors("[MoreGamesController]  Null click dictionary received "), 1);
+    moreGames().SetMoreGamesData("", std::vector<std::pair<std::string, DisplayedAdInfo>>{});
+    EXPECT_EQ(log.TakeErrors("[MoreGamesController]  empty content url !"), 1);
+    EXPECT_FALSE(service().IsAdAvailable(AdUnit::MoreGames));
+
+    EnableMoreGames();
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::MoreGames); }));
+    for (const auto& [event, data] : {std::pair{"click", R"({"platformId": 7})"},
+                                      {"click", "[]"},
+                                      {"impression", R"({"platformIds": "one"})"},
+                                      {"impression", "{"}}) {
+        MoreGamesController::HandleAdEvent("x", event, data);
+        EXPECT_EQ(log.TakeErrors(fmt::format("[MoreGamesController]  error deserializing callback data {}", data)), 1)
+            << data;
+    }
+    EXPECT_EQ(JournalCount("crossPromoServer", "track"), 0);
+}
+
+TEST_F(Units, RemoveTheEditorsStandInForThePageWithItsButton) {
+    Launch();
+    AddObjects(
+        fmt::format("Screen: {{Canvas: {{}}, children: {{Mock: {{rect: {{anchor: stretch}}, UiDocument: {{layout: "
+                    "{}}}, FullScreenHideMoreGamesMock: {{}}}}}}}}",
+                    MoreGamesController::FULL_SCREEN_MOCK_DOCUMENT));
+    const base::Ref<FullScreenHideMoreGamesMock> mock = Get<FullScreenHideMoreGamesMock>("Screen/Mock");
+    ASSERT_TRUE(mock);
+    int clicks = 0;
+    mock->Clicked.Add([&] { ++clicks; });
+    Get<engine::UiDocument>("Screen/Mock")->root().QueryName("Close")->Click();
+    Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(mock);
+}
+
+TEST_F(Units, NameTheUnitAndTheEventThatFindNoAd) {
+    Launch();
+    using Handler = void (*)(const std::string&, const std::string&, const std::string&);
+    struct Case {
+        Handler handle;
+        const char* event;
+        const char* logged;
+        bool isError;
+    };
+    const Case cases[] = {
+        {&InterstitialController::HandleAdEvent, "shown",
+         "Received an 'executed' event for interstitial which is no longer available.", false},
+        {&InterstitialController::HandleAdEvent, "click",
+         "Received a 'clicked' event for interstitial which is no longer available.", false},
+        {&InterstitialController::HandleAdEvent, "hidden",
+         "Received a 'hidden' event for interstitial which is no longer available.", false},
+        {&InterstitialController::HandleAdEvent, "OnAdHidden",
+         "[CP] Unrecognized ad event OnAdHidden for interstitial with id gone and data: true", true},
+        {&RewardedController::HandleAdEvent, "shown",
+         "Received an 'executed' event for rewarded which is no longer available.", false},
+        {&RewardedController::HandleAdEvent, "click",
+         "Received a 'clicked' event for rewarded which is no longer available.", false},
+        {&RewardedController::HandleAdEvent, "OnAdHidden",
+         "Received a 'hidden' event for rewarded which is no longer available.", false},
+        {&RewardedController::HandleAdEvent, "unloaded",
+         "[CP] Unrecognized ad event unloaded for rewarded with id gone and data: true", true},
+        {&BannerController::HandleAdEvent, "shown", "[CP] Couldn't match banner on shown event! Id: gone", true},
+        {&BannerController::HandleAdEvent, "click", "[CP] Couldn't match banner on click event! Id: gone", true},
+        {&BannerController::HandleAdEvent, "override", "[CP] Couldn't match banner on overriden event! Id: gone",
+         false},
+        {&BannerController::HandleAdEvent, "unloaded", "[CP] Couldn't match banner on unload event! Id: gone", false},
+        {&BannerController::HandleAdEvent, "Shown",
+         "[CP] Unrecognized ad event Shown for banner with id gone and data: true", true},
+    };
+    for (const Case& each : cases) {
+        each.handle("gone", each.event, "true");
+        EXPECT_EQ(each.isError ? log.TakeErrors(each.logged) : log.Count(each.logged), 1) << each.logged;
+    }
+
+    // The native layer may still call once the unit has stopped.
+    for (const AdUnit unit : {AdUnit::Interstitial, AdUnit::Rewarded, AdUnit::Banner})
+        service().GetAdUnitController(unit).Deinitialize();
+    InterstitialController::HandleAdEvent("gone", "shown", "true");
+    RewardedController::HandleAdEvent("gone", "shown", "true");
+    BannerController::HandleAdEvent("gone", "shown", "true");
+    EXPECT_EQ(log.TakeErrors("[CP] Interstitial event received, but the controller is not set!"), 1);
+    EXPECT_EQ(log.TakeErrors("[CP] Rewarded event received, but the controller is not set!"), 1);
+    EXPECT_EQ(log.TakeErrors("[CP] Banner event received, but the controller is not set!"), 1);
+    for (const AdUnit unit : {AdUnit::Interstitial, AdUnit::Rewarded, AdUnit::Banner})
+        service().GetAdUnitController(unit).Initialize();
 }
 
 std::string Game(const base::Shared<IAd>& icon) {

@@ -20,9 +20,10 @@ const AdVariantReference PLACEMENT("Bonus");
 
 class GameServicesTest : public test::ServicesTest {
 protected:
-    /// `remote` is the inside of a YAML map.
+    /// `remote` is the inside of a YAML map. The banners are mediation's, which the sandbox gives to cross-promotion.
     void Launch(std::string_view remote = "") {
-        StartServices(fmt::format("{{consent: accept, remote: {{{}}}}}", remote));
+        StartServices(fmt::format("{{consent: accept, remote: {{WnelBannerInterval: '0'{}{}}}}}",
+                                  remote.empty() ? "" : ", ", remote));
         AddManager();
     }
 
@@ -101,7 +102,7 @@ TEST_F(GameServicesTest, AnAnswerMayAskForTheNextVideo) {
 TEST_F(GameServicesTest, StartsAlsoWhenTheServicesWaitForTheRemoteValues) {
     StartServices();
     Tessel::ConfigTools::ApplyPatch(R"({"servicesFacade": {"waitForRemoteConfig": true}})", true);
-    Relaunch("{consent: accept, remoteConfig: {fetch: {delay: 1}}, remote: {speed: '2'}}");
+    Relaunch("{consent: accept, remoteConfig: {fetch: {delay: 1}}, remote: {speed: '2', WnelBannerInterval: '0'}}");
     AddManager();
     EXPECT_EQ(FirstLoads(), 1);
     EXPECT_EQ(RemoteConfigManager::GetParameter("speed", 1).value, 2);

@@ -6,6 +6,7 @@
 #include "device/clipboard.h"
 #include "device/files.h"
 #include "device/folders.h"
+#include "device/journal.h"
 #include "device/links.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/render/camera.h"
@@ -146,6 +147,27 @@ void Copy(Session&, Arguments arguments) {
     throw base::Error("no visible label contains \"{}\"", prefix);
 }
 
+/// Waits until the journal holds COUNT calls to SERVICE of CALL, those whose arguments contain TEXT when it is given,
+/// and fails when that takes longer than SECONDS or when there are more. COUNT+ allows more.
+void Journalled(Session& session, Arguments arguments) {
+    const std::string& service = arguments[0];
+    const std::string& call = arguments[1];
+    const bool allowsMore = arguments[2].ends_with('+');
+    const auto expected =
+        base::Parse<size_t>(std::string_view(arguments[2]).substr(0, arguments[2].size() - allowsMore));
+    const std::string text = arguments.size() > 4 ? std::string(Unquoted(arguments[4])) : "";
+    const auto count = [&] {
+        return static_cast<size_t>(
+            std::ranges::count_if(device::Journal::Calls(service, call),
+                                  [&](const base::Json& args) { return args.dump().find(text) != std::string::npos; }));
+    };
+    session.RunUntil([&] { return count() >= expected; }, Seconds(arguments[3]));
+    if (const size_t found = count(); found < expected || (found > expected && !allowsMore)) {
+        throw base::Error("the journal holds {} calls {}.{}{}, not {}", found, service, call,
+                          text.empty() ? "" : " with \"" + text + "\"", arguments[2]);
+    }
+}
+
 void PrintLabels(Session&, Arguments) {
     for (const auto& label : engine::UiDriver::VisibleLabels()) {
         fmt::print("{}: {}\n", label->object().path(), label->plainText());
@@ -234,6 +256,7 @@ constexpr Command COMMANDS[] = {
     {"never", "\"TEXT\" SECONDS", Never},
     {"link", "[\"URL\"]", OpenLink},
     {"copy", "\"TEXT\" [FILE]", Copy},
+    {"journal", "SERVICE CALL COUNT[+] SECONDS [\"TEXT\"]", Journalled},
     {"labels", "", PrintLabels},
     {"screenshot", "FILE", Screenshot},
     {"overview", "SPAN FILE [HIDE]...", Overview},

@@ -4,8 +4,12 @@
 
 #include "base/json.h"
 #include "base/random.h"
+#include "base/reflection/record_json.h"
 #include "base/text/strings.h"
+#include "crosspromo/ads/android_callback_handler.h"
 #include "crosspromo/cross_promo_service.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/document/ui_document.h"
 #include "sdk/cross_promo_native.h"
 #include "service_layer/core/core.h"
 #include "service_layer/core/exceptions.h"
@@ -15,7 +19,6 @@
 namespace Tessel::CrossPromo {
 namespace {
 
-constexpr const char* PREAMBLE = "[MoreGamesController] ";
 constexpr int CLICK_TARGET_PRIORITY = 100;
 constexpr uint32_t PAGE_VERSION = 1;
 
@@ -38,7 +41,29 @@ std::optional<bool> ParseBool(const std::string& data) {
     return std::nullopt;
 }
 
+/// The record in `data`; nothing, after logging, when it is not one.
+template <class Record>
+std::optional<Record> ReadCallbackData(const std::string& data) {
+    try {
+        const base::Json json = base::Json::parse(data);
+        if (!json.is_object()) throw base::FormatError("The callback data is no JSON object.");
+        return base::FromJson<Record>(json);
+    } catch (const std::exception&) {
+        Log::ErrorFormat("{0} error deserializing callback data {1}", MoreGamesController::LogPreamble, data);
+        return std::nullopt;
+    }
+}
+
 }  // namespace
+
+void MoreGamesClickCallbackData::Describe(base::TypeBuilder<MoreGamesClickCallbackData>& type) {
+    type.Field("type", &MoreGamesClickCallbackData::type).Field("platformId", &MoreGamesClickCallbackData::platformId);
+}
+
+void MoreGamesImpressionCallbackData::Describe(base::TypeBuilder<MoreGamesImpressionCallbackData>& type) {
+    type.Field("type", &MoreGamesImpressionCallbackData::type)
+        .Field("platformIds", &MoreGamesImpressionCallbackData::platformIds);
+}
 
 // MoreGames
 
@@ -76,17 +101,21 @@ void MoreGamesController::Deinitialize() {
     if (controller.get() == this) controller = nullptr;
 }
 
-void MoreGamesController::SetMoreGamesData(const std::string& contentUrl,
-                                           const std::vector<std::pair<std::string, DisplayedAdInfo>>& adInfos) {
+void MoreGamesController::SetMoreGamesData(
+    const std::string& contentUrl, const std::optional<std::vector<std::pair<std::string, DisplayedAdInfo>>>& adInfos) {
+    if (!adInfos) {
+        Log::ErrorFormat("{0} Null click dictionary received ", LogPreamble);
+        return;
+    }
     if (contentUrl.empty()) {
-        Log::ErrorFormat("{0} empty content url !", PREAMBLE);
+        Log::ErrorFormat("{0} empty content url !", LogPreamble);
         return;
     }
     // The page is fetched, and opened from the network until then, over https alone.
     const std::string url = Https(contentUrl);
     hostHtmlLocalPath = url;
     _contentUrl = url;
-    _adInfos = adInfos;
+    _adInfos = *adInfos;
     const auto assets = Core::GetService<Assets::IAssetsService>();
     if (!assets) return;
     const base::Ref<MoreGamesController> self = this;
@@ -95,10 +124,10 @@ void MoreGamesController::SetMoreGamesData(const std::string& contentUrl,
         // A later delivery has its own download.
         if (!self || self->_contentUrl != url) return;
         self->hostHtmlLocalPath = request.DestinationPath();
-        Log::InfoFormat("{0} successfully downloaded html {1}", PREAMBLE, self->hostHtmlLocalPath);
+        Log::InfoFormat("{0} successfully downloaded html {1}", LogPreamble, self->hostHtmlLocalPath);
     };
     callbacks.failed = [url](const Assets::IAssetFileDownloadRequest& request) {
-        Log::ErrorFormat("{0} Could not download asset {1} with error {2} status code {3}", PREAMBLE, url,
+        Log::ErrorFormat("{0} Could not download asset {1} with error {2} status code {3}", LogPreamble, url,
                          request.Error(), request.StatusCode());
     };
     assets->DownloadTemporaryResource(url, PAGE_VERSION, std::move(callbacks));
@@ -109,7 +138,7 @@ base::Shared<IAd> MoreGamesController::GetAdForPlacement(const std::string& /*pl
         Log::InfoFormat(
             "{0} hostHtmlLocalPath is null, MoreGames is not available, this can happen if MoreGames  queue failed "
             "to download, or if MoreGames are disabled in the waterfall source (check if UseMoreGames is true)",
-            PREAMBLE);
+            LogPreamble);
         return nullptr;
     }
     if (_currentAd && !_currentAd->isDestroyed()) return _currentAd;
@@ -133,30 +162,30 @@ void MoreGamesController::ShowMoreGames() {
         Log::WarningFormat(
             "{0} The More Games ad is already being displayed. Calling {1} method while it is displayed won't do "
             "anything.",
-            PREAMBLE, "ShowMoreGames");
+            LogPreamble, "ShowMoreGames");
         return;
     }
     if (!_currentAd) {
-        Log::ErrorFormat("{0} currentAd==null", PREAMBLE);
+        Log::ErrorFormat("{0} currentAd==null", LogPreamble);
         return;
     }
     if (hostHtmlLocalPath.empty()) {
-        Log::ErrorFormat("{0} Asset not downloaded, aborting", PREAMBLE);
+        Log::ErrorFormat("{0} Asset not downloaded, aborting", LogPreamble);
         return;
     }
     _isDisplaying = true;
     base::Json replacements = base::Json::object();
     replacements["$whitelist_0$"] = CheckLocalFilter();
     const std::string json = replacements.dump();
-    Log::InfoFormat("{0} Opening MoreGames, about to Call native, path={1}", PREAMBLE, hostHtmlLocalPath);
-    Log::InfoFormat("{0} Transfer content {1}", PREAMBLE, json);
+    Log::InfoFormat("{0} Opening MoreGames, about to Call native, path={1}", LogPreamble, hostHtmlLocalPath);
+    Log::InfoFormat("{0} Transfer content {1}", LogPreamble, json);
     const auto native = sdk::Find<sdk::ICrossPromoNative>();
     if (!native) {
         Log::ErrorFormat("[CP] The native cross-promotion layer is missing; {0} is not called.", "ShowMoreGames");
         return;
     }
     native->CallStatic(NATIVE_CLASS, "ShowMoreGames", {_currentAd->uid(), hostHtmlLocalPath, json});
-    native->SetAdEventListener(NATIVE_CLASS, &MoreGamesController::HandleAdEvent);
+    native->SetAdEventListener(NATIVE_CLASS, AndroidCallbackHandler::Make(&MoreGamesController::HandleAdEvent));
 }
 
 void MoreGamesController::HandleAdEvent(const std::string& adId, const std::string& eventId, const std::string& data) {
@@ -164,7 +193,7 @@ void MoreGamesController::HandleAdEvent(const std::string& adId, const std::stri
 }
 
 void MoreGamesController::OnEvent(const std::string& adId, const std::string& eventId, const std::string& data) {
-    Log::InfoFormat("{0} More Games callback eventId:{1} data:{2}  adId:{3} ", PREAMBLE, eventId, data, adId);
+    Log::InfoFormat("{0} More Games callback eventId:{1} data:{2}  adId:{3} ", LogPreamble, eventId, data, adId);
     if (eventId == "click") return OnClick(data);
     if (eventId == "hidden") return OnHidden();
     if (eventId == "impression") return OnImpression(data);
@@ -178,7 +207,7 @@ void MoreGamesController::OnEvent(const std::string& adId, const std::string& ev
 }
 
 void MoreGamesController::OnShown(bool success) {
-    Log::InfoFormat("{0} Shown with result of  {1}", PREAMBLE, success ? "True" : "False");
+    Log::InfoFormat("{0} Shown with result of  {1}", LogPreamble, success ? "True" : "False");
     // The page object may be gone already; the display state follows the page all the same.
     const base::Shared<MoreGames> ad = _currentAd;
     if (success) {
@@ -191,7 +220,7 @@ void MoreGamesController::OnShown(bool success) {
 
 void MoreGamesController::OnHidden() {
     _isDisplaying = false;
-    Log::InfoFormat("{0} OnHidden isTemporaryHide= {1}", PREAMBLE, "False");
+    Log::InfoFormat("{0} OnHidden isTemporaryHide= {1}", LogPreamble, "False");
     const base::Shared<MoreGames> ad = std::exchange(_currentAd, nullptr);
     if (!ad) return;
     ad->InvokeHidden();
@@ -199,13 +228,10 @@ void MoreGamesController::OnHidden() {
 }
 
 void MoreGamesController::OnClick(const std::string& data) {
-    Log::InfoFormat("{0} click {1} ", PREAMBLE, data);
-    const base::Json record = base::Json::parse(data, nullptr, false);
-    if (!record.is_object() || !record.contains("platformId") || !record["platformId"].is_string()) {
-        Log::ErrorFormat("{0} error deserializing callback data {1}", PREAMBLE, data);
-        return;
-    }
-    StartOnHost(HandleClick(record["platformId"].get<std::string>()));
+    Log::InfoFormat("{0} click {1} ", LogPreamble, data);
+    const auto record = ReadCallbackData<MoreGamesClickCallbackData>(data);
+    if (!record) return;
+    StartOnHost(HandleClick(record->platformId));
     if (const base::Shared<MoreGames> ad = _currentAd) ad->InvokeClick();
 }
 
@@ -219,47 +245,35 @@ base::Routine MoreGamesController::HandleClick(std::string productId) {
     try {
         const DisplayedAdInfo* entry = Find(productId);
         if (!entry) {
-            Log::ErrorFormat("{0} Could not find analytics or click target for {1}", PREAMBLE, productId);
+            Log::ErrorFormat("{0} Could not find analytics or click target for {1}", LogPreamble, productId);
             co_return;
         }
-        Log::InfoFormat("{0} will await HandleClick {1}", PREAMBLE, productId);
+        Log::InfoFormat("{0} will await HandleClick {1}", LogPreamble, productId);
         const bool opened = co_await _clickTarget->ExecuteClick(AdUnit::MoreGames, *entry);
         // The data may have changed during the wait: only the flag goes back, into the entry as it is now.
         if (!self || !opened) co_return;
         if (DisplayedAdInfo* current = Find(productId)) current->alreadyClicked = true;
     } catch (const std::exception& error) {
-        Log::ErrorFormat("{0} {1}: {2} while handling the click on {3}", PREAMBLE, typeid(error).name(), error.what(),
-                         productId);
+        Log::ErrorFormat("{0} {1}: {2} while handling the click on {3}", LogPreamble, typeid(error).name(),
+                         error.what(), productId);
     }
 }
 
 void MoreGamesController::OnImpression(const std::string& data) {
-    Log::InfoFormat("{0} impression {1} ", PREAMBLE, data);
-    const base::Json record = base::Json::parse(data, nullptr, false);
-    if (!record.is_object() || !record.contains("platformIds") || !record["platformIds"].is_array()) {
-        Log::ErrorFormat("{0} error deserializing callback data {1}", PREAMBLE, data);
-        return;
-    }
-    std::vector<std::string> ids;
-    for (const base::Json& id : record["platformIds"]) {
-        if (!id.is_string()) {
-            Log::ErrorFormat("{0} error deserializing callback data {1}", PREAMBLE, data);
-            return;
-        }
-        ids.push_back(id.get<std::string>());
-    }
-    HandleImpression(ids);
+    Log::InfoFormat("{0} impression {1} ", LogPreamble, data);
+    if (const auto record = ReadCallbackData<MoreGamesImpressionCallbackData>(data))
+        HandleImpression(record->platformIds);
 }
 
 void MoreGamesController::HandleImpression(const std::vector<std::string>& ids) {
-    Log::InfoFormat("{0} impression data count = {1} first item {2}", PREAMBLE, ids.size(),
+    Log::InfoFormat("{0} impression data count = {1} first item {2}", LogPreamble, ids.size(),
                     ids.empty() ? std::string() : ids.front());
     const auto service = Core::GetService<CrossPromoService>();
     for (const std::string& id : ids) {
         try {
             DisplayedAdInfo* entry = Find(id);
             if (!entry) {
-                Log::ErrorFormat("{0} could not find analytics data for {1}", PREAMBLE, id);
+                Log::ErrorFormat("{0} could not find analytics data for {1}", LogPreamble, id);
                 continue;
             }
             if (entry->alreadyImpressed) continue;
@@ -267,10 +281,26 @@ void MoreGamesController::HandleImpression(const std::vector<std::string>& ids) 
             service->ExecuteImpression(AdUnit::MoreGames, *entry, true);
             entry->alreadyImpressed = true;
         } catch (const std::exception& error) {
-            Log::ErrorFormat("{0} {1}: {2} while handling the impression of {3}", PREAMBLE, typeid(error).name(),
+            Log::ErrorFormat("{0} {1}: {2} while handling the impression of {3}", LogPreamble, typeid(error).name(),
                              error.what(), id);
         }
     }
+}
+
+// FullScreenHideMoreGamesMock
+
+void FullScreenHideMoreGamesMock::Describe(base::TypeBuilder<FullScreenHideMoreGamesMock>& /*type*/) {}
+
+void FullScreenHideMoreGamesMock::OnCreate() {
+    object().MarkPersistent();
+    const auto document = GetComponent<engine::UiDocument>();
+    if (!document) throw base::Error("The More Games panel needs a UiDocument");
+    const auto buttons = document->root().QueryClass("button");
+    if (buttons.empty()) throw base::Error("The More Games panel's document has no element of class \"button\"");
+    buttons.front()->AddClickHandler(this, 0, [this](engine::Element&, int) {
+        Clicked.Raise();
+        object().Destroy();
+    });
 }
 
 }  // namespace Tessel::CrossPromo

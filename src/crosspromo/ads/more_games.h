@@ -6,8 +6,25 @@
 
 #include "crosspromo/interfaces.h"
 #include "crosspromo/tracking/impression_and_click.h"
+#include "engine/scene/component.h"
 
 namespace Tessel::CrossPromo {
+
+/// What the page sends with a click.
+struct MoreGamesClickCallbackData {
+    static void Describe(base::TypeBuilder<MoreGamesClickCallbackData>& type);
+
+    std::string type;
+    std::string platformId;  ///< The promoted bundle id.
+};
+
+/// What the page sends with the games that it shows.
+struct MoreGamesImpressionCallbackData {
+    static void Describe(base::TypeBuilder<MoreGamesImpressionCallbackData>& type);
+
+    std::string type;
+    std::vector<std::string> platformIds;  ///< Promoted bundle ids.
+};
 
 /// The More Games page as an ad: a full-screen page of several of our games, shown by the native web view.
 class MoreGames : public base::Object, public IAd, public IAdInteractions {
@@ -40,6 +57,10 @@ private:
 class MoreGamesController : public base::Object, public IAdUnitController, public IMoreGamesController {
 public:
     static constexpr const char* NATIVE_CLASS = "com.stavin.crosspromotion.WebViewMoreGames";
+    /// What begins each line of its log.
+    static constexpr const char* LogPreamble = "[MoreGamesController] ";
+    /// The document of `FullScreenHideMoreGamesMock`.
+    static constexpr const char* FULL_SCREEN_MOCK_DOCUMENT = "documents/more_games_mock";
 
     bool IsAvailable() const override { return !hostHtmlLocalPath.empty(); }
     void Initialize() override;
@@ -49,7 +70,7 @@ public:
     bool IsAdAvailableForPlacement(const std::string& /*placement*/) override { return IsAvailable(); }
     void AdvanceQueue(const std::string& /*placement*/) override {}
     void SetMoreGamesData(const std::string& contentUrl,
-                          const std::vector<std::pair<std::string, DisplayedAdInfo>>& adInfos) override;
+                          const std::optional<std::vector<std::pair<std::string, DisplayedAdInfo>>>& adInfos) override;
 
     void ShowMoreGames();
     /// The native entry. Dropped while no controller runs.
@@ -86,6 +107,19 @@ private:
     std::unique_ptr<ClickTargetUsingV3Waterfall> _clickTarget;
     base::Shared<MoreGames> _currentAd;
     bool _isDisplaying = false;
+};
+
+/// A full-screen panel that takes the page's place inside an editor, which has no native layer: it stays across
+/// scenes, and the first element of class "button" in its document raises `Clicked` and removes it. Nothing on the
+/// device makes one.
+class FullScreenHideMoreGamesMock : public engine::Component {
+public:
+    static void Describe(base::TypeBuilder<FullScreenHideMoreGamesMock>& type);
+
+    base::Event<> Clicked;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace Tessel::CrossPromo

@@ -65,9 +65,7 @@ void WebViewAdState::CallNative(std::string_view method, std::vector<std::string
 }
 
 void WebViewAdState::LogShow(const std::string& replacements) const {
-    std::string kindName = _kind.name;
-    Log::Info("[CP] Show " + kindName + " with id " + _identifier + ".\nHost asset " + _localHostAssetUrl +
-              "\nContents:" + replacements);
+    Log::Info(_kind.showLog + _identifier + ".\nHost asset " + _localHostAssetUrl + "\nContents:" + replacements);
 }
 
 void WebViewAdState::Impress() {
@@ -96,7 +94,8 @@ void Interstitial::Show() {
     LogShow(replacements);
     CallNative(_kind.showMethod, {_identifier, _localHostAssetUrl, replacements});
     if (const auto native = sdk::Find<sdk::ICrossPromoNative>()) {
-        native->SetAdEventListener(_kind.javaClass, WebViewEventRoute(AdUnit::Interstitial));
+        native->SetAdEventListener(_kind.javaClass,
+                                   AndroidCallbackHandler::Make(&InterstitialController::HandleAdEvent));
     }
 }
 
@@ -127,7 +126,7 @@ void Rewarded::Show() {
     LogShow(replacements);
     CallNative(_kind.showMethod, {_identifier, _localHostAssetUrl, replacements});
     if (const auto native = sdk::Find<sdk::ICrossPromoNative>()) {
-        native->SetAdEventListener(_kind.javaClass, WebViewEventRoute(AdUnit::Rewarded));
+        native->SetAdEventListener(_kind.javaClass, AndroidCallbackHandler::Make(&RewardedController::HandleAdEvent));
     }
 }
 
@@ -158,6 +157,7 @@ void Banner::Show() {
     if (!CheckUsable()) return;
     const std::string replacements = ReplacementsJson(false, false);
     LogShow(replacements);
+    if (!callbackHandler) callbackHandler = AndroidCallbackHandler::Make(&BannerController::HandleAdEvent);
     BannerController::EnsureListener();
     CallNative(_kind.showMethod, {_identifier, _localHostAssetUrl, replacements});
 }

@@ -3,24 +3,54 @@
 #include <memory>
 #include <string>
 
+#include "crosspromo/ads/android_callback_handler.h"
 #include "crosspromo/interfaces.h"
 
 namespace Tessel::CrossPromo {
 
-/// Which native class shows an ad, and how its log names it.
+/// Which native class shows an ad, and what its log says.
 struct WebViewKind {
     AdUnit unit;
     const char* javaClass;
     const char* showMethod;
-    const char* name;  ///< "interstitial", "rewarded", "banner".
+    const char* showLog;
+    const char* noController;
+    /// Between an unknown event's name and the ad's identifier.
+    const char* unrecognizedFor;
+    /// For an event that names no ad of the controller; a banner's name the identifier as "{0}".
+    const char* executedMissing;
+    const char* clickedMissing;
+    const char* hiddenMissing;
 };
 
-inline constexpr WebViewKind INTERSTITIAL_KIND{AdUnit::Interstitial, "com.stavin.crosspromotion.WebViewInterstitial",
-                                               "ShowInterstitial", "interstitial"};
-inline constexpr WebViewKind REWARDED_KIND{AdUnit::Rewarded, "com.stavin.crosspromotion.WebViewRewarded",
-                                           "ShowRewarded", "rewarded"};
-inline constexpr WebViewKind BANNER_KIND{AdUnit::Banner, "com.stavin.crosspromotion.WebViewBanner", "ShowBanner",
-                                         "banner"};
+inline constexpr WebViewKind INTERSTITIAL_KIND{
+    AdUnit::Interstitial,
+    "com.stavin.crosspromotion.WebViewInterstitial",
+    "ShowInterstitial",
+    "[CP] Show interstitial with id ",
+    "[CP] Interstitial event received, but the controller is not set!",
+    " for interstitial with id ",
+    "Received an 'executed' event for interstitial which is no longer available.",
+    "Received a 'clicked' event for interstitial which is no longer available.",
+    "Received a 'hidden' event for interstitial which is no longer available."};
+inline constexpr WebViewKind REWARDED_KIND{AdUnit::Rewarded,
+                                           "com.stavin.crosspromotion.WebViewRewarded",
+                                           "ShowRewarded",
+                                           "[CP] Show rewarded with id ",
+                                           "[CP] Rewarded event received, but the controller is not set!",
+                                           " for rewarded with id ",
+                                           "Received an 'executed' event for rewarded which is no longer available.",
+                                           "Received a 'clicked' event for rewarded which is no longer available.",
+                                           "Received a 'hidden' event for rewarded which is no longer available."};
+inline constexpr WebViewKind BANNER_KIND{AdUnit::Banner,
+                                         "com.stavin.crosspromotion.WebViewBanner",
+                                         "ShowBanner",
+                                         "[CP] Show banner with id ",
+                                         "[CP] Banner event received, but the controller is not set!",
+                                         " for banner with id ",
+                                         "[CP] Couldn't match banner on shown event! Id: {0}",
+                                         "[CP] Couldn't match banner on click event! Id: {0}",
+                                         nullptr};
 
 /// What every web-view ad holds and does: a downloaded host page and creative, shown by the native layer.
 class WebViewAdState : public IAdInteractions {
@@ -111,6 +141,9 @@ public:
     void OnExecuted(bool success);
     /// Another banner was shown over this one.
     void MarkOverridden() { _isDestroyed = true; }
+
+    /// The native banner class's listener, made at the first show and kept for the process.
+    static inline std::shared_ptr<AndroidCallbackHandler> callbackHandler;
 
 private:
     bool _isUnloaded = false;

@@ -31,22 +31,7 @@ const WebViewKind& KindOf() {
     if constexpr (std::same_as<Ad, Banner>) return BANNER_KIND;
 }
 
-std::string Capitalised(std::string_view name) {
-    std::string text(name);
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
 }  // namespace
-
-sdk::ICrossPromoNative::Listener WebViewEventRoute(AdUnit unit) {
-    switch (unit) {
-        case AdUnit::Interstitial: return &InterstitialController::HandleAdEvent;
-        case AdUnit::Rewarded: return &RewardedController::HandleAdEvent;
-        case AdUnit::Banner: return &BannerController::HandleAdEvent;
-        default: return nullptr;
-    }
-}
 
 template <class Ad>
 base::Shared<AdData> WebViewController<Ad>::NextReadyAd(const std::string& placement) {
@@ -77,14 +62,13 @@ base::Shared<IAd> WebViewController<Ad>::GetAdForPlacement(const std::string& pl
 }
 
 template <class Ad>
-base::Shared<Ad> WebViewController<Ad>::Find(const std::string& adId, std::string_view event) {
+base::Shared<Ad> WebViewController<Ad>::Find(const std::string& adId, const char* missing) {
     const auto found = _activeAds.find(adId);
     if (found != _activeAds.end()) return found->second;
-    const std::string kind = KindOf<Ad>().name;
     if constexpr (std::same_as<Ad, Banner>) {
-        Log::ErrorFormat("[CP] Couldn't match banner on " + std::string(event) + " event! Id: {0}", adId);
+        Log::ErrorFormat(missing, adId);
     } else {
-        Log::Warning("Received an '" + std::string(event) + "' event for " + kind + " which is no longer available.");
+        Log::Warning(missing);
     }
     return nullptr;
 }
@@ -93,7 +77,7 @@ template <class Ad>
 void WebViewController<Ad>::HandleAdEvent(const std::string& adId, const std::string& eventId,
                                           const std::string& data) {
     if (!controller) {
-        Log::Error("[CP] " + Capitalised(KindOf<Ad>().name) + " event received, but the controller is not set!");
+        Log::Error(KindOf<Ad>().noController);
         return;
     }
     controller->OnEvent(adId, eventId, data);
@@ -106,38 +90,61 @@ void WebViewController<Ad>::OnEvent(const std::string& adId, const std::string& 
     if (isBanner) {
         Log::InfoFormat("[CP] Native callback from banner ad. adId: {0}, eventId: {1}, data: {2}", adId, eventId, data);
     }
-    if (eventId == "shown") {
-        // Shown on the main thread, and exactly once per answer.
-        if (const auto ad = Find(adId, isBanner ? "shown" : "executed")) ad->OnExecuted(ParseFlag(data));
-    } else if (eventId == "click") {
-        if (const auto ad = Find(adId, isBanner ? "click" : "clicked")) ad->Click();
-    } else if (eventId == "hidden" || (isRewarded && eventId == "OnAdHidden")) {
-        if constexpr (isBanner) {
-            Log::InfoFormat("[CP] Banner with id {0} hidden.", adId);
-        } else if (const auto ad = Find(adId, "hidden")) {
-            if constexpr (isRewarded) {
-                ad->HideWithResult(ParseFlag(data));
-            } else {
-                ad->Hide();
-            }
-            _activeAds.erase(adId);
-        }
-    } else if (isBanner && eventId == "override") {
-        Log::Warning("[CP] You've shown another banner w/o properly destroying previous banner.");
-        if (const auto found = _activeAds.find(adId); found != _activeAds.end()) {
-            if constexpr (isBanner) found->second->MarkOverridden();
+    if (eventId == "shown") return OnAdExecuted(adId, ParseFlag(data));
+    if (eventId == "click") return OnAdClicked(adId);
+    if (eventId == "hidden" || (isRewarded && eventId == "OnAdHidden")) return OnAdHidden(adId, ParseFlag(data));
+    if constexpr (isBanner) {
+        if (eventId == "override") return OnAdOverriden(adId);
+        if (eventId == "unloaded") return OnBannerUnloaded(adId);
+    }
+    Log::Error("[CP] Unrecognized ad event " + eventId + KindOf<Ad>().unrecognizedFor + adId + " and data: " + data);
+}
+
+template <class Ad>
+void WebViewController<Ad>::OnAdExecuted(const std::string& adId, bool success) {
+    if (const auto ad = Find(adId, KindOf<Ad>().executedMissing)) ad->OnExecuted(success);
+}
+
+template <class Ad>
+void WebViewController<Ad>::OnAdClicked(const std::string& adId) {
+    if (const auto ad = Find(adId, KindOf<Ad>().clickedMissing)) ad->Click();
+}
+
+template <class Ad>
+void WebViewController<Ad>::OnAdHidden(const std::string& adId, bool reward) {
+    if constexpr (std::same_as<Ad, Banner>) {
+        // The banner's own `Hide` raises `Hidden`.
+        Log::InfoFormat("[CP] Banner with id {0} hidden.", adId);
+    } else if (const auto ad = Find(adId, KindOf<Ad>().hiddenMissing)) {
+        if constexpr (std::same_as<Ad, Rewarded>) {
+            ad->HideWithResult(reward);
         } else {
-            Log::WarningFormat("[CP] Couldn't match banner on overriden event! Id: {0}", adId);
+            ad->Hide();
         }
-    } else if (isBanner && eventId == "unloaded") {
-        if (_activeAds.erase(adId) > 0) {
-            Log::InfoFormat("[CP] Remove banner from banners. Id: {0}", adId);
-        } else {
-            Log::WarningFormat("[CP] Couldn't match banner on unload event! Id: {0}", adId);
-        }
+        _activeAds.erase(adId);
+    }
+}
+
+template <class Ad>
+void WebViewController<Ad>::OnAdOverriden(const std::string& adId)
+    requires std::same_as<Ad, Banner>
+{
+    Log::Warning("[CP] You've shown another banner w/o properly destroying previous banner.");
+    if (const auto found = _activeAds.find(adId); found != _activeAds.end()) {
+        found->second->MarkOverridden();
     } else {
-        Log::Error("[CP] Unrecognized ad event " + eventId + " for " + KindOf<Ad>().name + " with id " + adId +
-                   " and data: " + data);
+        Log::WarningFormat("[CP] Couldn't match banner on overriden event! Id: {0}", adId);
+    }
+}
+
+template <class Ad>
+void WebViewController<Ad>::OnBannerUnloaded(const std::string& adId)
+    requires std::same_as<Ad, Banner>
+{
+    if (_activeAds.erase(adId) > 0) {
+        Log::InfoFormat("[CP] Remove banner from banners. Id: {0}", adId);
+    } else {
+        Log::WarningFormat("[CP] Couldn't match banner on unload event! Id: {0}", adId);
     }
 }
 
@@ -168,7 +175,7 @@ void BannerController::EnsureListener() {
     if (_listenerTaker.get() != native.get()) {
         _listenerTaker = native;
         native->CallStatic(BANNER_KIND.javaClass, "Initialize", {});
-        native->SetAdEventListener(BANNER_KIND.javaClass, &BannerController::HandleAdEvent);
+        native->SetAdEventListener(BANNER_KIND.javaClass, Banner::callbackHandler);
     }
 }
 

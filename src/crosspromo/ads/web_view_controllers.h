@@ -11,9 +11,6 @@
 
 namespace Tessel::CrossPromo {
 
-/// The listener that hands the native events of a unit to its controller.
-sdk::ICrossPromoNative::Listener WebViewEventRoute(AdUnit unit);
-
 /// Hands out web-view ads and routes the native events, which name an ad by its identifier, to the ad. One mechanism
 /// for the three units; `Ad` tells them apart.
 template <class Ad>
@@ -34,12 +31,23 @@ public:
 
     static inline base::Ref<WebViewController> controller;
 
+    /// The native layer's answer to a show.
+    void OnAdExecuted(const std::string& adId, bool success);
+    void OnAdClicked(const std::string& adId);
+    /// `reward` is the rewarded video's alone.
+    void OnAdHidden(const std::string& adId, bool reward = false);
+    /// Another banner was shown over this one, which was not destroyed.
+    void OnAdOverriden(const std::string& adId)
+        requires std::same_as<Ad, Banner>;
+    void OnBannerUnloaded(const std::string& adId)
+        requires std::same_as<Ad, Banner>;
+
 protected:
     /// The placement's next ready ad, or null.
     base::Shared<AdData> NextReadyAd(const std::string& placement);
     void OnEvent(const std::string& adId, const std::string& eventId, const std::string& data);
-    /// The ad, or null after logging `missing`.
-    base::Shared<Ad> Find(const std::string& adId, std::string_view event);
+    /// The ad, or null after logging `missing`, which a banner's controller logs as an error naming the id.
+    base::Shared<Ad> Find(const std::string& adId, const char* missing);
 
     std::map<std::string, base::Shared<Ad>> _activeAds;
 };
@@ -62,7 +70,7 @@ public:
     void SetWaterfallsData(std::vector<WaterfallEntry> entries) override;
     /// 320 x 50 until set otherwise.
     static base::Vec2 GetSupportedBannerSize();
-    /// Gives the native banner class its listener, once.
+    /// Starts the native banner class and gives it `Banner::callbackHandler`, once for each native layer.
     static void EnsureListener();
 
     static inline base::Vec2 supportedBannerSize{0, 0};

@@ -1,6 +1,7 @@
 #include "crosspromo/tracking/impression_and_click.h"
 
 #include "base/json.h"
+#include "base/platform.h"
 #include "base/reflection/record_json.h"
 #include "base/reflection/type_builder.h"
 #include "base/text/url.h"
@@ -181,6 +182,11 @@ void AndroidStore::OpenStore(const DisplayedAdInfo& adInfo) {
 void AndroidStore::OpenStore(const std::string& bundleId, const std::string& vendorBundleId,
                              const std::string& utmSource) {
     Log::InfoFormat("[CP] opening using store details {0}", bundleId);
+    if (!base::Platform::isAndroid()) {
+        Log::WarningFormat("[CP] On Android platform native store would be opened. Not supported here. Platform: {0}",
+                           base::Platform::name());
+        return;
+    }
     const std::string link = GetStoreLink(bundleId, vendorBundleId, utmSource);
     sdk::Get<sdk::ICrossPromoNative>().CallStatic("com.stavin.crosspromotion.Store", "Open", {vendorBundleId, link});
 }

@@ -92,7 +92,8 @@ CrossPromoNativeStandIn::CrossPromoNativeStandIn(const SandboxSettings& settings
     sdk::Provide<ICrossPromoNative>(this);
 }
 
-void CrossPromoNativeStandIn::SetAdEventListener(std::string_view javaClass, Listener listener) {
+void CrossPromoNativeStandIn::SetAdEventListener(std::string_view javaClass,
+                                                 std::shared_ptr<sdk::IWebViewAdEventListener> listener) {
     Record("SetAdEventListener", {{"class", javaClass}});
     _listeners.insert_or_assign(std::string(javaClass), std::move(listener));
 }
@@ -222,7 +223,9 @@ void CrossPromoNativeStandIn::Raise(const std::string& javaClass, std::string ad
     const auto listener = _listeners.find(javaClass);
     if (listener == _listeners.end() || !listener->second) return;
     Record("event", {{"class", javaClass}, {"adId", adId}, {"event", eventId}, {"data", data}});
-    listener->second(adId, eventId, data);
+    // Held for the call: the listener may replace itself.
+    const auto current = listener->second;
+    current->OnAdEventReceived(adId, eventId, data);
 }
 
 }  // namespace sandbox

@@ -18,7 +18,8 @@ public:
     explicit CrossPromoNativeStandIn(const SandboxSettings& settings);
 
     void CallStatic(std::string_view javaClass, std::string_view method, std::vector<std::string> args) override;
-    void SetAdEventListener(std::string_view javaClass, Listener listener) override;
+    void SetAdEventListener(std::string_view javaClass,
+                            std::shared_ptr<sdk::IWebViewAdEventListener> listener) override;
 
     /// What is on screen, for tests and the playtest driver; null when nothing is.
     base::Ref<PromoView> card() const { return _card; }
@@ -32,7 +33,7 @@ private:
     void Raise(const std::string& javaClass, std::string adId, std::string eventId, std::string data) const;
 
     const CrossPromoSettings& _settings;
-    std::map<std::string, Listener, std::less<>> _listeners;
+    std::map<std::string, std::shared_ptr<sdk::IWebViewAdEventListener>, std::less<>> _listeners;
     std::string _shownBanner;  ///< The banner that is loaded, or empty.
     base::Ref<PromoView> _card;
     base::Ref<PromoView> _banner;

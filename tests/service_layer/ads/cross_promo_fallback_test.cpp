@@ -88,7 +88,10 @@ TEST_F(CrossPromoFallback, InterstitialsTakeTurns) {
 }
 
 TEST_F(CrossPromoFallback, VideosStandInUntilTheirCap) {
-    LaunchAndLoad("ads: {fill: false}, remote: {CpRewardedPossibleFirst: 'TRUE', WnelRewardedMaxNumber: 2}");
+    // Without an interval, no video of ours is made ready ahead: only a request that allows one loads it.
+    LaunchAndLoad(
+        "ads: {fill: false}, remote: {CpRewardedPossibleFirst: 'TRUE', WnelRewardedInterval: '0', "
+        "WnelRewardedMaxNumber: 2}");
     EXPECT_FALSE(ZEVOV::IsRewardedReady("Coins", false));
     for (const bool isEarned : {true, false}) {
         ASSERT_TRUE(ZEVOV::IsRewardedReady("Coins", true));
@@ -127,7 +130,7 @@ TEST_F(CrossPromoFallback, ABannerThatFailedIsNotUsedAgain) {
 }
 
 TEST_F(CrossPromoFallback, TheBannerMakesRoomForMoreGames) {
-    LaunchAndLoad();
+    LaunchAndLoad("remote: {WnelBannerInterval: '0'}");
     ZEVOV::ShowBanner();
     RunFor(0.2);
     ZEVOV::ShowMoreGames();

@@ -13,6 +13,8 @@ using MediatedAds = test::AdStackTest;
 
 /// Longer than a test ad and the wait for a late reward together.
 constexpr double WHOLE_AD_SECONDS = 6;
+/// The sandbox gives cross-promotion every banner turn; these tests are about mediation's.
+constexpr std::string_view MEDIATION_BANNERS = "remote: {WnelBannerInterval: '0'}";
 
 TEST_F(MediatedAds, EveryVideoEndsInExactlyOneOutcome) {
     const struct {
@@ -104,7 +106,7 @@ TEST_F(MediatedAds, AFailedVideoIsReportedOnlyWhenOnline) {
 }
 
 TEST_F(MediatedAds, TheBannerMakesRoomAndComesBack) {
-    LaunchAndLoad();
+    LaunchAndLoad(MEDIATION_BANNERS);
     ZEVOV::ShowBanner();
     RunFor(0.2);
     EXPECT_TRUE(IsOnScreen("TestBanner"));
@@ -117,7 +119,7 @@ TEST_F(MediatedAds, TheBannerMakesRoomAndComesBack) {
 
 TEST_F(MediatedAds, ASlowBannerObeysTheLastRequest) {
     for (const bool showsAgain : {false, true}) {
-        LaunchAndLoad("ads: {load: {delay: 1}}");
+        LaunchAndLoad(fmt::format("ads: {{load: {{delay: 1}}}}, {}", MEDIATION_BANNERS));
         ZEVOV::ShowBanner();
         ZEVOV::HideBanner();
         if (showsAgain) ZEVOV::ShowBanner();
