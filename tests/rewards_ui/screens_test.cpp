@@ -1,5 +1,6 @@
 #include "device/preferences.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/ui/input_field.h"
@@ -60,6 +61,23 @@ TEST_F(RewardsUiTest, TheMenuEntryOpensTheDashboardOnceSignedInAndItsTabsSwitch)
     RunFor(0.5);
     EXPECT_TRUE(UiDriver::Shows("MY PROFILE")) << "opened again, not left faded out by the last closing";
     EXPECT_TRUE(UiDriver::CanTap("RewardsDashboard/Panel/Box/Close"));
+}
+
+// Each picture of the mascot is drawn and read back from the GPU, so only the page that shows it has it drawn.
+TEST_F(RewardsUiTest, TheMascotIsDrawnOnlyWhileItsPageShows) {
+    RunFor(1);
+    const auto camera = Get<engine::Camera>("MascotStage/Eye");
+    EXPECT_FALSE(camera->enabled()) << "the menu";
+    SignInAs(UserJson(42));
+    ui.Tap(ENTRY);
+    RunFor(0.5);
+    EXPECT_FALSE(camera->enabled()) << "the QUESTS page";
+    ui.Tap("\"ME\"");
+    RunFor(0.2);
+    EXPECT_TRUE(camera->enabled());
+    ui.Tap("RewardsDashboard/Panel/Box/Close");
+    RunFor(0.5);
+    EXPECT_FALSE(camera->enabled()) << "closed";
 }
 
 TEST_F(RewardsUiTest, TheBalanceCountsUpAndTheMascotCheersOnlyWhenTheWholeNumberChanges) {

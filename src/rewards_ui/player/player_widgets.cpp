@@ -224,6 +224,7 @@ base::Color ColorUtil::GetBestTextContrast(base::Color colour) {
 
 void PigRenderCanera::Describe(base::TypeBuilder<PigRenderCanera>& type) {
     type.Field("cameraTarget", &PigRenderCanera::cameraTarget)
+        .Field("shownBy", &PigRenderCanera::shownBy)
         .Field("OnResolutionChanged", &PigRenderCanera::OnResolutionChanged)
         .Method("refresh", &PigRenderCanera::refresh);
 }
@@ -236,5 +237,10 @@ void PigRenderCanera::OnCreate() {
 }
 
 void PigRenderCanera::refresh() { _texture->Refresh(); }
+
+void PigRenderCanera::Tick() {
+    const base::Ref<engine::Camera> camera = cameraTarget ? cameraTarget : GetComponent<engine::Camera>();
+    if (camera && shownBy) camera->setEnabled(shownBy->activeInHierarchy());
+}
 
 }  // namespace TavraSDK::UI

@@ -127,10 +127,13 @@ public:
 
     /// The camera that draws into the texture; the one on this object when none is set.
     base::Ref<engine::Camera> cameraTarget;
+    /// What shows the picture: the camera draws only while it is in sight, as each picture is read back from the GPU.
+    base::Ref<engine::SceneObject> shownBy;
     engine::WiredEvent<base::Shared<engine::RenderTexture>> OnResolutionChanged;
 
 protected:
     void OnCreate() override;
+    void Tick() override;
 
 private:
     base::Ref<engine::ScreenRenderTexture> _texture;
