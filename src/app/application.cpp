@@ -2,6 +2,8 @@
 
 #include "app/build_info.h"
 #include "base/platform.h"
+#include "base/reflection/type_registry.h"
+#include "crosspromo/cross_promo_service.h"
 #include "crosspromo/crosspromo.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scene_loader.h"
@@ -19,6 +21,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view FIRST_SCENE = "scenes/main";
+constexpr std::string_view GAME_ALONE = "scenes/game_alone";
 constexpr int ICON_WIDTH = 128;
 
 device::DeviceOptions DeviceOptionsFor(const ApplicationOptions& options) {
@@ -36,13 +39,24 @@ engine::EngineOptions EngineOptionsFor(const ApplicationOptions& options) {
             .assetRoots = AssetRoots()};
 }
 
+/// The first scene with the changes of `GAME_ALONE` laid over it.
+engine::DataNode GameAloneScene() {
+    engine::DataNode scene = engine::Assets::LoadDocument(FIRST_SCENE);
+    const engine::DataNode& changes = engine::Assets::LoadDocument(GAME_ALONE);
+    scene.children.insert(scene.children.end(), changes.children.begin(), changes.children.end());
+    return scene;
+}
+
 }  // namespace
 
 Application::Application(const ApplicationOptions& options)
     : _device(DeviceOptionsFor(options)),
       _engine(EngineOptionsFor(options)),
       _sandbox(sandbox::SandboxSettings::Load(options.sandboxFile.value_or(""))) {
-    RegisterTypes();
+    if (!options.rewardsAndCrossPromo && base::TypeRegistry::Find(typeid(Tessel::CrossPromo::CrossPromoService))) {
+        throw base::Error("cross-promotion cannot be left out: an earlier application of this process registered it");
+    }
+    RegisterTypes(options.rewardsAndCrossPromo);
     HoleGame::ConnectToFrameworks();
     base::Platform::setDebug(options.isDebug);
     UIDebugScreen::isReachable = options.isDebug;
@@ -51,7 +65,11 @@ Application::Application(const ApplicationOptions& options)
             engine::Assets::Load<engine::Sprite>("sprites/app_icon")->Rasterise(ICON_WIDTH));
     }
     _engine.onFrameEnded.Add([this] { _device.EndFrame(); });
-    engine::SceneLoader::Load(FIRST_SCENE);
+    if (options.rewardsAndCrossPromo) {
+        engine::SceneLoader::Load(FIRST_SCENE);
+    } else {
+        engine::SceneLoader::Load(GameAloneScene());
+    }
 }
 
 // The scene goes first, while everything that its quit hooks use is still there.
@@ -60,10 +78,10 @@ Application::~Application() {
     base::Platform::setDebug(false);
 }
 
-void RegisterTypes() {
+void RegisterTypes(bool crossPromo) {
     engine::RegisterTypes();
     Tessel::RegisterTypes();
-    Tessel::CrossPromo::RegisterTypes();
+    if (crossPromo) Tessel::CrossPromo::RegisterTypes();
     QAL::RegisterTypes();
     QAL::RegisterGameplayTypes();
     HoleGame::RegisterTypes();

@@ -22,6 +22,9 @@ struct ApplicationOptions {
     std::string link;
     /// The developers' debug mode (`base::Platform::isDebug`): the cheats screen, and the services' tracing.
     bool isDebug = false;
+    /// False leaves the rewards client, its screens and cross-promotion out: the game alone, against which the
+    /// benchmark measures them. Types are registered for the whole process, so only its first application may.
+    bool rewardsAndCrossPromo = true;
 };
 
 /// The whole game: starts every layer from the bottom up, loads the first scene, and stops them in reverse. Its layers'
@@ -44,7 +47,8 @@ private:
     Tessel::ServiceLayer _services;
 };
 
-/// Enters the types of every layer into the registry.
-void RegisterTypes();
+/// Enters the types of every layer into the registry; cross-promotion's only with `crossPromo`, as its service starts
+/// wherever its type is known.
+void RegisterTypes(bool crossPromo = true);
 
 }  // namespace app

@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 
 #include "base/platform.h"
+#include "base/reflection/type_registry.h"
+#include "crosspromo/cross_promo_service.h"
+#include "engine/scene/scene.h"
+#include "rewards/tavra_sdk.h"
 #include "support/paths.h"
 
 namespace {
@@ -58,6 +62,26 @@ TEST(Application, RunsAsAnAndroidPhoneInDebugModeOnlyWhenAsked) {
         }
         EXPECT_FALSE(base::Platform::isDebug());
     }
+}
+
+// The benchmark's baseline: a fresh process, as cross-promotion's types stay registered for the process's life.
+TEST(Application, TheGameAloneLeavesOutTheRewardsClientItsScreensAndCrossPromotion) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto alone = [] {
+        const test::TempFolder folder;
+        {
+            const app::Application game({.dataFolder = folder.path(), .rewardsAndCrossPromo = false});
+            const engine::SceneObject& root = engine::Scene::root();
+            const bool leftOut = !root.Find("Services")->GetComponent<TavraSDK::TavraStarter>() &&
+                                 !root.Find("Screens/RewardsDashboard")->activeInHierarchy() &&
+                                 !root.Find("Screens/Menu/Panel/Rewards")->activeInHierarchy() &&
+                                 root.Find("Screens/Menu")->activeInHierarchy() &&
+                                 !base::TypeRegistry::Find(typeid(Tessel::CrossPromo::CrossPromoService));
+            std::fputs(leftOut ? "left out" : "still there", stderr);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(alone(), testing::ExitedWithCode(0), "left out$");
 }
 
 }  // namespace

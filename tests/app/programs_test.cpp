@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -77,9 +79,13 @@ TEST(BadStart, AReadOnlyDataFolderIsPlayedWithoutSaving) {
                                  std::filesystem::perm_options::add);
     const auto script = folder.Write("script", "until \"PRIVACY\" 10\ntap Accept\nwait 5\n");
     std::filesystem::permissions(script, std::filesystem::perms::others_read, std::filesystem::perm_options::add);
-    // Permissions do not bind the superuser, so it plays as nobody.
-    const std::string prefix =
-        fmt::format("{} {}", BOUNDED, geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups" : "");
+    // Permissions do not bind the superuser, so it plays as nobody, who must be able to read the game's assets.
+    const std::string asNobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups";
+    const std::string assets = (test::SourceFolder() / "assets/config/layers.yaml").string();
+    if (geteuid() == 0 && std::system(fmt::format("{} test -r '{}'", asNobody, assets).c_str()) != 0) {
+        GTEST_SKIP() << "run as root from a folder that nobody can read: " << assets;
+    }
+    const std::string prefix = fmt::format("{} {}", BOUNDED, geteuid() == 0 ? asNobody : "");
 
     const Outcome outcome =
         RunProgram("yumora-playtest", fmt::format("--data-dir '{}' {}", data.string(), script.string()), prefix);

@@ -66,6 +66,8 @@ TEST_F(Game, EveryAssetFileLoads) {
     std::string inScene;
     for (const std::string& path : GameAssets()) {
         SCOPED_TRACE(path);
+        // Laid over the first scene rather than built alone; tests/app makes the game of it.
+        if (path == "scenes/game_alone") continue;
         try {
             if (!engine::Assets::FindFile(path + ".yaml")) {
                 EXPECT_TRUE(engine::Assets::TryLoad(path));

@@ -64,6 +64,23 @@ TEST_F(RewardsUiTest, TheMenuEntryOpensTheDashboardOnceSignedInAndItsTabsSwitch)
     EXPECT_TRUE(UiDriver::CanTap("RewardsDashboard/Panel/Box/Close"));
 }
 
+// Each picture of the mascot is drawn and read back from the GPU, so only the page that shows it has it drawn.
+TEST_F(RewardsUiTest, TheMascotIsDrawnOnlyWhileItsPageShows) {
+    RunFor(1);
+    const auto camera = Get<engine::Camera>("MascotStage/Eye");
+    EXPECT_FALSE(camera->enabled()) << "the menu";
+    SignInAs(UserJson(42));
+    ui.Tap(ENTRY);
+    RunFor(0.5);
+    EXPECT_FALSE(camera->enabled()) << "the QUESTS page";
+    ui.Tap("\"ME\"");
+    RunFor(0.2);
+    EXPECT_TRUE(camera->enabled());
+    ui.Tap("RewardsDashboard/Panel/Box/Close");
+    RunFor(0.5);
+    EXPECT_FALSE(camera->enabled()) << "closed";
+}
+
 TEST_F(RewardsUiTest, TheBalanceCountsUpAndTheMascotCheersOnlyWhenTheWholeNumberChanges) {
     SignInAs(UserJson(99.6));
     ui.Tap(ENTRY);

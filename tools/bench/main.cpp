@@ -1,4 +1,5 @@
 // Measures the game's speed and memory, each figure beside its target. Run by scripts/bench on a release build.
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "holegame/levels/level.h"
 #include "holegame/levels/level_database.h"
 #include "holegame/serving/end_game_scene.h"
+#include "holegame/ui/ui_cross_promo_demo.h"
 #include "playtest/autoplay.h"
 #include "playtest/campaign.h"
 #include "playtest/session.h"
@@ -33,6 +35,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view MENU_TEXT = "DRAG TO PLAY";
 constexpr double MAX_MENU_SECONDS = 10;
+constexpr std::string_view REWARDS_ENTRY = "Menu/Panel/Rewards/Panel/Profile";
+constexpr std::string_view DASHBOARD_CLOSE = "RewardsDashboard/Panel/Box/Close";
+constexpr std::array<std::string_view, 5> DASHBOARD_TABS{"Quests", "Earn", "Player", "Rank", "Shop"};
+/// Until the rewards entry shows, or the dashboard after a press on it: the first sign-in may take this long.
+constexpr double MAX_DASHBOARD_SECONDS = 30;
+/// On a page before its frames are timed, as its lists are built and its pictures arrive.
+constexpr double SECONDS_TO_FILL_A_PAGE = 1;
+constexpr double SECONDS_PER_PAGE = 2;
+/// What the player sees of the dashboard at each of the openings that memory is measured after.
+constexpr double SECONDS_OF_AN_OPENING = 0.5;
+constexpr std::string_view PLAYING_VIDEO_TEXT = "Tap the video to open its store page";
+constexpr double MAX_DOWNLOAD_SECONDS = 30;
+constexpr double SECONDS_OF_VIDEO = 5;
+constexpr double SLOWEST_FRAME_MS = 33;
 /// Frames at the start of a round whose allocations are not counted.
 constexpr int WARM_UP_FRAMES = 60;
 constexpr double MENU_SECONDS = 0.5;
@@ -146,6 +162,46 @@ void NameAllocators(Session& session, int level) {
     }
 }
 
+void OpenDashboard(Session& session) {
+    if (!session.RunUntil([] { return engine::UiDriver::CanTap(REWARDS_ENTRY); }, MAX_DASHBOARD_SECONDS)) {
+        throw base::Error("the rewards entry does not show on the menu");
+    }
+    session.ui().Tap(REWARDS_ENTRY);
+    if (!session.RunUntil([] { return engine::UiDriver::CanTap(DASHBOARD_CLOSE); }, MAX_DASHBOARD_SECONDS)) {
+        throw base::Error("the rewards entry does not open the dashboard");
+    }
+}
+
+void CloseDashboard(Session& session) {
+    session.ui().Tap(DASHBOARD_CLOSE);
+    session.RunFor(SECONDS_OF_AN_OPENING);
+}
+
+/// Each page of the dashboard in turn, with its lists and pictures in place; the row gives the slowest.
+void MeasureDashboard(Session& session, int level) {
+    ResetTo(session, level);
+    OpenDashboard(session);
+    std::string_view slowestPage;
+    Spread slowest;
+    for (const std::string_view page : DASHBOARD_TABS) {
+        session.ui().Tap(fmt::format("RewardsDashboard/Panel/Box/Tabs/{}", page));
+        session.RunFor(SECONDS_TO_FILL_A_PAGE);
+        session.meter.emplace();
+        session.RunFor(SECONDS_PER_PAGE);
+        const playtest::FrameMeter meter = *std::exchange(session.meter, std::nullopt);
+        const Spread frames = Spread::Of(meter.wholeTimes());
+        const Spread undrawn = Spread::Of(meter.undrawnTimes());
+        fmt::print(
+            "The dashboard's {} page: median {:.2f} ms, p99 {:.2f} ms, slowest {:.2f} ms; without drawing, "
+            "median {:.2f} ms, p99 {:.2f} ms\n",
+            page, frames.median, frames.p99, frames.max, undrawn.median, undrawn.p99);
+        if (frames.median > slowest.median) std::tie(slowestPage, slowest) = std::pair(page, frames);
+    }
+    CloseDashboard(session);
+    Row(fmt::format("A frame with the dashboard open on its slowest page, {}", slowestPage),
+        fmt::format("median {:.2f} ms, p99 {:.2f} ms", slowest.median, slowest.p99), "median 10 ms, p99 16.7 ms");
+}
+
 void MeasureLayout(Session& session, int level) {
     std::vector<double> times;
     for (int run = 0; run < LAYOUT_RUNS; ++run) {
@@ -161,19 +217,51 @@ void MeasureLayout(Session& session, int level) {
     ResetTo(session, level);
 }
 
-void MeasureMemory(Session& session, int level, int rounds) {
+/// After each round, the dashboard opens and closes again, unless the game runs alone.
+void MeasureMemory(Session& session, int level, int rounds, bool withRewards) {
     const long peak = PeakMemory();
     for (int round = 0; round < rounds; ++round) {
         ResetTo(session, level);
         playtest::Autoplay(session, playtest::ALL_OBJECTS, SECONDS_PER_SHORT_ROUND);
+        if (!withRewards) continue;
+        ResetTo(session, level);
+        OpenDashboard(session);
+        session.RunFor(SECONDS_OF_AN_OPENING);
+        CloseDashboard(session);
     }
     ResetTo(session, level);
     const long after = CurrentMemory();
-    Row("Peak memory", fmt::format("{} (max RSS)", Mebibytes(peak)), "200 MB");
-    Row(fmt::format("Memory after {} more rounds", rounds),
+    Row(withRewards ? "Peak memory with all seven subsystems" : "Peak memory of the game alone",
+        fmt::format("{} (max RSS)", Mebibytes(peak)), "160 MB");
+    Row(withRewards ? fmt::format("Memory after {} more rounds and {} dashboard openings", rounds, rounds)
+                    : fmt::format("Memory after {} more rounds", rounds),
         fmt::format("{} ({:+.1f}% of the peak; max RSS now {})", Mebibytes(after), 100.0 * (after - peak) / peak,
                     Mebibytes(PeakMemory())),
         "within 5% of the peak");
+}
+
+/// From the first frame of a new player's game, the testers' scene of cross-promotion: the server is asked, the
+/// creatives are downloaded, and the embedded video plays.
+void MeasureCrossPromotion(const app::ApplicationOptions& options) {
+    Session session(options);
+    UICrossPromoDemo::Open();
+    session.meter.emplace();
+    if (!session.RunUntil([] { return engine::UiDriver::Shows(PLAYING_VIDEO_TEXT); }, MAX_DOWNLOAD_SECONDS)) {
+        throw base::Error("the cross-promotion video does not play");
+    }
+    const size_t downloading = session.meter->wholeTimes().size();
+    session.RunFor(SECONDS_OF_VIDEO);
+    const std::vector<double> times = std::exchange(session.meter, std::nullopt)->wholeTimes();
+    session.Quit();
+    const Spread frames = Spread::Of(times);
+    fmt::print("Cross-promotion's video: {} frames until it played, then {} while it played.\n", downloading,
+               times.size() - downloading);
+    Row("A frame while a creative downloads and a video plays",
+        fmt::format("slowest {:.1f} ms, p99 {:.2f} ms, median {:.2f} ms; {} of {} frames over {:.0f} ms", frames.max,
+                    frames.p99, frames.median,
+                    std::ranges::count_if(times, [](double ms) { return ms > SLOWEST_FRAME_MS; }), times.size(),
+                    SLOWEST_FRAME_MS),
+        "no frame over 33 ms");
 }
 
 struct PhysicsRun {
@@ -230,7 +318,7 @@ void MeasurePhysicsGrowth(Session& session, int level, const std::vector<float>&
 
 struct Options {
     app::ApplicationOptions app;
-    std::vector<std::string> stages{"round", "allocators", "layout", "memory", "physics"};
+    std::vector<std::string> stages{"round", "allocators", "layout", "dashboard", "memory", "physics"};
     int rounds = 200;
     /// The hole at the start of the level, as wide as its largest objects, and at its largest.
     std::vector<float> holeWidths{0.7f, 2.0f, 2.9f};
@@ -243,10 +331,12 @@ void Play(const Options& options) {
     playtest::PlayCampaign(session, std::max(LARGEST_LEVEL_INDEX - LevelDatabase::currentLevelIndex(), 0));
     const int level = LargestLevel();
     ResetTo(session, level);
+    const bool withRewards = options.app.rewardsAndCrossPromo;
     if (runs("round")) MeasureRound(session, level);
     if (runs("allocators")) NameAllocators(session, level);
     if (runs("layout")) MeasureLayout(session, level);
-    if (runs("memory")) MeasureMemory(session, level, options.rounds);
+    if (runs("dashboard") && withRewards) MeasureDashboard(session, level);
+    if (runs("memory")) MeasureMemory(session, level, options.rounds, withRewards);
     if (runs("physics")) MeasurePhysicsGrowth(session, level, options.holeWidths);
     session.Quit();
 }
@@ -258,7 +348,7 @@ void Start(const Options& options) {
         return Milliseconds(now - std::chrono::nanoseconds(options.startedAtNanoseconds));
     };
     const double inMain = sinceStart();
-    Session session(options.app);
+    Session session(options.app, 0);  // As in a real start, no frame waits for an answer.
     const double made = sinceStart();
     session.meter.emplace();  // Every frame is drawn, as in a window.
     if (!session.RunUntil([] { return engine::UiDriver::Shows(MENU_TEXT); }, MAX_MENU_SECONDS)) {
@@ -281,24 +371,36 @@ int main(int argc, char** argv) try {
     commandLine.require_subcommand(1);
     commandLine.add_option("--data-dir", options.app.dataFolder, "Saved data (default: a new folder)")
         ->option_text("DIR");
+    commandLine.add_option("--sandbox", options.app.sandboxFile, "Entries that override config/sandbox.yaml")
+        ->option_text("FILE");
+    bool gameAlone = false;
+    commandLine.add_flag("--game-alone", gameAlone, "Without the rewards client, its screens and cross-promotion");
     CLI::App* play = commandLine.add_subcommand("play", "Plays the largest level, and measures its frames and memory");
     play->add_option("--rounds", options.rounds, "Rounds after which memory is measured again")->option_text("N");
     play->add_option("--stages", options.stages, "What to measure (default: all)")
-        ->check(CLI::IsMember({"round", "allocators", "layout", "memory", "physics"}))
+        ->check(CLI::IsMember({"round", "allocators", "layout", "dashboard", "memory", "physics"}))
         ->option_text("STAGE ...");
     play->add_option("--hole-widths", options.holeWidths, "Hole widths of the physics comparison")->option_text("W");
     CLI::App* start = commandLine.add_subcommand("start", "Prints the time from the process start to the first menu");
     start->add_option("--since", options.startedAtNanoseconds, "When the process was started, in ns of the wall clock")
         ->required()
         ->option_text("NS");
+    CLI::App* promo = commandLine.add_subcommand("promo", "Times the frames while cross-promotion downloads and plays");
     CLI11_PARSE(commandLine, argc, argv);
+    options.app.rewardsAndCrossPromo = !gameAlone;
 
     const device::ScratchFolder scratch;
     if (options.app.dataFolder.empty()) options.app.dataFolder = scratch.path();
     options.app.screenSize = {540, 960};
     base::Random::Seed(1);
     base::WallClock::Fix(base::DateTime::UtcNow());
-    *start ? Start(options) : Play(options);
+    if (*start) {
+        Start(options);
+    } else if (*promo) {
+        MeasureCrossPromotion(options.app);
+    } else {
+        Play(options);
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     base::LogError("{}", error.what());

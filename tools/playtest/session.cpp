@@ -6,19 +6,20 @@
 namespace playtest {
 namespace {
 
-constexpr double NETWORK_PATIENCE = 1;  ///< Real seconds, in one frame.
-
 void ExpectNoException() {
     if (base::ReportedExceptionCount() > 0) throw base::Error("an exception reached the frame loop");
 }
 
 }  // namespace
 
-Session::Session(const app::ApplicationOptions& options) : _application(options) { Step(); }
+Session::Session(const app::ApplicationOptions& options, double networkPatience)
+    : _networkPatience(networkPatience), _application(options) {
+    Step();
+}
 
 void Session::Step() {
     // Simulated time waits for the real network, so that a run does not depend on the speed of the machine.
-    device::Http::WaitUntilIdle(NETWORK_PATIENCE);
+    if (_networkPatience > 0) device::Http::WaitUntilIdle(_networkPatience);
     base::WallClock::Advance(base::TimeSpan::FromSeconds(FRAME_SECONDS));
     if (beforeFrame) beforeFrame();
     const auto step = [this] { engine().Step(FRAME_SECONDS); };

@@ -13,7 +13,9 @@ constexpr double FRAME_SECONDS = 1.0 / 60;
 /// The real application without a window, on a simulated clock.
 class Session {
 public:
-    explicit Session(const app::ApplicationOptions& options);
+    /// `networkPatience`: real seconds that a frame waits for the answers on the wire, so that simulated time keeps in
+    /// step with the network; 0 runs the frames as a real game does.
+    explicit Session(const app::ApplicationOptions& options, double networkPatience = 1);
 
     /// Runs one frame. Throws when an exception has reached the frame loop.
     void Step();
@@ -34,6 +36,7 @@ public:
     std::function<void()> afterFrame;
 
 private:
+    double _networkPatience;
     std::optional<app::Application> _application;
     engine::UiDriver _ui{[this] { Step(); }, FRAME_SECONDS};
 };

@@ -187,9 +187,11 @@ private:
 
 }  // namespace
 
-void SceneLoader::Load(std::string_view path) {
+void SceneLoader::Load(std::string_view path) { Load(Assets::LoadDocument(path)); }
+
+void SceneLoader::Load(const DataNode& scene) {
     TreeBuilder builder(TreeBuilder::Purpose::NewScene, "");
-    builder.Build(Assets::LoadDocument(path));
+    builder.Build(scene);
     Scene::Unload();
     onWillLoad.Raise();
     Scene::AdoptChildren(builder.Release());

@@ -13,6 +13,7 @@ class SceneLoader {
 public:
     /// Replaces everything that is not persistent by the scene at `path`. Creation hooks run in the file's order.
     static void Load(std::string_view path);
+    static void Load(const DataNode& scene);
     /// Adds the objects of a scene document to what is there. Its references may name objects that exist already.
     static void Add(const DataNode& scene);
     /// Builds the one object of a document outside the scene, as a template.

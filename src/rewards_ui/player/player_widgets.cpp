@@ -227,11 +227,14 @@ base::Color ColorUtil::GetBestTextContrast(base::Color colour) {
 
 void PigRenderCanera::Describe(base::TypeBuilder<PigRenderCanera>& type) {
     type.Field("cameraTarget", &PigRenderCanera::cameraTarget)
+        .Field("shownBy", &PigRenderCanera::shownBy)
         .Field("OnResolutionChanged", &PigRenderCanera::OnResolutionChanged)
         .Method("refresh", &PigRenderCanera::refresh);
 }
 
 void PigRenderCanera::Tick() {
+    const base::Ref<engine::Camera> camera = cameraTarget ? cameraTarget : GetComponent<engine::Camera>();
+    if (camera && shownBy) camera->setEnabled(shownBy->activeInHierarchy());
     const base::Vec2i size = engine::Screen::size();
     if (size == cachedResolution) return;
     cachedResolution = size;
@@ -249,5 +252,6 @@ void PigRenderCanera::refresh() {
     currentTexture = std::move(texture);
     target->targetTexture = currentTexture;
 }
+
 
 }  // namespace TavraSDK::UI

@@ -126,6 +126,8 @@ public:
 
     /// The camera that draws into the texture; the one on this object when none is set.
     base::Ref<engine::Camera> cameraTarget;
+    /// What shows the picture: the camera draws only while it is in sight, as each picture is read back from the GPU.
+    base::Ref<engine::SceneObject> shownBy;
     /// The one live texture; empty before the first frame.
     base::Shared<engine::RenderTexture> currentTexture;
     /// The screen size that `currentTexture` was made for.
