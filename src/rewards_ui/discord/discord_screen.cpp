@@ -189,9 +189,8 @@ void UIDiscordTaskItem::Refresh(const EventData& mission) {
     for (const auto& label : flameReward) {
         if (label) label->text = base::ShortestText(mission.categoryParameters.flames);
     }
-    const bool canClaim = mission.canClaim && !mission.claimed;
-    canClaimSetup->SetActive(canClaim);
-    cannotClaimSetup->SetActive(!canClaim);
+    canClaimSetup->SetActive(mission.canClaim);
+    cannotClaimSetup->SetActive(!mission.canClaim);
 }
 
 }  // namespace TavraSDK::UI
