@@ -8,6 +8,7 @@
 #include "device/folders.h"
 #include "device/links.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -64,6 +65,18 @@ void MoveClock(Session&, Arguments arguments) {
 }
 
 void Tap(Session& session, Arguments arguments) { session.ui().Tap(arguments[0]); }
+
+/// Taps the middle of a collider in the world where the main camera shows it: a chest on the ground, say, at any size.
+void TapInWorld(Session& session, Arguments arguments) {
+    const base::Ref<engine::SceneObject> target = engine::Scene::Find(arguments[0]);
+    if (!target) throw base::Error("There is no {} in the world", arguments[0]);
+    const base::Ref<engine::Camera> camera = engine::Camera::main();
+    if (!camera) throw base::Error("No camera shows the world");
+    const base::Ref<engine::Collider> collider = target->GetComponent<engine::Collider>();
+    const base::Vec3 point = camera->WorldToScreenPoint(collider ? collider->bounds().center : target->position());
+    if (point.z <= 0) throw base::Error("{} lies behind the camera", arguments[0]);
+    session.ui().TapAt(base::Vec2(point));
+}
 
 void Drag(Session& session, Arguments arguments) {
     const auto point = [&](int index) {
@@ -152,8 +165,30 @@ void PrintLabels(Session&, Arguments) {
     }
 }
 
-void Screenshot(Session&, Arguments arguments) {
+/// Parts of the UI that a picture leaves out, with the opacity that each had.
+using Faded = std::vector<std::pair<base::Ref<engine::CanvasGroup>, float>>;
+
+Faded FadeOut(Arguments paths) {
+    Faded faded;
+    for (const std::string& path : paths) {
+        const base::Ref<engine::SceneObject> part = engine::Scene::Find(path);
+        if (!part) throw base::Error("there is no active object '{}'", path);
+        const auto group = part->GetOrAddComponent<engine::CanvasGroup>();
+        faded.emplace_back(group, std::exchange(group->alpha, 0.0f));
+    }
+    return faded;
+}
+
+void Restore(const Faded& faded) {
+    for (const auto& [group, alpha] : faded) group->alpha = alpha;
+}
+
+/// With the named parts of the UI faded out for one frame: a prize code, say, which no picture may keep.
+void Screenshot(Session& session, Arguments arguments) {
+    const Faded faded = FadeOut(arguments.subspan(1));
+    if (!faded.empty()) session.Step();
     device::Files::Write(base::Trim(arguments[0], "\""), engine::Graphics::Screenshot().EncodePng());
+    Restore(faded);
 }
 
 /// Draws one frame from straight above the middle of the level, wide enough for `span` units of ground either way,
@@ -172,13 +207,7 @@ void Overview(Session& session, Arguments arguments) {
     const float halfHeight = std::tan(glm::radians(fieldOfView) / 2);
     const float height = span / 2 / (halfHeight * std::min(1.0f, camera->aspect())) + 2;
 
-    std::vector<std::pair<base::Ref<engine::CanvasGroup>, float>> faded;
-    for (const std::string& path : arguments.subspan(2)) {
-        const base::Ref<engine::SceneObject> part = engine::Scene::Find(path);
-        if (!part) throw base::Error("there is no active object '{}'", path);
-        const auto group = part->GetOrAddComponent<engine::CanvasGroup>();
-        faded.emplace_back(group, std::exchange(group->alpha, 0.0f));
-    }
+    const Faded faded = FadeOut(arguments.subspan(2));
 
     rig->setEnabled(false);
     object.SetPositionAndRotation({0, height, 0}, base::LookRotation(-base::UP, base::FORWARD));
@@ -186,7 +215,7 @@ void Overview(Session& session, Arguments arguments) {
     device::Files::Write(base::Trim(arguments[1], "\""), engine::Graphics::Screenshot().EncodePng());
     object.SetPositionAndRotation(position, rotation);
     rig->setEnabled(true);
-    for (const auto& [group, alpha] : faded) group->alpha = alpha;
+    Restore(faded);
 }
 
 /// Taps each ingredient of the serving screen that has something to deliver, first to last.
@@ -225,6 +254,7 @@ void Monkey(Session& session, Arguments arguments) { PlayAtRandom(session, Secon
 constexpr Command COMMANDS[] = {
     {"tap", "TARGET", Tap},
     {"drag", "X0 Y0 X1 Y1 SECONDS", Drag},
+    {"tapworld", "NAME", TapInWorld},
     {"type", "\"TEXT\"", Type},
     {"key", "NAME", Strike},
     {"compose", "\"TEXT\"", Compose},
@@ -235,7 +265,7 @@ constexpr Command COMMANDS[] = {
     {"link", "[\"URL\"]", OpenLink},
     {"copy", "\"TEXT\" [FILE]", Copy},
     {"labels", "", PrintLabels},
-    {"screenshot", "FILE", Screenshot},
+    {"screenshot", "FILE [HIDE]...", Screenshot},
     {"overview", "SPAN FILE [HIDE]...", Overview},
     {"serve", "", Serve},
     {"message", "PRESET", ShowMessage},
