@@ -388,6 +388,7 @@ Json& RewardsServer::DeviceUserOf(const Call& call, const std::string& subject, 
     user["email"] = seed.email;
     user["primaryEmail"] = seed.email;
     if (!seed.email.empty()) Attach("email:" + base::ToLower(seed.email), user);
+    if (seed.playedToday > 0) Today(user)["play"] = seed.playedToday;
     Save(user);
     return user;
 }
