@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/window/screen.h"
 #include "holegame/camera/simple_camera_follow.h"
 #include "holegame/serving/ui_end_screen.h"
 #include "playtest/autoplay.h"
@@ -88,6 +89,20 @@ void Drag(Session& session, Arguments arguments) {
 std::string_view Unquoted(const std::string& quoted) {
     if (quoted.size() < 2 || !quoted.starts_with('"')) throw base::Error("expected text in double quotes");
     return std::string_view(quoted).substr(1, quoted.size() - 2);
+}
+
+/// Drags the named list up a quarter of the screen at a time, as a finger does, until a visible label contains the
+/// text: the same part of a long page at every size.
+void Reveal(Session& session, Arguments arguments) {
+    const std::string text(Unquoted(arguments[0]));
+    constexpr int MAX_DRAGS = 16;
+    const base::Vec2 from = engine::UiDriver::Locate(arguments[1]);
+    const base::Vec2 to = from + base::Vec2(0, static_cast<float>(engine::Screen::height()) / 4);
+    for (int drags = 0; !engine::UiDriver::Shows(text); ++drags) {
+        if (drags == MAX_DRAGS) throw base::Error("no label contains \"{}\" however far {} goes", text, arguments[1]);
+        session.ui().Drag(from, to, 0.3);
+        session.RunFor(0.3);
+    }
 }
 
 void Type(Session& session, Arguments arguments) { session.ui().Type(Unquoted(arguments[0])); }
@@ -255,6 +270,7 @@ constexpr Command COMMANDS[] = {
     {"tap", "TARGET", Tap},
     {"drag", "X0 Y0 X1 Y1 SECONDS", Drag},
     {"tapworld", "NAME", TapInWorld},
+    {"reveal", "\"TEXT\" LIST", Reveal},
     {"type", "\"TEXT\"", Type},
     {"key", "NAME", Strike},
     {"compose", "\"TEXT\"", Compose},
