@@ -91,16 +91,18 @@ std::string_view Unquoted(const std::string& quoted) {
     return std::string_view(quoted).substr(1, quoted.size() - 2);
 }
 
-/// Drags the named list up a quarter of the screen at a time, as a finger does, until a visible label contains the
-/// text: the same part of a long page at every size.
+/// Drags the named list a quarter of the screen at a time, as a finger does, until a visible label contains the text:
+/// the same part of a long page at every size. It looks further down the list first, then back up.
 void Reveal(Session& session, Arguments arguments) {
     const std::string text(Unquoted(arguments[0]));
-    constexpr int MAX_DRAGS = 16;
+    constexpr int DRAGS_EACH_WAY = 8;
     const base::Vec2 from = engine::UiDriver::Locate(arguments[1]);
-    const base::Vec2 to = from + base::Vec2(0, static_cast<float>(engine::Screen::height()) / 4);
+    const base::Vec2 step(0, static_cast<float>(engine::Screen::height()) / 4);
     for (int drags = 0; !engine::UiDriver::Shows(text); ++drags) {
-        if (drags == MAX_DRAGS) throw base::Error("no label contains \"{}\" however far {} goes", text, arguments[1]);
-        session.ui().Drag(from, to, 0.3);
+        if (drags == 2 * DRAGS_EACH_WAY) {
+            throw base::Error("no label contains \"{}\" however far {} goes", text, arguments[1]);
+        }
+        session.ui().Drag(from, drags < DRAGS_EACH_WAY ? from + step : from - step, 0.3);
         session.RunFor(0.3);
     }
 }
