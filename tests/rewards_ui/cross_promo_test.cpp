@@ -5,6 +5,7 @@
 #include "rewards/media/raw_image_gif_helper.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards_ui/rewards_ui_test.h"
+#include "rewards_ui/screens/server_links.h"
 
 namespace TavraSDK::UI::test {
 namespace {
@@ -46,20 +47,21 @@ protected:
 };
 
 TEST(CrossPromoPaths, AnIdIsOneSegmentAndOnlyWebAndStoreLinksOpen) {
-    EXPECT_EQ(TavraUICrossPromo::PathOf("noodle-run"), "cross-promo/noodle-run") << "plain ids stay as they are";
-    EXPECT_EQ(TavraUICrossPromo::PathOf("../users/me"), "cross-promo/..%2Fusers%2Fme");
-    EXPECT_EQ(TavraUICrossPromo::PathOf("a?b#c"), "cross-promo/a%3Fb%23c");
-    EXPECT_EQ(TavraUICrossPromo::PathOf(".."), std::nullopt);
-    EXPECT_EQ(TavraUICrossPromo::PathOf("."), std::nullopt);
+    EXPECT_EQ(PathWithId("cross-promo/", "noodle-run"), "cross-promo/noodle-run") << "plain ids stay as they are";
+    EXPECT_EQ(PathWithId("cross-promo/", "../users/me"), "cross-promo/..%2Fusers%2Fme");
+    EXPECT_EQ(PathWithId("cross-promo/", "a?b#c"), "cross-promo/a%3Fb%23c");
+    EXPECT_EQ(PathWithId("cross-promo/", ".."), std::nullopt);
+    EXPECT_EQ(PathWithId("cross-promo/", "."), std::nullopt);
     for (const auto& [url, opens] : {std::pair{"https://play.google.com/store/apps/details?id=a", true},
                                      {"http://example.com/game", true},
                                      {"market://details?id=com.example.game", true},
+                                     {"itms-apps://itunes.apple.com/app/id1", true},
                                      {"javascript:alert(1)", false},
                                      {"file:///etc/passwd", false},
                                      {"mailto:someone@example.com", false},
                                      {"--help", false},
                                      {"", false}}) {
-        EXPECT_EQ(TavraUICrossPromo::IsStoreLink(url), opens) << url;
+        EXPECT_EQ(IsOpenableLink(url), opens) << url;
     }
 }
 
@@ -95,6 +97,7 @@ TEST_F(CrossPromoTest, AFailureRetriesEveryTenSecondsAndAStrangeLinkStaysClosed)
     ASSERT_TRUE(Await([] { return Tile()->object().activeSelf(); }));
     Tile()->OnClickPlay();
     EXPECT_TRUE(device::Journal::Calls("links", "open").empty());
+    EXPECT_EQ(log.TakeErrors("Refused to open a link"), 1);
 }
 
 TEST_F(CrossPromoTest, ReviewModeSendsNothing) {

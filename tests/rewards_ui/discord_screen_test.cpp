@@ -2,6 +2,7 @@
 
 #include "device/clipboard.h"
 #include "device/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "rewards/tavra_sdk.h"
@@ -142,6 +143,35 @@ TEST_F(DiscordScreenTest, ComingBackFromTheInviteOpensTheScreenOnce) {
     EXPECT_TRUE(screen->isOpen());
     ASSERT_TRUE(Await([&] { return !screen->loadingSetup->activeSelf(); }));
     EXPECT_EQ(server.Requests("/api/v1/discord/getUserMissions").size(), loads + 1) << "shown once, not twice";
+}
+
+TEST_F(DiscordScreenTest, AMissionRowShowsItsMissionAndWhetherTheServerLetsItBeClaimed) {
+    AddObjects(R"(
+Row:
+  Canvas: {}
+  UIDiscordTaskItem:
+    {description: Description, flameReward: [Flames], claimButton: Claim, canClaimSetup: Can, cannotClaimSetup: Cannot}
+  children: {Description: {Label: {}}, Flames: {Label: {}}, Claim: {Button: {}}, Can: {}, Cannot: {}}
+)");
+    Step();
+    const auto row = Get<UIDiscordTaskItem>("Row");
+    int presses = 0;
+    row->onClickClaim.Add([&] { ++presses; });
+    // The row reads the server's flag alone: a claimed mission that may be claimed still shows its claim look.
+    for (const auto& [canClaim, claimed] : {std::pair{false, false}, {true, false}, {true, true}, {false, true}}) {
+        EventData mission;
+        mission.description = "Play for 30 minutes";
+        mission.categoryParameters.flames = 12.5;
+        mission.canClaim = canClaim;
+        mission.claimed = claimed;
+        row->Refresh(mission);
+        EXPECT_EQ(Object("Row/Can")->activeSelf(), canClaim) << canClaim << claimed;
+        EXPECT_EQ(Object("Row/Cannot")->activeSelf(), !canClaim) << canClaim << claimed;
+    }
+    EXPECT_EQ(Get<engine::Label>("Row/Description")->text, "Play for 30 minutes");
+    EXPECT_EQ(Get<engine::Label>("Row/Flames")->text, "12.5");
+    row->claimButton->onClick.Raise();
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace

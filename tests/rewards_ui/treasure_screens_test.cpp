@@ -142,6 +142,9 @@ TEST_P(TreasureClaimFailureTest, ThreeFailuresGiveTheButtonBackAndAPressCloses) 
     EXPECT_FALSE(TavraUITreasureFound::instance->isOpen());
     EXPECT_TRUE(UiDriver::Shows("The chest could not be opened"));
     EXPECT_FALSE(Carousel()->isOpen());
+    ui.Tap("RewardsMessage/Panel/Box/Regular/Main");
+    RunFor(0.5);
+    EXPECT_FALSE(TavraUIMessage::instance->isOpen()) << "its button closes the message";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TreasureClaimFailureTest, testing::Values("status500", "garbage"));

@@ -97,9 +97,14 @@ TEST_F(RewardsServerTest, ASigningKeyWorksOnceAndOnlyForItsPath) {
     EXPECT_EQ(earn(nullptr, "").status, 403);
     EXPECT_EQ(Me(access)["balance"], settings.earnReward);
 
+    EXPECT_EQ(Send("GET", "dailyStreak", {}, access).json[0]["day"], 1);
     EXPECT_EQ(Send("POST", "dailyStreak", {{"signature", key("dailyStreak")}, {"gameId", "g"}}, access).status, 200);
     EXPECT_EQ(Send("POST", "dailyStreak", {{"signature", key("dailyStreak")}, {"gameId", "g"}}, access).status, 400)
         << "claimed today";
+    const base::Json open = Send("GET", "dailyStreak", {}, access).json;
+    EXPECT_EQ(open[0]["day"], 2) << "the claimed day is history, no longer open";
+    EXPECT_EQ(open.size(), 6);
+    EXPECT_EQ(Send("GET", "dailyStreak/history", {}, access).json[0]["day"], 1);
 }
 
 TEST_F(RewardsServerTest, MatchesPathsInAnyCase) {

@@ -9,6 +9,7 @@
 #include "device/journal.h"
 #include "device/links.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/window/screen.h"
 #include "holegame/camera/simple_camera_follow.h"
 #include "holegame/serving/ui_end_screen.h"
 #include "playtest/autoplay.h"
@@ -66,6 +68,18 @@ void MoveClock(Session&, Arguments arguments) {
 
 void Tap(Session& session, Arguments arguments) { session.ui().Tap(arguments[0]); }
 
+/// Taps the middle of a collider in the world where the main camera shows it: a chest on the ground, say, at any size.
+void TapInWorld(Session& session, Arguments arguments) {
+    const base::Ref<engine::SceneObject> target = engine::Scene::Find(arguments[0]);
+    if (!target) throw base::Error("There is no {} in the world", arguments[0]);
+    const base::Ref<engine::Camera> camera = engine::Camera::main();
+    if (!camera) throw base::Error("No camera shows the world");
+    const base::Ref<engine::Collider> collider = target->GetComponent<engine::Collider>();
+    const base::Vec3 point = camera->WorldToScreenPoint(collider ? collider->bounds().center : target->position());
+    if (point.z <= 0) throw base::Error("{} lies behind the camera", arguments[0]);
+    session.ui().TapAt(base::Vec2(point));
+}
+
 void Drag(Session& session, Arguments arguments) {
     const auto point = [&](int index) {
         return base::Vec2(base::Parse<float>(arguments[index]), base::Parse<float>(arguments[index + 1]));
@@ -76,6 +90,22 @@ void Drag(Session& session, Arguments arguments) {
 std::string_view Unquoted(const std::string& quoted) {
     if (quoted.size() < 2 || !quoted.starts_with('"')) throw base::Error("expected text in double quotes");
     return std::string_view(quoted).substr(1, quoted.size() - 2);
+}
+
+/// Drags the named list a quarter of the screen at a time, as a finger does, until a visible label contains the text:
+/// the same part of a long page at every size. It looks further down the list first, then back up.
+void Reveal(Session& session, Arguments arguments) {
+    const std::string text(Unquoted(arguments[0]));
+    constexpr int DRAGS_EACH_WAY = 8;
+    const base::Vec2 from = engine::UiDriver::Locate(arguments[1]);
+    const base::Vec2 step(0, static_cast<float>(engine::Screen::height()) / 4);
+    for (int drags = 0; !engine::UiDriver::Shows(text); ++drags) {
+        if (drags == 2 * DRAGS_EACH_WAY) {
+            throw base::Error("no label contains \"{}\" however far {} goes", text, arguments[1]);
+        }
+        session.ui().Drag(from, drags < DRAGS_EACH_WAY ? from + step : from - step, 0.3);
+        session.RunFor(0.3);
+    }
 }
 
 void Type(Session& session, Arguments arguments) { session.ui().Type(Unquoted(arguments[0])); }
@@ -174,8 +204,30 @@ void PrintLabels(Session&, Arguments) {
     }
 }
 
-void Screenshot(Session&, Arguments arguments) {
+/// Parts of the UI that a picture leaves out, with the opacity that each had.
+using Faded = std::vector<std::pair<base::Ref<engine::CanvasGroup>, float>>;
+
+Faded FadeOut(Arguments paths) {
+    Faded faded;
+    for (const std::string& path : paths) {
+        const base::Ref<engine::SceneObject> part = engine::Scene::Find(path);
+        if (!part) throw base::Error("there is no active object '{}'", path);
+        const auto group = part->GetOrAddComponent<engine::CanvasGroup>();
+        faded.emplace_back(group, std::exchange(group->alpha, 0.0f));
+    }
+    return faded;
+}
+
+void Restore(const Faded& faded) {
+    for (const auto& [group, alpha] : faded) group->alpha = alpha;
+}
+
+/// With the named parts of the UI faded out for one frame: a prize code, say, which no picture may keep.
+void Screenshot(Session& session, Arguments arguments) {
+    const Faded faded = FadeOut(arguments.subspan(1));
+    if (!faded.empty()) session.Step();
     device::Files::Write(base::Trim(arguments[0], "\""), engine::Graphics::Screenshot().EncodePng());
+    Restore(faded);
 }
 
 /// Draws one frame from straight above the middle of the level, wide enough for `span` units of ground either way,
@@ -194,13 +246,7 @@ void Overview(Session& session, Arguments arguments) {
     const float halfHeight = std::tan(glm::radians(fieldOfView) / 2);
     const float height = span / 2 / (halfHeight * std::min(1.0f, camera->aspect())) + 2;
 
-    std::vector<std::pair<base::Ref<engine::CanvasGroup>, float>> faded;
-    for (const std::string& path : arguments.subspan(2)) {
-        const base::Ref<engine::SceneObject> part = engine::Scene::Find(path);
-        if (!part) throw base::Error("there is no active object '{}'", path);
-        const auto group = part->GetOrAddComponent<engine::CanvasGroup>();
-        faded.emplace_back(group, std::exchange(group->alpha, 0.0f));
-    }
+    const Faded faded = FadeOut(arguments.subspan(2));
 
     rig->setEnabled(false);
     object.SetPositionAndRotation({0, height, 0}, base::LookRotation(-base::UP, base::FORWARD));
@@ -208,7 +254,7 @@ void Overview(Session& session, Arguments arguments) {
     device::Files::Write(base::Trim(arguments[1], "\""), engine::Graphics::Screenshot().EncodePng());
     object.SetPositionAndRotation(position, rotation);
     rig->setEnabled(true);
-    for (const auto& [group, alpha] : faded) group->alpha = alpha;
+    Restore(faded);
 }
 
 /// Taps each ingredient of the serving screen that has something to deliver, first to last.
@@ -247,6 +293,8 @@ void Monkey(Session& session, Arguments arguments) { PlayAtRandom(session, Secon
 constexpr Command COMMANDS[] = {
     {"tap", "TARGET", Tap},
     {"drag", "X0 Y0 X1 Y1 SECONDS", Drag},
+    {"tapworld", "NAME", TapInWorld},
+    {"reveal", "\"TEXT\" LIST", Reveal},
     {"type", "\"TEXT\"", Type},
     {"key", "NAME", Strike},
     {"compose", "\"TEXT\"", Compose},
@@ -258,7 +306,7 @@ constexpr Command COMMANDS[] = {
     {"copy", "\"TEXT\" [FILE]", Copy},
     {"journal", "SERVICE CALL COUNT[+] SECONDS [\"TEXT\"]", Journalled},
     {"labels", "", PrintLabels},
-    {"screenshot", "FILE", Screenshot},
+    {"screenshot", "FILE [HIDE]...", Screenshot},
     {"overview", "SPAN FILE [HIDE]...", Overview},
     {"serve", "", Serve},
     {"message", "PRESET", ShowMessage},

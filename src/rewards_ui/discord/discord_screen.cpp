@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "device/clipboard.h"
 #include "device/links.h"
@@ -111,7 +112,7 @@ base::Routine ScreenDiscordSignIn::getEventData() {
 
 void ScreenDiscordSignIn::ShowMissions(const std::vector<EventData>& missions) {
     const int goal = missions.front().parameters.playTime;
-    descriptionText->text = fmt::format("Play for <color=#FF7020>{} Minutes </color>& earn \n Tavvy Flames", goal);
+    descriptionText->text = base::Format("Play for <color=#FF7020>{0} Minutes </color>& earn \n Tavvy Flames", goal);
     // A goal of no minutes is reached at once.
     progressSlider->setValue(goal > 0 ? static_cast<float>(TavraSDK::gameTimerDiscordDaily()) / (goal * 60.0f) : 1);
     maxTimeText->text = fmt::format("{}", goal);
@@ -188,9 +189,8 @@ void UIDiscordTaskItem::Refresh(const EventData& mission) {
     for (const auto& label : flameReward) {
         if (label) label->text = base::ShortestText(mission.categoryParameters.flames);
     }
-    const bool canClaim = mission.canClaim && !mission.claimed;
-    canClaimSetup->SetActive(canClaim);
-    cannotClaimSetup->SetActive(!canClaim);
+    canClaimSetup->SetActive(mission.canClaim);
+    cannotClaimSetup->SetActive(!mission.canClaim);
 }
 
 }  // namespace TavraSDK::UI

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "base/text/url.h"
 #include "device/preferences.h"
@@ -124,7 +125,7 @@ void TavraUiEarnItem::Refresh(const EarnItem& deal) {
     icon->texture = defaultIcon;
     currentItem = deal;
     title->text = deal.description;
-    cost->text = fmt::format("Reward: {}", base::ShortestText(deal.amount));
+    cost->text = base::Format("Reward: {0}", base::ShortestText(deal.amount));
     DownloadIcon();
     incompleteSetup->SetActive(!deal.completed);
     completedSetup->SetActive(deal.completed);

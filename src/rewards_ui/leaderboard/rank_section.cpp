@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/format.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -24,8 +25,9 @@ base::TimeSpan Until(base::DateTime utc) {
     return span < base::TimeSpan() ? base::TimeSpan() : span;
 }
 
-std::string Countdown(std::string_view lead, base::TimeSpan span) {
-    return fmt::format("{}{:02}d {:02}h {:02}m", lead, span.days(), span.hours(), span.minutes());
+/// `pattern` with the span's days, hours and minutes.
+std::string Countdown(std::string_view pattern, base::TimeSpan span) {
+    return base::Format(pattern, span.days(), span.hours(), span.minutes());
 }
 
 }  // namespace
@@ -206,7 +208,7 @@ void TavraUIRankSection::CalculateTimeRemaining(const std::string& startDateStri
     if (!start) return;
     Later(*this, again, 1, std::string(COUNTDOWN_ID));
     if (const base::TimeSpan span = Until(start->ToUtc()); span > base::TimeSpan()) {
-        endInCounter->text = Countdown("Starts in: ", span);
+        endInCounter->text = Countdown("Starts in: {0:D2}d {1:D2}h {2:D2}m", span);
         return;
     }
     const auto end = base::DateTime::TryParse(endDateString);
@@ -216,7 +218,7 @@ void TavraUIRankSection::CalculateTimeRemaining(const std::string& startDateStri
     }
     Later(*this, again, 1, std::string(COUNTDOWN_ID));
     const base::TimeSpan span = Until(end->ToUtc());
-    endInCounter->text = span > base::TimeSpan() ? Countdown("Ends in: ", span) : "Ended";
+    endInCounter->text = span > base::TimeSpan() ? Countdown("Ends in: {0:D2}d {1:D2}h {2:D2}m", span) : "Ended";
 }
 
 }  // namespace TavraSDK::UI

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "device/preferences.h"
 #include "engine/render/image.h"
@@ -103,10 +104,10 @@ void PiggyBankProgress::OnRefresh(const base::Shared<PiggyBankGet>& bank) {
     SetActive(breakButton, bank->canClaim);
     breakButton->onClick.Clear();
     breakButton->onClick.Add(this, [this] { OnClickBreak(); });
-    base::LogInfo("play time left: {}", base::ShortestText(bank->playTimeLeft));
+    base::LogInfo("play time left: {0}", base::ShortestText(bank->playTimeLeft));
     slider->setValue(static_cast<float>(PiggyFilledFraction(*bank)));
     sliderText->text = bank->canClaim || bank->canClaimAfter <= 0
-                           ? fmt::format("Play for {} more minutes to break", Whole(bank->playTimeLeft))
+                           ? base::Format("Play for {0} more minutes to break", Whole(bank->playTimeLeft))
                            : "Come back in " + base::FixedText(bank->canClaimAfter, 2) + " hours to break again";
 }
 
@@ -164,7 +165,7 @@ void UIPiggyReward::Describe(base::TypeBuilder<UIPiggyReward>& type) {
 void UIPiggyReward::SetupKRIL(double amount) {
     rewardTitle->text = "KRIL";
     if (KRILGem) icon->texture = TextureOf(*KRILGem);
-    rewardDescription->text = Whole(amount) + " KRIL";
+    rewardDescription->text = base::Format("{0} KRIL", Whole(amount));
 }
 
 void UIPiggyReward::Refresh(const PiggyBankRewardItem& item) {
@@ -178,8 +179,8 @@ void UIPiggyReward::Refresh(const PiggyBankRewardItem& item) {
         rewardTitle->text = currency->currencyPluralName;
         if (currency->currencyIcon) icon->texture = TextureOf(*currency->currencyIcon);
         currency->getInGameCurrencyReward();
-        rewardDescription->text = fmt::format("{} {}", base::ShortestText(currency->getLastGameCurrencyReward()),
-                                              currency->currencyPluralName);
+        rewardDescription->text = base::Format("{0} {1}", base::ShortestText(currency->getLastGameCurrencyReward()),
+                                               currency->currencyPluralName);
     } else if (item.type == "avatar") {
         rewardTitle->text = "avatar";
         ShowPicture(item.attributes.avatar.imageUrl);
@@ -187,7 +188,8 @@ void UIPiggyReward::Refresh(const PiggyBankRewardItem& item) {
     } else if (item.type == "giftCard") {
         rewardTitle->text = "gift card discount";
         ShowPicture(item.attributes.giftCard.imageUrl);
-        rewardDescription->text = fmt::format("gift card {}% discount", base::ShortestText(item.attributes.percentage));
+        rewardDescription->text =
+            base::Format("gift card {0}% discount", base::ShortestText(item.attributes.percentage));
     } else {
         rewardTitle->text = "reward!";
         rewardDescription->text = "reward!";
@@ -285,7 +287,7 @@ void TavraUIPiggyBank::OnPiggyBankReady() {
 
             sdk::EventParameters data{{"krils_reward", reward->krils}};
             for (size_t i = 0; i < reward->items.size(); ++i) {
-                data[fmt::format("got_reward_{}", i + 1)] = reward->items[i].type;
+                data[base::Format("got_reward_{0}", i + 1)] = reward->items[i].type;
             }
             Bridge::TrackEvent("Claimed_piggy_bank", data, false);
             screen->QueueReminder(0);

@@ -1,11 +1,7 @@
 #include "rewards_ui/promo/cross_promo.h"
 
-#include <array>
-
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
-#include "base/text/url.h"
-#include "device/links.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "rewards/bridge/handler_slots.h"
@@ -14,6 +10,7 @@
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/web/request_handler.h"
 #include "rewards_ui/screens/later.h"
+#include "rewards_ui/screens/server_links.h"
 
 namespace TavraSDK::UI {
 namespace {
@@ -21,8 +18,6 @@ namespace {
 using Settings::TavraSettings;
 using WebRequests::RequestHandler;
 using WebRequests::WebResponse;
-
-constexpr std::array STORE_SCHEMES{"http", "https", "market", "samsungapps", "itms-apps"};
 
 std::string Text(const base::Json& answer, std::string_view key) {
     const auto value = answer.is_object() ? answer.find(key) : answer.end();
@@ -38,7 +33,7 @@ void TavraUICrossPromo::Describe(base::TypeBuilder<TavraUICrossPromo>& type) {
         .Method("OnClickPlay", &TavraUICrossPromo::OnClickPlay);
 }
 
-void TavraUICrossPromo::OnCreate() {
+void TavraUICrossPromo::OnFirstFrame() {
     GetCrossPromo();
     panel->SetActive(false);
 }
@@ -56,23 +51,10 @@ void TavraUICrossPromo::GetCrossPromo() {
         *this, [this] { GetCrossPromo(); }, POLL_SECONDS);
 }
 
-std::optional<std::string> TavraUICrossPromo::PathOf(const std::string& id) {
-    if (id == "." || id == "..") return std::nullopt;
-    return "cross-promo/" + base::EncodePathSegment(id);
-}
-
-bool TavraUICrossPromo::IsStoreLink(const std::string& url) {
-    const auto parsed = base::Url::Parse(url);
-    return parsed && std::ranges::find(STORE_SCHEMES, parsed->scheme) != STORE_SCHEMES.end();
-}
-
 void TavraUICrossPromo::SetUpCrossPromo() {
     if (TavraSettings::reviewMode) return;
-    const auto path = PathOf(crossPromoID);
-    if (!path) {
-        base::LogError("Cross Promo failed with id {}: it is no name of an entry", crossPromoID);
-        return;
-    }
+    const auto path = PathWithId("cross-promo/", crossPromoID);
+    if (!path) return;
     RequestHandler::DoGet(*path, RATE_LIMIT, true).Then(this, [this](const WebResponse& answer) {
         if (!answer.success) {
             base::LogWarning("Cross Promo failed with id {}", crossPromoID);
@@ -97,12 +79,6 @@ void TavraUICrossPromo::SetUpCrossPromo() {
     });
 }
 
-void TavraUICrossPromo::OnClickPlay() {
-    if (!IsStoreLink(storeUrl)) {
-        base::LogWarning("The promoted game's store link is not a web or store address; it stays closed");
-        return;
-    }
-    device::Links::Open(storeUrl);
-}
+void TavraUICrossPromo::OnClickPlay() { OpenServerLink(storeUrl); }
 
 }  // namespace TavraSDK::UI

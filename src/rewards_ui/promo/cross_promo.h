@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -29,11 +28,6 @@ public:
     void SetUpCrossPromo();
     void OnClickPlay();
 
-    /// The server's path of an entry: the id as one segment of it. None for "." and "..", which would leave it.
-    static std::optional<std::string> PathOf(const std::string& id);
-    /// Only web and store links leave the game.
-    static bool IsStoreLink(const std::string& url);
-
     base::Ref<engine::RawImage> gifDisplay;
     base::Ref<engine::SceneObject> panel;
     base::Ref<engine::Button> playButton;
@@ -42,7 +36,7 @@ public:
     std::string storeUrl;
 
 protected:
-    void OnCreate() override;
+    void OnFirstFrame() override;
 };
 
 }  // namespace TavraSDK::UI

@@ -10,8 +10,8 @@
 namespace TavraSDK::UI {
 namespace {
 
-/// The web, and the two stores that a deal may send the player to.
-constexpr std::array OPENABLE_SCHEMES{"http", "https", "market", "samsungapps"};
+/// The web, and the stores that a deal or a promoted game may send the player to.
+constexpr std::array OPENABLE_SCHEMES{"http", "https", "market", "samsungapps", "itms-apps"};
 
 }  // namespace
 
@@ -31,9 +31,13 @@ WebRequests::WebCall PostWithId(std::string_view prefix, std::string_view id, co
     return refused;
 }
 
-bool OpenServerLink(std::string_view url) {
+bool IsOpenableLink(std::string_view url) {
     const std::optional<base::Url> parsed = base::Url::Parse(url);
-    if (!parsed || std::ranges::find(OPENABLE_SCHEMES, parsed->scheme) == OPENABLE_SCHEMES.end()) {
+    return parsed && std::ranges::find(OPENABLE_SCHEMES, parsed->scheme) != OPENABLE_SCHEMES.end();
+}
+
+bool OpenServerLink(std::string_view url) {
+    if (!IsOpenableLink(url)) {
         base::LogError("Refused to open a link that is no web or store link");
         return false;
     }

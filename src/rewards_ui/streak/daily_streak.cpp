@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/button.h"
@@ -129,7 +130,7 @@ base::Shared<engine::Sprite> DailyRewardItem::IconFor(const std::vector<IconSetu
 void DailyRewardItem::Refresh(const TavraUIDailyStreak::TavraUIReward& view) {
     if (loadingOverlay) loadingOverlay->SetActive(false);
     localData = view;
-    for (const auto& label : dayText) label->text = "Day " + base::ShortestText(view.day);
+    for (const auto& label : dayText) label->text = base::Format("Day {0}", base::ShortestText(view.day));
     for (const auto& label : amountText) label->text = base::ShortestText(view.reward);
     // A reward below every threshold keeps the template's picture.
     if (const auto sprite = IconFor(gemIcons, view.reward)) {

@@ -383,6 +383,7 @@ Json& RewardsServer::DeviceUserOf(const Call& call, const std::string& subject, 
     user["email"] = seed.email;
     user["primaryEmail"] = seed.email;
     if (!seed.email.empty()) Attach("email:" + base::ToLower(seed.email), user);
+    if (seed.playedToday > 0) Today(user)["play"] = seed.playedToday;
     Save(user);
     return user;
 }
@@ -788,8 +789,9 @@ Answer RewardsServer::DailyStreak(Call& call) {
     const Json& state = HolderOf(call)["state"];
     const double waited = Now() - Number(state, "lastStreakClaim");
     const int day = waited > 2 * DAY ? 0 : static_cast<int>(Number(state, "streakDay"));
+    // The days of the streak still open, from the next one to claim; after the last day a new week begins.
     Json list = Json::array();
-    for (size_t i = 0; i < STREAK_REWARDS.size(); ++i) {
+    for (size_t i = static_cast<size_t>(day) % STREAK_REWARDS.size(); i < STREAK_REWARDS.size(); ++i) {
         list.push_back({{"reward", STREAK_REWARDS[i]},
                         {"timeLeft", std::max(0.0, (DAY - waited) / HOUR)},
                         {"day", i + 1},

@@ -20,7 +20,8 @@ void IntegritySettings::Describe(base::TypeBuilder<IntegritySettings>& type) {
 void DeviceAccount::Describe(base::TypeBuilder<DeviceAccount>& type) {
     type.Field("role", &DeviceAccount::role)
         .Field("email", &DeviceAccount::email)
-        .Field("balance", &DeviceAccount::balance);
+        .Field("balance", &DeviceAccount::balance)
+        .Field("playedToday", &DeviceAccount::playedToday);
 }
 
 void RewardsSettings::Describe(base::TypeBuilder<RewardsSettings>& type) {

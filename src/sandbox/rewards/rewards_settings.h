@@ -45,6 +45,7 @@ struct DeviceAccount {
     std::string role;   ///< Empty: as the platform makes it.
     std::string email;  ///< The active and the primary address; empty for none.
     double balance = 0;
+    double playedToday = 0;  ///< Minutes of play that the server has recorded for today.
 };
 
 /// What the rewards platform's stand-ins do: the server, device integrity and the identity service.
