@@ -40,6 +40,7 @@ void EnableMoreGames() {
     IWaterfallsSource& source = *Core::GetService<CrossPromoService>()->WaterfallsSource();
     source.Deinitialize();
     source.Initialize([](AdUnit unit) { return &Core::GetService<CrossPromoService>()->GetAdUnitController(unit); });
+    dynamic_cast<IMoreGamesWaterfallSource&>(source).AttachMoreGamesController(&moreGames());
 }
 
 const DisplayedAdInfo& InfoOf(const std::string& id) {

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzz::AnswerServer::Answer answer{STATUSES[data[0] % std::size(STATUSES)],
                                             std::string(fuzz::Text(data + 1, size - 1))};
     server.Route([answer](const sandbox::LocalServer::Request& request) -> std::optional<fuzz::AnswerServer::Answer> {
-        if (request.path == WaterfallProtocol::QueueApiRoute || request.path == WaterfallProtocol::MoreGamesApiRoute) {
+        if (request.path == CrossPromoWaterfallSourceUtils::QueueApiRoute ||
+            request.path == CrossPromoWaterfallSourceUtils::MoreGamesApiRoute) {
             return answer;
         }
         return std::nullopt;
