@@ -114,9 +114,10 @@ void TavraUITreasureFound::LeadOn(bool pressed) {
         // Only a press closes the screen: the waiting checks stop here and leave the button to the player.
         if (!pressed) return;
         Hide(true);
-        TavraUIMessage::ShowMessage(
-            Presets::ERROR, std::make_shared<ErrorString>(
-                                base::Json{{"message", "The chest could not be opened. Please try again later."}}));
+        TavraUIMessage::ShowMessage(Presets::ERROR,
+                                    std::make_shared<ErrorString>(base::Json{
+                                        {"message", "The chest could not be opened. Please try again later."}}),
+                                    [] { TavraUIMessage::Close(); });
         return;
     }
     getRewardsButton->interactable = false;
