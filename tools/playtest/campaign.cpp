@@ -10,6 +10,8 @@
 #include "playtest/autoplay.h"
 #include "playtest/session.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/onboarding/onboarding_canvas.h"
+#include "rewards_ui/onboarding/onboarding_step.h"
 
 namespace playtest {
 namespace {
@@ -24,8 +26,8 @@ constexpr double MAX_IDLE_SECONDS = 120;
 constexpr int MAX_ATTEMPTS = 15;
 
 /// The ways on that cost nothing, by the names of their buttons.
-constexpr std::array<std::string_view, 7> WAYS_ON{"Accept",   "Play",  "Decline", "Collect",
-                                                  "Continue", "Close", "Dismiss"};
+constexpr std::array<std::string_view, 8> WAYS_ON{"Accept",   "Play",  "Decline", "Collect",
+                                                  "Continue", "Close", "Dismiss", "Back"};
 
 /// A message box's main button closes it when the box has no dismiss button: a success, an error, a welcome.
 bool ClosesItsMessage(const Button& button) {
@@ -56,8 +58,21 @@ double PriceAt(const Ref<Button>& button) {
     return isUpgrade ? seller->purchasable()->purchaseCost() : base::UNLIMITED;
 }
 
+/// The button that the step of the rewards tutorial waits for, while it waits for one. The tutorial darkens all else.
+Ref<Button> TutorialButton() {
+    const auto& overlay = TavraSDK::onBoardingCanvas::instance;
+    if (!overlay || !overlay->isOpen()) return nullptr;
+    for (const auto& step : engine::Scene::FindComponents<TavraSDK::OnBoardingStepButtonClick>()) {
+        if (step->isActive && step->targetButton && UiDriver::CanTap(step->targetButton->object().path())) {
+            return step->targetButton;
+        }
+    }
+    return nullptr;
+}
+
 Ref<Button> ChooseButton() {
     const std::vector<Ref<Button>> buttons = UiDriver::LiveButtons();
+    if (const Ref<Button> button = TutorialButton()) return button;
     for (const Ref<Button>& button : buttons) {
         if (IsWayOn(*button) || IsIngredient(*button) || IsTutorialStep(*button)) return button;
     }
@@ -70,7 +85,8 @@ bool IsFieldFree() {
            (GameEvents::state == GameEvents::State::MENU && UiDriver::CanTap("Menu/Panel/Settings"));
 }
 
-/// Answers whatever is on the screen until there is nothing left to do but play.
+}  // namespace
+
 void ClearTheWay(Session& session) {
     for (double waited = 0; waited < MAX_IDLE_SECONDS; waited += REACTION_SECONDS) {
         session.RunFor(REACTION_SECONDS);
@@ -82,8 +98,6 @@ void ClearTheWay(Session& session) {
     }
     throw base::Error("the player is stuck in the state {}", base::EnumName(GameEvents::state));
 }
-
-}  // namespace
 
 void PlayCampaign(Session& session, int levels) {
     ClearTheWay(session);

@@ -4,6 +4,10 @@ namespace playtest {
 
 class Session;
 
+/// Answers whatever is on the screen until there is nothing left to do but play, with the ways on that cost nothing.
+/// Throws when that takes longer than a player would try.
+void ClearTheWay(Session& session);
+
 /// Plays on from any state until `levels` more are won and the menu is back, as a new player would who watches no
 /// rewarded video. Prints the attempts that each level took. Throws when the player is stuck.
 void PlayCampaign(Session& session, int levels);

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
 #include <unordered_map>
-
-#include <SDL_image.h>
 
 #include "base/error.h"
 
@@ -22,12 +19,12 @@ constexpr uint8_t TRAILER = 0x3b;
 constexpr uint8_t HAS_COLOR_TABLE = 0x80;
 constexpr uint8_t COLOR_TABLE_BITS = 0x07;
 
-/// The frames that a GIF holds, and where the last one to be decoded ends, found by walking its blocks without
-/// decoding any. That is what lets the cost of a decode be known before it begins.
+/// The screen and the frames that a GIF holds, found by walking its blocks without decoding any. That is what lets
+/// the cost of a decode be known, and refused, before anything is allocated for it.
 struct Layout {
+    /// Every frame is composited on one canvas: the screen, enlarged to hold each frame that reaches out of it.
+    base::Vec2i canvas;
     int frameCount = 0;
-    int64_t pixels = 0;
-    size_t end = 0;
 };
 
 class BlockReader {
@@ -43,17 +40,21 @@ public:
         const int low = Byte();
         return low | (Byte() << 8);
     }
-    void Skip(size_t count) {
+    std::string_view Take(size_t count) {
         Require(count);
         _offset += count;
+        return _bytes.substr(_offset - count, count);
     }
+    void Skip(size_t count) { Take(count); }
     void SkipColorTable(uint8_t flags) {
-        if ((flags & HAS_COLOR_TABLE) != 0) Skip(3 * (size_t{2} << (flags & COLOR_TABLE_BITS)));
+        if ((flags & HAS_COLOR_TABLE) != 0) Skip(ColorTableBytes(flags));
     }
     /// Data sub-blocks, up to the empty one that ends them.
     void SkipSubBlocks() {
         for (uint8_t length = Byte(); length != 0; length = Byte()) Skip(length);
     }
+
+    static size_t ColorTableBytes(uint8_t flags) { return 3 * (size_t{2} << (flags & COLOR_TABLE_BITS)); }
 
 private:
     void Require(size_t count) const {
@@ -65,11 +66,30 @@ private:
     size_t _offset = 0;
 };
 
+struct FrameHeader {
+    int left = 0, top = 0, width = 0, height = 0;
+    uint8_t flags = 0;
+
+    static FrameHeader Read(BlockReader& reader) {
+        FrameHeader header;
+        header.left = reader.Word();
+        header.top = reader.Word();
+        header.width = reader.Word();
+        header.height = reader.Word();
+        header.flags = reader.Byte();
+        return header;
+    }
+};
+
+void RequireWithin(int64_t pixels, const AnimatedImage::Limits& limits) {
+    if (pixels > limits.maxPixels) {
+        throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
+    }
+}
+
 Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
     BlockReader reader(bytes);
     reader.Skip(GIF89_SIGNATURE.size());
-    // Every frame is composited on one canvas of the screen, which the decoder enlarges for a frame that reaches out
-    // of it; so each frame is counted at the most that the frames so far reach, across and down.
     int64_t canvasWidth = reader.Word();
     int64_t canvasHeight = reader.Word();
     const uint8_t screenFlags = reader.Byte();
@@ -82,26 +102,189 @@ Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
             reader.Skip(1);
             reader.SkipSubBlocks();
         } else if (block == IMAGE) {
-            const int64_t left = reader.Word();
-            const int64_t top = reader.Word();
-            const int64_t width = reader.Word();
-            const int64_t height = reader.Word();
-            reader.SkipColorTable(reader.Byte());
+            const FrameHeader frame = FrameHeader::Read(reader);
+            reader.SkipColorTable(frame.flags);
             reader.Skip(1);
             reader.SkipSubBlocks();
-            canvasWidth = std::max(canvasWidth, left + width);
-            canvasHeight = std::max(canvasHeight, top + height);
-            layout.pixels = (layout.frameCount + 1) * canvasWidth * canvasHeight;
-            if (layout.pixels > limits.maxPixels) {
-                throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
-            }
-            layout.end = reader.offset();
-            if (++layout.frameCount == limits.maxFrames) return layout;
+            canvasWidth = std::max<int64_t>(canvasWidth, frame.left + frame.width);
+            canvasHeight = std::max<int64_t>(canvasHeight, frame.top + frame.height);
+            // Counted at the canvas so far, so that a file with a great many frames is refused without reading on.
+            RequireWithin((layout.frameCount + 1) * canvasWidth * canvasHeight, limits);
+            if (++layout.frameCount == limits.maxFrames) break;
         } else {
             throw base::Error("The GIF has an unknown block 0x{:02x} at byte {}", block, reader.offset() - 1);
         }
     }
+    if (layout.frameCount > 0 && (canvasWidth > Image::MAX_SIZE || canvasHeight > Image::MAX_SIZE)) {
+        throw base::Error("The GIF's {} x {} pixels are too large", canvasWidth, canvasHeight);
+    }
+    layout.canvas = {static_cast<int>(canvasWidth), static_cast<int>(canvasHeight)};
     return layout;
+}
+
+/// The variable-length codes of a frame's image data, read from its sub-blocks, least significant bit first.
+class CodeReader {
+public:
+    explicit CodeReader(BlockReader& blocks) : _blocks(blocks) {}
+
+    /// -1 once the data has run out.
+    int Read(int bits) {
+        while (_count < bits) {
+            if (_left == 0 && !NextBlock()) return -1;
+            _buffer |= uint32_t{_blocks.Byte()} << _count;
+            _count += 8;
+            --_left;
+        }
+        const int code = static_cast<int>(_buffer & ((1u << bits) - 1));
+        _buffer >>= bits;
+        _count -= bits;
+        return code;
+    }
+
+    /// Skips what is left of the data, whether the codes used it or not.
+    void Finish() {
+        if (_isDone) return;
+        _blocks.Skip(_left);
+        _blocks.SkipSubBlocks();
+        _isDone = true;
+    }
+
+private:
+    bool NextBlock() {
+        if (_isDone) return false;
+        _left = _blocks.Byte();
+        _isDone = _left == 0;
+        return !_isDone;
+    }
+
+    BlockReader& _blocks;
+    uint32_t _buffer = 0;
+    int _count = 0;
+    size_t _left = 0;
+    bool _isDone = false;
+};
+
+/// Decodes a frame's LZW data into palette indices, `area` of them at most: what lies past the frame's size is never
+/// written anywhere, and data that ends early leaves the rest at `missing`.
+std::vector<int> DecompressIndices(BlockReader& blocks, size_t area, int missing) {
+    constexpr int MAX_CODE_BITS = 12;
+    constexpr int MAX_CODES = 1 << MAX_CODE_BITS;
+    const int minimumBits = blocks.Byte();
+    if (minimumBits < 1 || minimumBits >= MAX_CODE_BITS) {
+        throw base::Error("The GIF's image data starts with a code size of {}", minimumBits);
+    }
+    const int clear = 1 << minimumBits;
+    const int end = clear + 1;
+
+    std::vector<int> indices;
+    indices.reserve(area);
+    std::array<uint16_t, MAX_CODES> prefix{};
+    std::array<uint8_t, MAX_CODES> suffix{};
+    std::array<uint8_t, MAX_CODES> word{};
+    for (int code = 0; code < clear; ++code) suffix[code] = static_cast<uint8_t>(code);
+
+    CodeReader codes(blocks);
+    int bits = minimumBits + 1;
+    int next = end + 1;
+    int previous = -1;
+    uint8_t first = 0;
+    while (indices.size() < area) {
+        const int code = codes.Read(bits);
+        if (code < 0 || code == end) break;
+        if (code == clear) {
+            bits = minimumBits + 1;
+            next = end + 1;
+            previous = -1;
+            continue;
+        }
+        if (previous < 0) {
+            if (code > clear) break;  // no word is known yet
+            first = suffix[code];
+            indices.push_back(first);
+            previous = code;
+            continue;
+        }
+        if (code > next) break;
+        // The word is spelled backwards, from its last index to its first.
+        int length = 0;
+        int walk = code;
+        if (code == next) {
+            word[length++] = first;
+            walk = previous;
+        }
+        for (; walk > clear; walk = prefix[walk]) word[length++] = suffix[walk];
+        first = suffix[walk];
+        word[length++] = first;
+        if (next < MAX_CODES) {
+            prefix[next] = static_cast<uint16_t>(previous);
+            suffix[next] = first;
+            if (++next == 1 << bits && bits < MAX_CODE_BITS) ++bits;
+        }
+        for (; length > 0 && indices.size() < area; --length) indices.push_back(word[length - 1]);
+        previous = code;
+    }
+    codes.Finish();
+    indices.resize(area, missing);
+    return indices;
+}
+
+/// The rows of an interlaced frame come in four passes.
+std::vector<int> RowOrder(int height, bool interlaced) {
+    std::vector<int> rows;
+    rows.reserve(height);
+    if (!interlaced) {
+        for (int row = 0; row < height; ++row) rows.push_back(row);
+        return rows;
+    }
+    constexpr std::array<std::pair<int, int>, 4> PASSES{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
+    for (const auto& [start, step] : PASSES) {
+        for (int row = start; row < height; row += step) rows.push_back(row);
+    }
+    return rows;
+}
+
+using Palette = std::array<Pixel, 256>;
+
+/// A colour table; entries that the file leaves out draw nothing.
+Palette ReadPalette(BlockReader& reader, uint8_t flags) {
+    Palette palette{};
+    if ((flags & HAS_COLOR_TABLE) == 0) return palette;
+    const std::string_view table = reader.Take(BlockReader::ColorTableBytes(flags));
+    for (size_t entry = 0; entry < table.size() / 3; ++entry) {
+        palette[entry] = {static_cast<uint8_t>(table[3 * entry]), static_cast<uint8_t>(table[3 * entry + 1]),
+                          static_cast<uint8_t>(table[3 * entry + 2]), 255};
+    }
+    return palette;
+}
+
+/// What a graphic control extension says of the frame that follows it.
+struct FrameControl {
+    enum class Disposal { Keep, Clear, Restore };
+
+    int delay = 0;  ///< Milliseconds.
+    int transparent = -1;
+    Disposal disposal = Disposal::Keep;
+};
+
+constexpr uint8_t GRAPHIC_CONTROL = 0xf9;
+constexpr uint8_t INTERLACED = 0x40;
+constexpr int CENTISECOND_MILLISECONDS = 10;
+
+FrameControl ReadControl(BlockReader& reader) {
+    FrameControl control;
+    const std::string_view data = reader.Take(reader.Byte());
+    if (data.size() >= 4) {
+        const auto packed = static_cast<uint8_t>(data[0]);
+        const int disposal = (packed >> 2) & 0x07;
+        control.disposal = disposal == 2   ? FrameControl::Disposal::Clear
+                           : disposal == 3 ? FrameControl::Disposal::Restore
+                                           : FrameControl::Disposal::Keep;
+        control.delay =
+            (static_cast<uint8_t>(data[1]) | (static_cast<uint8_t>(data[2]) << 8)) * CENTISECOND_MILLISECONDS;
+        if ((packed & 0x01) != 0) control.transparent = static_cast<uint8_t>(data[3]);
+    }
+    reader.SkipSubBlocks();
+    return control;
 }
 
 // Writing.
@@ -283,26 +466,52 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
     if (!IsGif(bytes) || bytes.size() < SCREEN_DESCRIPTOR_END) throw base::Error("The bytes are not a GIF");
     const Layout layout = Walk(bytes, limits);
     if (layout.frameCount == 0) return {};
+    if (layout.canvas.x == 0 || layout.canvas.y == 0) throw base::Error("The GIF's frames have no pixels");
 
-    // The decoder stops at the trailer put right after the last frame that is wanted.
-    std::string kept(bytes.substr(0, layout.end));
-    kept.push_back(static_cast<char>(TRAILER));
-    const std::unique_ptr<IMG_Animation, void (*)(IMG_Animation*)> decoded(
-        IMG_LoadAnimationTyped_RW(SDL_RWFromConstMem(kept.data(), static_cast<int>(kept.size())), SDL_TRUE, "GIF"),
-        IMG_FreeAnimation);
-    if (!decoded) throw base::Error("The GIF could not be decoded: {}", SDL_GetError());
-    if (decoded->w > Image::MAX_SIZE || decoded->h > Image::MAX_SIZE) {
-        throw base::Error("The GIF's {} x {} pixels are too large", decoded->w, decoded->h);
-    }
-    // The walk reads the blocks as a well-made GIF has them; the decoder may read a broken one otherwise.
-    if (int64_t{decoded->count} * decoded->w * decoded->h > limits.maxPixels) {
-        throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
-    }
+    BlockReader reader(bytes);
+    reader.Skip(GIF89_SIGNATURE.size() + 4);
+    const uint8_t screenFlags = reader.Byte();
+    reader.Skip(2);
+    const Palette global = ReadPalette(reader, screenFlags);
 
     AnimatedImage result;
-    result.frames.reserve(decoded->count);
-    for (int index = 0; index < decoded->count; ++index) {
-        result.frames.push_back({Image::FromSurface(*decoded->frames[index]), std::max(decoded->delays[index], 0)});
+    result.frames.reserve(layout.frameCount);
+    Image canvas(layout.canvas);
+    FrameControl control;
+    while (static_cast<int>(result.frames.size()) < layout.frameCount) {
+        const uint8_t block = reader.Byte();
+        if (block == EXTENSION) {
+            if (reader.Byte() == GRAPHIC_CONTROL) {
+                control = ReadControl(reader);
+            } else {
+                reader.SkipSubBlocks();
+            }
+            continue;
+        }
+        // The walk has seen only extensions and frames up to here.
+        const FrameHeader frame = FrameHeader::Read(reader);
+        const Palette local = (frame.flags & HAS_COLOR_TABLE) != 0 ? ReadPalette(reader, frame.flags) : global;
+        const std::vector<int> indices =
+            DecompressIndices(reader, static_cast<size_t>(frame.width) * frame.height, control.transparent);
+        const Image before = control.disposal == FrameControl::Disposal::Restore ? canvas : Image();
+        const std::vector<int> rows = RowOrder(frame.height, (frame.flags & INTERLACED) != 0);
+        for (int line = 0; line < frame.height; ++line) {
+            for (int column = 0; column < frame.width; ++column) {
+                const int index = indices[static_cast<size_t>(line) * frame.width + column];
+                if (index < 0 || index == control.transparent || local[index].a == 0) continue;
+                canvas.at(frame.left + column, frame.top + rows[line]) = local[index];
+            }
+        }
+        result.frames.push_back({canvas, control.delay});
+        // How the frame leaves the canvas for the next one.
+        if (control.disposal == FrameControl::Disposal::Restore) {
+            canvas = before;
+        } else if (control.disposal == FrameControl::Disposal::Clear) {
+            for (int y = frame.top; y < frame.top + frame.height; ++y) {
+                for (int x = frame.left; x < frame.left + frame.width; ++x) canvas.at(x, y) = {};
+            }
+        }
+        control = {};
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget_list.h"
 #include "engine/window/screen.h"
@@ -87,6 +88,18 @@ std::vector<Ref<SceneObject>> FindTargets(std::string_view target) {
     return found;
 }
 
+/// The widgets of a kind that take input and that a press reaches now.
+template <class Kind>
+std::vector<Ref<Kind>> LiveWidgets() {
+    const WidgetList view = PlayersView();
+    std::vector<Ref<Kind>> widgets;
+    for (const Entry& entry : view.entries()) {
+        auto* widget = dynamic_cast<Kind*>(entry.widget);
+        if (widget && widget->IsInteractable() && FindOpenPixel(view, entry)) widgets.emplace_back(widget);
+    }
+    return widgets;
+}
+
 struct Search {
     Vec2 pixel;
     Ref<SceneObject> reached;  ///< Empty when no target can be pressed.
@@ -158,15 +171,9 @@ std::vector<Ref<Label>> UiDriver::VisibleLabels() {
 
 bool UiDriver::Shows(std::string_view text) { return !LabelsReading(text).empty(); }
 
-std::vector<Ref<Button>> UiDriver::LiveButtons() {
-    const WidgetList view = PlayersView();
-    std::vector<Ref<Button>> buttons;
-    for (const Entry& entry : view.entries()) {
-        auto* button = dynamic_cast<Button*>(entry.widget);
-        if (button && button->IsInteractable() && FindOpenPixel(view, entry)) buttons.emplace_back(button);
-    }
-    return buttons;
-}
+std::vector<Ref<Button>> UiDriver::LiveButtons() { return LiveWidgets<Button>(); }
+
+std::vector<Ref<InputField>> UiDriver::LiveFields() { return LiveWidgets<InputField>(); }
 
 bool UiDriver::CanTap(std::string_view target) {
     const Ref<SceneObject> reached = Reach(FindTargets(target)).reached;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Button;
+class InputField;
 class Label;
 class SceneObject;
 
@@ -29,6 +30,8 @@ public:
     static bool Shows(std::string_view text);
     /// The buttons that a tap would click now.
     static std::vector<base::Ref<Button>> LiveButtons();
+    /// The text fields that a tap would give the keyboard now.
+    static std::vector<base::Ref<InputField>> LiveFields();
     static bool CanTap(std::string_view target);
     /// A pixel at which a press reaches the target. Throws when it is missing, hidden or covered, and says which.
     static base::Vec2 Locate(std::string_view target);

@@ -22,6 +22,7 @@ struct GifFrame {
     base::Vec2i size;
     std::vector<uint8_t> indices;
     int centiseconds = 10;
+    std::string data;  ///< Image data as written, sub-blocks and all, in place of the indices compressed.
 };
 
 void Word(std::string& out, int value) {
@@ -75,7 +76,7 @@ std::string WriteGif(base::Vec2i screen, const std::vector<GifFrame>& frames) {
         Word(out, frame.size.y);
         out += std::string(1, '\0');
         out += "\x02";  // the smallest code size
-        out += Compressed(frame.indices);
+        out += frame.data.empty() ? Compressed(frame.indices) : frame.data;
     }
     return out + "\x3b";
 }
@@ -83,7 +84,6 @@ std::string WriteGif(base::Vec2i screen, const std::vector<GifFrame>& frames) {
 /// Two frames of 2 x 2: red, green, blue, white; then only the top left turns white.
 std::string TwoFrames() { return WriteGif({2, 2}, {{{0, 0}, {2, 2}, {0, 1, 2, 3}, 10}, {{0, 0}, {1, 1}, {3}, 25}}); }
 
-// The decoder needs no engine, but SDL_image must be loaded, as the engine does.
 class AnimatedImages : public test::EngineTest {};
 
 TEST_F(AnimatedImages, FramesAreCompositedOverThoseBeforeAndDelaysAreMilliseconds) {
@@ -123,6 +123,8 @@ TEST_F(AnimatedImages, BytesPastTheLimitsOrNotAGifFailWithAReason) {
         {good, {.maxBytes = 20}, "more than the 20 allowed"},
         {good, {.maxPixels = 7}, "more than 7 pixels"},
         {huge, {}, "pixels"},
+        {WriteGif({1, 1}, {{{0, 0}, {65535, 65535}, {0}}}), {}, "pixels"},
+        {WriteGif({100, 100}, std::vector<GifFrame>(7000, {{0, 0}, {1, 1}, {0}})), {}, "pixels"},
         {outgrown, {.maxPixels = 31}, "more than 31 pixels"},
         {good.substr(0, good.size() - 8), {}, "ends after"},
         {"GIF89a\x01\0\x01\0\0\0\0\x99"s, {}, "unknown block 0x99"},
@@ -200,6 +202,28 @@ TEST_F(AnimatedImages, AnAnimationWithoutFramesOrOfFramesOfTwoSizesIsNoGif) {
     animation.frames.push_back({Image({4, 4}, RED), 10});
     animation.frames.push_back({Image({4, 5}, RED), 10});
     EXPECT_THAT([&] { animation.EncodeGif(); }, testing::ThrowsMessage<base::Error>(testing::HasSubstr("4 x 5")));
+}
+
+TEST_F(AnimatedImages, ImageDataIsDecodedOnlyAsFarAsItsFrameReaches) {
+    // The first frame's data holds far more indices than its two pixels, and then bytes that read as a frame of
+    // 65535 x 65535 to whoever takes up the blocks where the indices end.
+    std::string hidden = "\x2c"s + std::string(4, '\0') + "\xff\xff\xff\xff"s + '\0' + "\x02\x01\x44\0"s + ';';
+    std::string data = Compressed(std::vector<uint8_t>(1000, 2));
+    data.pop_back();
+    data += static_cast<char>(hidden.size()) + hidden + '\0';
+    const std::string bytes =
+        WriteGif({2, 1}, {{{0, 0}, {2, 1}, {}, 10, data}, {{1, 0}, {1, 1}, {0}}, {{0, 0}, {2, 1}, {3}}});
+    ASSERT_LT(bytes.size(), 700);
+    const AnimatedImage gif = AnimatedImage::DecodeGif(bytes, {.maxPixels = 6});
+    ASSERT_EQ(gif.frames.size(), 3);
+    const auto pixels = [&](int frame) {
+        const auto all = gif.frames[frame].image.pixels();
+        return std::vector(all.begin(), all.end());
+    };
+    EXPECT_EQ(pixels(0), std::vector({BLUE, BLUE}));
+    EXPECT_EQ(pixels(1), std::vector({BLUE, RED}));
+    // Data that ends before the frame is full leaves the rest of the canvas as it was.
+    EXPECT_EQ(pixels(2), std::vector({WHITE, RED}));
 }
 
 }  // namespace
