@@ -150,6 +150,11 @@ TEST(Kills, ACampaignKilledAtRandomMomentsNeverLosesProgressOrPaysTwice) {
 
 constexpr double SECONDS_PER_DAY = 24 * 3600;
 
+/// The wall clock as the server reads it.
+double NowSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 /// The stand-in rewards server's file in a data folder. Read and changed only while no game runs.
 class ServerFile {
 public:
@@ -306,7 +311,9 @@ void ExpectNoTokenLeaks(const std::filesystem::path& dataFolder, const std::stri
     for (const auto& file : files) {
         const std::string content = device::Files::Read(file).value_or("");
         for (const std::string& token : tokens) {
-            EXPECT_FALSE(base::Contains(content, token)) << "a token is in " << file.filename() << ", " << run;
+            // Also as the secret store writes it, which a copy of its file would hold.
+            EXPECT_FALSE(base::Contains(content, token) || base::Contains(content, device::EncodeBase64(token)))
+                << "a token is in " << file.filename() << ", " << run;
         }
     }
 }
@@ -450,8 +457,10 @@ tap RewardsTreasurePrizes/Panel/Box/Next
 wait 1
 )",
          [](ServerFile&, base::Json& account) {
-             // The roll time passed.
+             // The roll time passed. A chest that a killed run had rolled lapsed too: until then, the server refuses
+             // to roll another, and the client, not knowing of it, shows none.
              account["state"]["lastTreasureRoll"] = 0;
+             account["state"].erase("treasure");
          }},
     };
     return spendings;
@@ -545,6 +554,27 @@ wait 1
     }
     for (const auto& [name, count] : killsOf) fmt::print("{}: {} kills\n", name, count);
     fmt::print("{} kills in {} runs\n", kills, run - 1);
+
+    // After all that, the next start shows what the server holds: the balance, the bank and today's streak claim.
+    const base::Json account = server.Account();
+    const base::Json& state = account["state"];
+    const double minutesLeft = std::max(0.0, 5 - Number(state, "bankPlayMinutes"));
+    const bool canBreak = minutesLeft == 0 && Number(state, "bank") > 0;
+    const bool claimedToday = NowSeconds() - Number(state, "lastStreakClaim") < SECONDS_PER_DAY;
+    const auto agreement = folder.Write(
+        "agreement.playtest",
+        base::Replace(OPEN_DASHBOARD, "{balance}", fmt::format("{}", account["balance"].get<double>())) +
+            fmt::format(R"(tap RewardsDashboard/Panel/Box/Tabs/Earn
+wait 0.5
+drag 270 250 270 650 0.5
+wait 1
+until "{}" 5
+{}
+)",
+                        canBreak ? "BREAK IT!" : fmt::format("Play for {} more minutes to break", minutesLeft),
+                        claimedToday ? "until \"CLAIMED\" 5" : "until \"CLAIM\" 5\nnever \"CLAIMED\" 1"));
+    EXPECT_EQ(PlayAndKill(data, agreement, 0, 60s, sandbox), 0) << device::Files::Read(data.string() + ".log").value();
+    ExpectNoTokenLeaks(data, "the last start");
 }
 
 /// A new player whose own sign-in failed signs up on the rewards entry, by a mailed passcode or by a provider whose
