@@ -555,12 +555,13 @@ wait 1
     for (const auto& [name, count] : killsOf) fmt::print("{}: {} kills\n", name, count);
     fmt::print("{} kills in {} runs\n", kills, run - 1);
 
-    // After all that, the next start shows what the server holds: the balance, the bank and today's streak claim.
+    // After all that, the next start shows what the server holds: the balance, the bank, and a streak claim where
+    // one is due, which it then makes.
     const base::Json account = server.Account();
     const base::Json& state = account["state"];
     const double minutesLeft = std::max(0.0, 5 - Number(state, "bankPlayMinutes"));
     const bool canBreak = minutesLeft == 0 && Number(state, "bank") > 0;
-    const bool claimedToday = NowSeconds() - Number(state, "lastStreakClaim") < SECONDS_PER_DAY;
+    const bool isClaimDue = NowSeconds() - Number(state, "lastStreakClaim") >= SECONDS_PER_DAY;
     const auto agreement = folder.Write(
         "agreement.playtest",
         base::Replace(OPEN_DASHBOARD, "{balance}", fmt::format("{}", account["balance"].get<double>())) +
@@ -572,8 +573,12 @@ until "{}" 5
 {}
 )",
                         canBreak ? "BREAK IT!" : fmt::format("Play for {} more minutes to break", minutesLeft),
-                        claimedToday ? "until \"CLAIMED\" 5" : "until \"CLAIM\" 5\nnever \"CLAIMED\" 1"));
+                        isClaimDue ? "tap \"CLAIM\"\nwait 2" : ""));
+    const Ledger before = ReadLedger(server);
     EXPECT_EQ(PlayAndKill(data, agreement, 0, 60s, sandbox), 0) << device::Files::Read(data.string() + ".log").value();
+    const Ledger after = ReadLedger(server);
+    ExpectChargedAndPaidOnce(before, after, "the last start");
+    EXPECT_EQ(after.streakRewards.size(), before.streakRewards.size() + (isClaimDue ? 1 : 0));
     ExpectNoTokenLeaks(data, "the last start");
 }
 
