@@ -180,6 +180,9 @@ public:
         device::PreferenceFile(_file).Store({key}, values);
     }
     void PutAccount(const base::Json& account) { Put("users/" + account["id"].get<std::string>(), account); }
+    void Erase(std::string_view prefix) {
+        for (const auto& [key, value] : Entries(prefix)) Put(key, std::nullopt);
+    }
 
 private:
     std::filesystem::path _file;
@@ -330,9 +333,17 @@ wait 0.5
 /// play would.
 struct Spending {
     std::string_view name;
-    std::string_view script;
+    std::string script;
     std::function<void(ServerFile&, base::Json& account)> prepare;
 };
+
+constexpr int PIG_TAPS = 21;  ///< That break the piggy bank.
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
 
 const std::vector<Spending>& Spendings() {
     static const std::vector<Spending> spendings{
@@ -351,8 +362,7 @@ tap "GREAT"
 wait 1
 )",
          [](ServerFile& file, base::Json&) {
-             // Restocked.
-             for (const auto& [key, stock] : file.Entries("stock/")) file.Put(key, std::nullopt);
+             file.Erase("stock/");  // Restocked.
          }},
         {"raffle",
          R"(tap RewardsDashboard/Panel/Box/Tabs/Shop
@@ -368,8 +378,7 @@ tap "GREAT"
 wait 1
 )",
          [](ServerFile& file, base::Json&) {
-             // The raffles drawn and begun anew, so that entries are left.
-             for (const auto& [key, raffle] : file.Entries("raffles/")) file.Put(key, std::nullopt);
+             file.Erase("raffles/");  // The raffles drawn and begun anew, so that entries are left.
          }},
         {"avatar",
          R"(tap RewardsDashboard/Panel/Box/Tabs/Player
@@ -400,29 +409,8 @@ until "BREAK IT!" 5
 tap "BREAK IT!"
 until "AS FAST" 2
 tap "START"
-)"
-         R"(tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-tap RewardsPiggyBank/Panel/Box/Pig
-until "Your Rewards!" 5
+)" + Repeated("tap RewardsPiggyBank/Panel/Box/Pig\n", PIG_TAPS) +
+             R"(until "Your Rewards!" 5
 wait 1
 )",
          [](ServerFile&, base::Json& account) {
@@ -539,9 +527,9 @@ wait 1
         spending.prepare(server, account);
         server.PutAccount(account);
         const Ledger before = ReadLedger(server);
-        const auto script = folder.Write(fmt::format("{}.playtest", spending.name),
-                                         base::Replace(OPEN_DASHBOARD, "{balance}", fmt::format("{}", before.balance)) +
-                                             std::string(spending.script));
+        const auto script = folder.Write(
+            fmt::format("{}.playtest", spending.name),
+            base::Replace(OPEN_DASHBOARD, "{balance}", fmt::format("{}", before.balance)) + spending.script);
         const std::string what = fmt::format("run {} ({})", run, spending.name);
 
         const int status = PlayAndKillAtRandom(times, spending.name, data, script, run, sandbox);
