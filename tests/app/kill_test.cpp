@@ -302,14 +302,20 @@ std::vector<std::string> StoredTokens(const std::filesystem::path& dataFolder) {
     return tokens;
 }
 
-/// No stored token shows in the log or in any file of the data folder but the secret store's own.
-void ExpectNoTokenLeaks(const std::filesystem::path& dataFolder, const std::string& run) {
+/// No stored token shows in the log or in any file of the data folder but the secret store's own. Right after a kill,
+/// that may also be its new text, half written beside it and as private; the next start clears that away.
+void ExpectNoTokenLeaks(const std::filesystem::path& dataFolder, const std::string& run, bool wasKilled = false) {
     const std::vector<std::string> tokens = StoredTokens(dataFolder);
     std::vector<std::filesystem::path> files{dataFolder.string() + ".log"};
     // A kill may come before the game made its folder.
     if (!std::filesystem::exists(dataFolder)) return;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
-        if (entry.is_regular_file() && entry.path().filename() != "secrets.json") files.push_back(entry.path());
+        if (!entry.is_regular_file() || entry.path().filename() == "secrets.json") continue;
+        const bool isUnfinished = entry.path().parent_path() == dataFolder &&
+                                  entry.path().filename().string().starts_with(".partial-") &&
+                                  (entry.status().permissions() & std::filesystem::perms::all) ==
+                                      (std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (!(wasKilled && isUnfinished)) files.push_back(entry.path());
     }
     for (const auto& file : files) {
         const std::string content = device::Files::Read(file).value_or("");
@@ -538,7 +544,7 @@ wait 1
         if (status != 0) ++killsOf[spending.name];
         kills += status == 0 ? 0 : 1;
         ExpectChargedAndPaidOnce(before, ReadLedger(server), what);
-        ExpectNoTokenLeaks(data, what);
+        ExpectNoTokenLeaks(data, what, status != 0);
     }
     for (const auto& [name, count] : killsOf) fmt::print("{}: {} kills\n", name, count);
     fmt::print("{} kills in {} runs\n", kills, run - 1);
@@ -635,7 +641,7 @@ never "Benefits" 1
         ASSERT_TRUE(status == 0 || status == 128 + SIGKILL) << what << " failed with status " << status << ":\n"
                                                             << device::Files::Read(data.string() + ".log").value_or("");
         kills += status == 0 ? 0 : 1;
-        ExpectNoTokenLeaks(data, what);
+        ExpectNoTokenLeaks(data, what, status != 0);
         // Once the tokens are kept, the sign-in has finished, and it holds at every later start. By then the access
         // token has run out, so each start refreshes it, and a kill may fall in that too.
         if (!StoredTokens(data).empty()) {
@@ -644,7 +650,7 @@ never "Benefits" 1
             const int again = PlayAndKillAtRandom(times, "next start", data, signedIn, run, sandbox);
             ASSERT_TRUE(again == 0 || again == 128 + SIGKILL) << what << ", its next start ended with " << again;
             kills += again == 0 ? 0 : 1;
-            ExpectNoTokenLeaks(data, what + " and its next start");
+            ExpectNoTokenLeaks(data, what + " and its next start", again != 0);
             std::this_thread::sleep_for(ACCESS_TOKEN_LIFETIME);
             EXPECT_EQ(PlayAndKill(data, signedIn, run, 60s, sandbox), 0)
                 << what << ", signed in but not at a later start:\n"
