@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/text/culture.h"
+#include "device/files.h"
 #include "device/folders.h"
 #include "device/http.h"
 #include "device/journal.h"
@@ -31,6 +32,9 @@ Device::Device(DeviceOptions options) : _options(std::move(options)) {
     // The game also runs without the folder; the preferences say so when they cannot be saved.
     std::error_code ignored;
     std::filesystem::create_directories(Folders::cache(), ignored);
+    // A game that was killed while it wrote a file may have left its new text beside it, a copy of the secrets among
+    // them. Nothing writes in the folder yet.
+    Files::RemoveUnfinished(Folders::data());
     base::Culture::SetCurrent(CultureOf(Locale::Current()));
     Journal::Open(Folders::data() / "journal.jsonl");
     Preferences::Open(Folders::data() / "preferences.db");

@@ -11,6 +11,7 @@ namespace device {
 namespace {
 
 constexpr size_t READ_SIZE = 65536;
+constexpr std::string_view UNFINISHED_PREFIX = ".partial-";  ///< Of an `AtomicFile` before its commit.
 
 [[noreturn]] void Fail(const char* action, const std::filesystem::path& file) {
     const std::error_code code(errno, std::generic_category());
@@ -39,9 +40,21 @@ void Files::Write(const std::filesystem::path& file, std::string_view bytes) {
     target.Commit();
 }
 
+int Files::RemoveUnfinished(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->path().filename().string().starts_with(UNFINISHED_PREFIX)) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && std::filesystem::remove(entry->path(), ignored)) ++removed;
+    }
+    return removed;
+}
+
 AtomicFile::AtomicFile(std::filesystem::path destination) : _destination(std::move(destination)) {
     if (_destination.has_parent_path()) std::filesystem::create_directories(_destination.parent_path());
-    _temporary = _destination.parent_path() / ".partial-XXXXXX";
+    _temporary = _destination.parent_path() / (std::string(UNFINISHED_PREFIX) + "XXXXXX");
     _descriptor = Descriptor(mkostemp(_temporary.data(), O_CLOEXEC));
     if (!_descriptor) Fail("write", _destination);
 }

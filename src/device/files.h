@@ -17,6 +17,9 @@ public:
     /// Replaces the file in one step, making its folders: a crash leaves the old content or the new.
     /// Throws `std::system_error`.
     static void Write(const std::filesystem::path& file, std::string_view bytes);
+    /// Deletes what writes left in `folder` (not below it) that never took their place, as a process that was killed
+    /// on its way leaves them. Only while nothing writes there. Says how many went; one that stays is let be.
+    static int RemoveUnfinished(const std::filesystem::path& folder);
 };
 
 /// A file that is written piece by piece beside its destination, and takes its place only on `Commit`.

@@ -39,6 +39,24 @@ TEST(Device, TakesItsCultureFromTheLocale) {
     EXPECT_EQ(base::Culture::Current().decimalSeparator, ',');
 }
 
+// A game killed while it wrote a file leaves the new text beside it; the next start clears it away, and what took its
+// place stays.
+TEST(Device, ClearsAwayWhatAKilledGameLeftHalfWritten) {
+    const test::TempFolder folder;
+    const auto left = folder.Write(".partial-Ab12Cd", R"({"Orvane.accessToken": "c2VjcmV0"})");
+    const auto below = folder.Write("cache/.partial-Ef34Gh", "a download");
+    const auto kept = folder.Write("secrets.json", "{}");
+    {
+        const Device device({.dataFolder = folder.path()});
+        Files::Write(folder.path() / "mailbox.txt", "mail");
+    }
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::exists(below)) << "only the data folder's own";
+    EXPECT_EQ(Files::Read(folder.path() / "mailbox.txt"), "mail");
+    EXPECT_EQ(Files::RemoveUnfinished(folder.path() / "no-such-folder"), 0);
+}
+
 TEST(Device, PacksAndHashesBytes) {
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 

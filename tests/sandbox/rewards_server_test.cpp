@@ -80,6 +80,22 @@ TEST_F(RewardsServerTest, RefreshIssuesFreshTokensAndEndsTheOldRefreshToken) {
     EXPECT_EQ(Send("POST", "users/refreshToken", {{"refreshToken", access}}, "").status, 401) << "an access token";
 }
 
+// The game may stop after the server answered a refresh and before it kept the new tokens.
+TEST_F(RewardsServerTest, ARefreshWhoseAnswerWasLostIsAskedForAgainWithTheOldToken) {
+    const auto [access, refresh] = Guest();
+    const Reply lost = Send("POST", "users/refreshToken", {{"refreshToken", refresh}}, "");
+    ASSERT_EQ(lost.status, 200);
+    Restart();
+    const Reply again = Send("POST", "users/refreshToken", {{"refreshToken", refresh}}, "");
+    ASSERT_EQ(again.status, 200);
+    // The lost answer's tokens end; once the new ones are used, so does the old refresh token.
+    EXPECT_EQ(Send("GET", "users/me", {}, std::string(lost.json["accessToken"])).status, 401);
+    EXPECT_EQ(Send("POST", "users/refreshToken", {{"refreshToken", lost.json["refreshToken"]}}, "").status, 401);
+    EXPECT_EQ(Me(again.json["accessToken"])["id"], Me(access)["id"]);
+    EXPECT_EQ(Send("POST", "users/refreshToken", {{"refreshToken", refresh}}, "").status, 401);
+    EXPECT_EQ(Send("POST", "users/refreshToken", {{"refreshToken", again.json["refreshToken"]}}, "").status, 200);
+}
+
 TEST_F(RewardsServerTest, ASigningKeyWorksOnceAndOnlyForItsPath) {
     const std::string access = Guest().first;
     const auto key = [&](const std::string& path) { return Send("GET", path + "/request", {}, access).json["key"]; };

@@ -78,8 +78,14 @@ bool PlayerAPI::hasTavraID() { return _currentUser && _userRole == FULL_ACCOUNT_
 bool PlayerAPI::StoreTokens(const base::Json& answer, bool keepRefreshToken) {
     // An answer without an access token would sign the player out of a working account.
     if (!HasText(answer, "accessToken")) return false;
+    if (!keepRefreshToken || HasText(answer, "refreshToken")) {
+        // Each token is a write of its own, and the game may be killed between them. The old access token goes
+        // first, and the new refresh token comes before the new access token: whatever is kept then either signs in
+        // to the new account at the next start, by a refresh, or signs in to nothing.
+        setAccessToken("");
+        setRefreshToken(Text(answer, "refreshToken"));
+    }
     setAccessToken(Text(answer, "accessToken"));
-    if (!keepRefreshToken || HasText(answer, "refreshToken")) setRefreshToken(Text(answer, "refreshToken"));
     return true;
 }
 

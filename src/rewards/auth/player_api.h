@@ -67,8 +67,8 @@ public:
     /// The user record's listener: a user with an id becomes the current one.
     static void OnRefresh(const base::Json& user, const base::Shared<ServerDataBaseClass>& record);
 
-    /// Stores an answer's tokens, access first. False, storing nothing, when the answer has no access token. With
-    /// `keepRefreshToken`, an answer without a refresh token keeps the stored one.
+    /// Stores an answer's tokens, the refresh token first. False, storing nothing, when the answer has no access token.
+    /// With `keepRefreshToken`, an answer without a refresh token keeps the stored one.
     static bool StoreTokens(const base::Json& answer, bool keepRefreshToken = false);
 
     static inline base::Event<> onLoggedIn;

@@ -353,12 +353,19 @@ Answer RewardsServer::TokensFor(const Json& user, Json extra) {
 
 std::optional<std::string> RewardsServer::TokenHolder(std::string_view token, std::string_view kind) {
     if (token.empty()) return std::nullopt;
-    const auto found = _stored.find(std::string(TOKEN_KEY) + device::Md5Hex(token));
+    const std::string key = std::string(TOKEN_KEY) + device::Md5Hex(token);
+    const auto found = _stored.find(key);
     if (found == _stored.end()) return std::nullopt;
-    const Json entry = Json::parse(std::get<std::string>(found->second), nullptr, false);
+    Json entry = Json::parse(std::get<std::string>(found->second), nullptr, false);
     if (Text(entry, "kind") != kind || Number(entry, "expires") <= Now()) return std::nullopt;
     std::string id = Text(entry, "user");
     if (!FindUser(id)) return std::nullopt;
+    // A token of a refresh is in use: its answer arrived, and the refresh token that asked for it ends.
+    if (const std::string predecessor = Text(entry, "predecessor"); !predecessor.empty()) {
+        Put(std::string(TOKEN_KEY) + predecessor, std::nullopt);
+        entry.erase("predecessor");
+        Put(key, entry);
+    }
     return id;
 }
 
@@ -520,8 +527,26 @@ Answer RewardsServer::RefreshToken(Call& call) {
     const std::string token = Text(call.body, "refreshToken");
     const std::optional<std::string> holder = TokenHolder(token, "refresh");
     if (!holder) return Refusal(401, "The refresh token is not valid");
-    Put(std::string(TOKEN_KEY) + device::Md5Hex(token), std::nullopt);
-    return TokensFor(*FindUser(*holder));
+    // The old refresh token ends once one of the new tokens is used. Until then the answer may not have arrived, as
+    // when the game stopped on its way, and the old token asks again; the tokens of the lost answer then end.
+    const std::string key = std::string(TOKEN_KEY) + device::Md5Hex(token);
+    Json entry = Load(key);
+    for (const Json& successor : entry.value("successors", Json::array())) {
+        Put(std::string(TOKEN_KEY) + successor.get<std::string>(), std::nullopt);
+    }
+    Answer answer = TokensFor(*FindUser(*holder));
+    const Json issued = Json::parse(answer.body);
+    Json successors = Json::array();
+    for (const char* name : {"accessToken", "refreshToken"}) {
+        const std::string successor = device::Md5Hex(issued[name].get<std::string>());
+        Json next = Load(std::string(TOKEN_KEY) + successor);
+        next["predecessor"] = device::Md5Hex(token);
+        Put(std::string(TOKEN_KEY) + successor, next);
+        successors.push_back(successor);
+    }
+    entry["successors"] = successors;
+    Put(key, entry);
+    return answer;
 }
 
 Answer RewardsServer::LinkPage(Call& call) {
