@@ -258,10 +258,10 @@ TEST_F(Waterfall, ChooseTheStoreOfThePlatformAndFallBackToGooglePlay) {
 /// Takes what the More Games source hands on.
 struct PageCatcher : IMoreGamesController {
     void SetMoreGamesData(const std::string& url,
-                          const std::vector<std::pair<std::string, DisplayedAdInfo>>& infos) override {
+                          const std::optional<std::vector<std::pair<std::string, DisplayedAdInfo>>>& infos) override {
         ++calls;
         contentUrl = url;
-        adInfos = infos;
+        adInfos = infos.value_or(std::vector<std::pair<std::string, DisplayedAdInfo>>{});
     }
 
     int calls = 0;
