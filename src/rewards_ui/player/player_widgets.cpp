@@ -253,5 +253,4 @@ void PigRenderCanera::refresh() {
     target->targetTexture = currentTexture;
 }
 
-
 }  // namespace TavraSDK::UI
