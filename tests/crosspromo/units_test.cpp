@@ -6,6 +6,8 @@
 #include "engine/render/video_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/document/ui_document.h"
+#include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "sandbox/crosspromo/cross_promo_native_stand_in.h"
 #include "service_layer/config/config_tools.h"
 #include "service_layer/core/core.h"
@@ -92,6 +94,35 @@ TEST_F(Units, ShowTheMoreGamesPageWithoutTheInstalledGamesAndTrackWhatThePageRep
     MoreGamesController::HandleAdEvent("x", "click", R"({"platformId":"com.yumora.lanternlane"})");
     EXPECT_EQ(recorder.events, "shown clicked hidden ");
     EXPECT_THROW(page->Show(), std::exception);
+}
+
+TEST_F(Units, DrawEachListedGameWithTheIconThatThePageCarries) {
+    Launch("queue: up", "phone: {installedApps: [com.yumora.pebbledrift]}");
+    EnableMoreGames();
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::MoreGames); }));
+    ASSERT_TRUE(Await([] { return moreGames().hostHtmlLocalPath.find("://") == std::string::npos; }));
+    const base::Shared<IAd> page = service().GetAd(AdUnit::MoreGames);
+    ASSERT_TRUE(page);
+    page->Show();
+    ASSERT_TRUE(Await([] { return native().card() != nullptr; }));
+
+    const auto rows = native().card()->rows;
+    for (const auto& [row, name] : {std::pair{"Row0", "Sprout Stack"}, {"Row1", "Lantern Lane"}}) {
+        SCOPED_TRACE(row);
+        const auto object = rows->Find(row);
+        EXPECT_EQ(object->Find("Name")->GetComponent<engine::Label>()->text, name);
+        const auto icon = object->Find("Icon");
+        ASSERT_TRUE(icon && icon->activeSelf());
+        const auto texture = icon->GetComponent<engine::RawImage>()->texture;
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->width(), 128);
+        EXPECT_FALSE(object->Find("Dot")->activeSelf());
+    }
+    EXPECT_FALSE(rows->Find("Row2")->activeSelf());
+    // Icons differ from game to game.
+    EXPECT_NE(rows->Find("Row0/Icon")->GetComponent<engine::RawImage>()->texture->EncodePng(),
+              rows->Find("Row1/Icon")->GetComponent<engine::RawImage>()->texture->EncodePng());
+    native().card()->Close();
 }
 
 TEST_F(Units, LetAPageThatFailedToShowBeShownAgain) {

@@ -1,5 +1,7 @@
 #include "device/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/window/screen.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/onboarding/onboarding_canvas.h"
@@ -20,6 +22,20 @@ std::string UserJson(double balance, std::string_view role = "USER") {
 }
 
 bool OverlayOpen() { return onBoardingCanvas::instance->isOpen(); }
+
+/// Where an object's rectangle lies on the screen, in pixels, whichever way it is turned.
+base::Rect PixelsOf(const engine::SceneObject& object) {
+    const base::Rect local = object.GetComponent<engine::Widget>()->rect();
+    base::Vec2 low{std::numeric_limits<float>::max()};
+    base::Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const base::Vec2& corner : {local.min(), local.max(), base::Vec2(local.min().x, local.max().y),
+                                     base::Vec2(local.max().x, local.min().y)}) {
+        const base::Vec2 pixel(object.localToWorld() * base::Vec4(corner, 0, 1));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return base::Rect::FromMinMax(low, high);
+}
 
 /// A new profile, whose dashboard tutorial has not run.
 class OnboardingTest : public RewardsUiTest {
@@ -124,6 +140,34 @@ TEST_F(OnboardingTest, TheFirstEarnHintShowsOnceWhenTheBalanceFirstRises) {
     EXPECT_FALSE(hint->activeSelf());
     Serve(UserJson(40, "GUEST"));
     EXPECT_FALSE(hint->activeSelf()) << "once";
+}
+
+TEST_F(OnboardingTest, TheFirstEarnHintStaysOnTheScreenAndPointsAtTheEntryClearOfTheOtherButtons) {
+    const auto hint = Object("Menu/Panel/Rewards/Panel/Hint");
+    SignInAs(UserJson(10, "GUEST"));
+    Serve(UserJson(10, "GUEST"));
+    Serve(UserJson(25, "GUEST"));
+    ASSERT_TRUE(hint->activeSelf());
+    for (const base::Vec2i& size :
+         {base::Vec2i(540, 960), base::Vec2i(540, 1200), base::Vec2i(768, 1024), base::Vec2i(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        engine::Screen::Resize(size);
+        Step(2);
+        const base::Rect box = PixelsOf(*hint);
+        const base::Rect tail = PixelsOf(*hint->Find("Tail"));
+        const base::Rect entry = PixelsOf(*Object(ENTRY));
+        const base::Rect screen{{}, base::Vec2(size)};
+        EXPECT_EQ(box.Intersection(screen), box) << "on the screen";
+        // The tail's tip reaches down to the entry, within its width.
+        EXPECT_NEAR(tail.min().y, entry.max().y, 0.02f * size.y);
+        EXPECT_GT(tail.center().x, entry.min().x);
+        EXPECT_LT(tail.center().x, entry.max().x);
+        for (const auto& button : engine::UiDriver::LiveButtons()) {
+            if (&button->object() == Object(ENTRY).get()) continue;
+            const base::Rect overlap = box.Intersection(PixelsOf(button->object()));
+            EXPECT_TRUE(overlap.isEmpty()) << "covers " << button->object().path();
+        }
+    }
 }
 
 }  // namespace

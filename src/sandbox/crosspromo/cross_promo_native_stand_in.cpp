@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/text/strings.h"
+#include "device/crypto.h"
 #include "device/files.h"
 #include "device/links.h"
 #include "engine/assets/assets.h"
@@ -70,7 +71,34 @@ std::string Attribute(std::string_view tag, std::string_view name) {
                                          : std::string(tag.substr(start + key.size(), end - start - key.size()));
 }
 
-/// The games of a More Games page: `<li data-platform-id="..." data-colour="...">Name</li>`, in page order.
+/// The bytes of an inline PNG (`<img src="data:image/png;base64,...">`) in a row's content, or empty. The page names no
+/// address of the network for it: a row without one keeps its colour.
+std::string InlineIcon(std::string_view content) {
+    constexpr std::string_view DATA = "data:image/png;base64,";
+    const size_t image = content.find("<img");
+    if (image == std::string_view::npos) return {};
+    const size_t end = content.find('>', image);
+    const std::string source = Attribute(content.substr(image, end - image), "src");
+    if (!source.starts_with(DATA)) return {};
+    return device::DecodeBase64(std::string_view(source).substr(DATA.size())).value_or("");
+}
+
+/// The text of a row's content without its tags.
+std::string TextOf(std::string_view content) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : content) {
+        if (c == '<' || c == '>') {
+            inTag = c == '<';
+        } else if (!inTag) {
+            text += c;
+        }
+    }
+    return std::string(base::Trim(text));
+}
+
+/// The games of a More Games page, in page order:
+/// `<li data-platform-id="..." data-colour="..."><img src="data:image/png;base64,...">Name</li>`.
 std::vector<PromoListEntry> ListedGames(std::string_view page) {
     std::vector<PromoListEntry> games;
     for (size_t at = page.find("<li"); at != std::string_view::npos; at = page.find("<li", at + 3)) {
@@ -78,8 +106,9 @@ std::vector<PromoListEntry> ListedGames(std::string_view page) {
         const size_t close = page.find("</li>", at);
         if (tagEnd == std::string_view::npos || close == std::string_view::npos || close < tagEnd) break;
         const std::string_view tag = page.substr(at, tagEnd - at);
-        PromoListEntry entry{Attribute(tag, "data-platform-id"),
-                             std::string(page.substr(tagEnd + 1, close - tagEnd - 1)), Attribute(tag, "data-colour")};
+        const std::string_view content = page.substr(tagEnd + 1, close - tagEnd - 1);
+        PromoListEntry entry{Attribute(tag, "data-platform-id"), TextOf(content), Attribute(tag, "data-colour"),
+                             InlineIcon(content)};
         if (!entry.platformId.empty()) games.push_back(std::move(entry));
     }
     return games;

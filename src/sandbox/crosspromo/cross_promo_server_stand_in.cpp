@@ -9,6 +9,7 @@
 #include "base/math/color.h"
 #include "base/reflection/type_builder.h"
 #include "base/text/number_text.h"
+#include "device/crypto.h"
 #include "device/files.h"
 #include "device/folders.h"
 #include "engine/assets/assets.h"
@@ -54,7 +55,7 @@ constexpr const char* MORE_GAMES_PAGE = R"(<!DOCTYPE html>
 {games}</ul></body></html>
 )";
 
-std::string MoreGamesPage();
+std::string MoreGamesPage(const std::map<std::string, std::string>& icons);
 
 /// The game's video: its icon in motion, rendered by scripts/creatives.
 std::string VideoBytes(const Game& game) {
@@ -76,11 +77,16 @@ std::string Hex(base::Color colour) {
     return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
 }
 
-std::string MoreGamesPage() {
+/// Each game with its icon inline, so that the one cached page is all that the native layer needs to draw it.
+std::string MoreGamesPage(const std::map<std::string, std::string>& icons) {
     std::string games;
     for (const Game& game : GAMES) {
-        games += fmt::format(R"(<li data-platform-id="{}" data-colour="{}">{}</li>)", game.bundleId, Hex(game.colour),
-                             game.name) +
+        const auto icon = icons.find(fmt::format("/creatives/{}_icon.png", game.id));
+        const std::string image =
+            icon == icons.end() ? ""
+                                : R"(<img src="data:image/png;base64,)" + device::EncodeBase64(icon->second) + R"(">)";
+        games += fmt::format(R"(<li data-platform-id="{}" data-colour="{}">{}{}</li>)", game.bundleId, Hex(game.colour),
+                             image, game.name) +
                  "\n";
     }
     return fmt::format(fmt::runtime(MORE_GAMES_PAGE), fmt::arg("games", games));
@@ -307,7 +313,7 @@ std::optional<LocalServer::Response> CrossPromoServerStandIn::File(const std::st
         return html(fmt::format(fmt::runtime(PAGE), fmt::arg("title", "Interstitial")));
     if (path == "/pages/rewarded.html") return html(fmt::format(fmt::runtime(PAGE), fmt::arg("title", "Rewarded")));
     if (path == "/pages/banner.html") return html(BANNER_PAGE);
-    if (path == "/pages/more_games.html") return html(MoreGamesPage());
+    if (path == "/pages/more_games.html") return html(MoreGamesPage(_icons));
     for (const Game& game : GAMES) {
         const std::string prefix = std::string("/creatives/") + game.id + "_";
         if (path.starts_with(prefix) && path.ends_with(".mp4")) {

@@ -79,8 +79,17 @@ void PromoView::ShowList(const std::vector<PromoListEntry>& entries) {
         if (index >= entries.size()) continue;
         const PromoListEntry& entry = entries[index];
         if (const auto name = row->Find("Name")) name->GetComponent<engine::Label>()->text = entry.name;
-        if (const auto dot = row->Find("Dot"); dot && !entry.colour.empty())
-            dot->GetComponent<engine::UiImage>()->color = base::Color::FromHex(entry.colour);
+        // The icon, when the page has one that decodes; the game's colour in its place otherwise.
+        base::Shared<engine::Texture> texture;
+        if (!entry.icon.empty()) texture = engine::Texture::Decode(entry.icon);
+        if (const auto icon = row->Find("Icon")) {
+            icon->SetActive(texture != nullptr);
+            icon->GetComponent<engine::RawImage>()->texture = texture;
+        }
+        if (const auto dot = row->Find("Dot")) {
+            dot->SetActive(texture == nullptr);
+            if (!entry.colour.empty()) dot->GetComponent<engine::UiImage>()->color = base::Color::FromHex(entry.colour);
+        }
         const auto button = row->GetComponent<engine::Button>();
         button->onClick.RemoveAll(this);
         button->onClick.Add(this, [this, id = entry.platformId] { onEntryClicked.Raise(id); });

@@ -18,6 +18,7 @@ struct PromoListEntry {
     std::string platformId;
     std::string name;
     std::string colour;  ///< "#rrggbb"; may be empty.
+    std::string icon;    ///< The game's icon as PNG bytes; empty when the page has none.
 };
 
 /// What the native cross-promotion layer draws: a card with a creative, a banner strip or the More Games list. Each
