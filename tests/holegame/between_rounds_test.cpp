@@ -5,6 +5,7 @@
 #include "holegame/game_test.h"
 #include "holegame/levels/level_database.h"
 #include "holegame/map/screen_map_graph.h"
+#include "holegame/serving/ui_end_screen.h"
 #include "holegame/ui/ui_debug_screen.h"
 #include "holegame/wheel/ui_daily_wheel_spin.h"
 
@@ -47,6 +48,32 @@ TEST_F(BetweenRounds, TheDebugScreenLaysOutTheNextLevelFromTheMenu) {
     screen.OnClickNextLevel();
     EXPECT_EQ(LevelDatabase::currentLevelIndex(), 1);
     EXPECT_NE(GameManager::currentObjectGroupInstance, before);
+}
+
+// A result from the debug screen outside a round would open the serving screen over the menu and the stalls, and a
+// level changed while serving would leave the food of the old one on the screen, to be tapped for ever.
+TEST_F(BetweenRounds, TheDebugScreenLeavesNoServingScreenOverTheMenu) {
+    using State = GameEvents::State;
+    ui.Tap("Play");
+    Object("Screens/Debug")->SetActive(true);
+    ui.Tap("Menu/Panel/Street");
+    RunFor(1.5);
+    ui.Tap("Debug/Win");
+    RunFor(2);
+    EXPECT_EQ(GameEvents::state, State::MENU);
+    EXPECT_FALSE(UIEndScreen::instance->isVisible());
+
+    ui.Tap("Stalls/Panel/Close");
+    RunFor(1);
+    GameEvents::EnterGameplay();
+    ASSERT_EQ(GameEvents::state, State::PLAYING);
+    ui.Tap("Debug/Win");
+    ASSERT_TRUE(RunUntil([] { return engine::UiDriver::CanTap("Serving/Panel/Row/ingredient(Clone)"); }));
+    ui.Tap("Debug/Next");
+    RunFor(1);
+    EXPECT_EQ(GameEvents::state, State::MENU);
+    EXPECT_FALSE(UIEndScreen::instance->isVisible());
+    EXPECT_FALSE(engine::UiDriver::CanTap("Serving/Panel/Row/ingredient(Clone)"));
 }
 
 TEST_F(BetweenRounds, TheAdIconFollowsAReviewModeThatIsLearntLate) {

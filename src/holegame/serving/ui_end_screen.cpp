@@ -64,6 +64,8 @@ void UIEndScreen::OnCreate() {
     instance = this;
     UIBaseScreen::OnCreate();
     GameEvents::onEnterGameplay.Add(this, &UIEndScreen::ResetFoodLayoutGroups);
+    // A reset in the middle of serving (a level changed from the debug screen) takes away the food on the screen.
+    GameEvents::onReset.Add(this, [this] { HideInstant(); });
 }
 
 void UIEndScreen::Show() {

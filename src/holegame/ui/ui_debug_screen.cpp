@@ -18,15 +18,26 @@ void UIDebugScreen::Describe(base::TypeBuilder<UIDebugScreen>& type) {
     type.Method("OpenCrossPromoDemo", &Self::OpenCrossPromoDemo);
 }
 
+namespace {
+
+/// A result ends a round. Outside one it would open the serving screen over the menu, or over the stalls.
+bool IsRoundOn() {
+    return GameEvents::state == GameEvents::State::PLAYING || GameEvents::state == GameEvents::State::PAUSED;
+}
+
+}  // namespace
+
 void UIDebugScreen::Tick() { levelName->text = LevelDatabase::currentLevel()->environment->name(); }
 
 void UIDebugScreen::OnClickCompleteLevel() {
-    if (GameEvents::state == GameEvents::State::COMPLETE) return;
+    if (!IsRoundOn()) return;
     GameManager::currentObjectGroupInstance->SetVisible(false);
     GameEvents::EnterLevelComplete(GameEvents::FinishState::WIN);
 }
 
-void UIDebugScreen::OnClickFailLevel() { GameEvents::EnterLevelComplete(GameEvents::FinishState::FAIL); }
+void UIDebugScreen::OnClickFailLevel() {
+    if (IsRoundOn()) GameEvents::EnterLevelComplete(GameEvents::FinishState::FAIL);
+}
 
 void UIDebugScreen::OnClickNextLevel() {
     LevelDatabase::setCurrentLevelIndex(Incremented(LevelDatabase::currentLevelIndex()));

@@ -11,7 +11,7 @@ class UIDebugScreen : public engine::Component {
 public:
     static void Describe(base::TypeBuilder<UIDebugScreen>& type);
 
-    /// Wins as if everything had been swallowed.
+    /// Wins as if everything had been swallowed. This and the next only end a round that is being played.
     void OnClickCompleteLevel();
     void OnClickFailLevel();
     void OnClickNextLevel();
