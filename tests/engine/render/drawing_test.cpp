@@ -159,6 +159,27 @@ TEST_F(Drawing, ARenderTextureReadsBackUprightAndCanBeShownOnAMesh) {
     EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
 }
 
+TEST_F(Drawing, ATextureThatLetsItsPixelsGoHoldsThemInGlAloneAndReadsThemBackWhenAsked) {
+    const auto texture = base::MakeShared<Texture>(base::Vec2i(8));
+    texture->keepsPixels = false;
+    texture->Update(Image({8, 8}, {255, 0, 0, 255}), {});
+    ShowSmall(texture, 1);
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(RED));
+    EXPECT_EQ(texture->bytesInMemory(), 0);
+
+    texture->Update(Image({8, 8}, {0, 255, 0, 255}), {});
+    texture->Update(Image({2, 2}, {0, 0, 255, 128}), {6, 0});
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN));
+    EXPECT_EQ(texture->bytesInMemory(), 0);
+    EXPECT_THROW(texture->Update(Image({2, 2}), {7, 0}), base::Error);
+
+    const Image& read = texture->image();
+    EXPECT_EQ(read.at(0, 7), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(read.at(7, 1), (Pixel{0, 0, 255, 128}));
+    // Once read, they are kept.
+    EXPECT_EQ(texture->bytesInMemory(), 8 * 8 * sizeof(Pixel));
+}
+
 TEST_F(Drawing, ATrilinearTextureSeenSmallShowsTheMeanOfItsPixelsAlsoAfterAnUpdate) {
     // A checker of red and green, of odd sizes so that the smaller levels round down.
     Image checker({65, 33});
