@@ -14,6 +14,8 @@ class Mesh;
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Pictures drawn into buffers of their own besides the screen's: each costs multisampled buffers of its size.
+    int ownTargets = 0;
 };
 
 /// Drawing without scene objects, and pictures of the screen.

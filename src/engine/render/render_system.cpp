@@ -63,10 +63,13 @@ void RenderSystem::DrawAndWait() {
 }
 
 template <class DrawScene>
-Image RenderSystem::Capture(base::Vec2i size, base::Color background, DrawScene drawScene) {
+Image RenderSystem::Capture(base::Vec2i size, base::Color background, bool mayUseScreen, DrawScene drawScene) {
     device();
     const gl::StateGuard interrupted;
-    gl::RenderTarget target(size);
+    std::optional<gl::RenderTarget> own;
+    const bool usesScreen = mayUseScreen && _device->screen && _device->screen->size() == size;
+    if (!usesScreen) ++Graphics::stats().ownTargets;
+    gl::RenderTarget& target = usesScreen ? *_device->screen : own.emplace(size);
     target.BeginScene(background);
     drawScene();
     target.EndScene(_device->resolver);
@@ -74,12 +77,12 @@ Image RenderSystem::Capture(base::Vec2i size, base::Color background, DrawScene 
 }
 
 Image RenderSystem::CaptureCamera(const Camera& camera, base::Vec2i size) {
-    return Capture(size, camera.backgroundColor, [&] { DrawCamera(camera, size); });
+    return Capture(size, camera.backgroundColor, _drawsTextures, [&] { DrawCamera(camera, size); });
 }
 
 Image RenderSystem::CaptureList(DrawList& list, base::Color background) {
     list.Finish();
-    return Capture(list.view().size, background, [&] { _device->painter.Paint(list); });
+    return Capture(list.view().size, background, false, [&] { _device->painter.Paint(list); });
 }
 
 void RenderSystem::DrawScreen() {
@@ -93,9 +96,12 @@ void RenderSystem::DrawScreen() {
         std::rotate(std::ranges::upper_bound(_cameras.begin(), next, (*next)->depth, {}, &Camera::depth), next,
                     next + 1);
     }
+    // A picture of the screen's size borrows the screen's buffers, which are cleared for the screen afterwards.
+    _drawsTextures = true;
     for (Camera* camera : _cameras) {
         if (camera->targetTexture) camera->Render();
     }
+    _drawsTextures = false;
 
     bool hasScene = false;
     for (const Camera* camera : _cameras) {

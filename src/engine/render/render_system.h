@@ -61,13 +61,16 @@ private:
     };
 
     Device& device();
+    /// Into the screen's buffers where it may, else into buffers of its own.
     template <class DrawScene>
-    Image Capture(base::Vec2i size, base::Color background, DrawScene drawScene);
+    Image Capture(base::Vec2i size, base::Color background, bool mayUseScreen, DrawScene drawScene);
     void DrawScreen();
     void DrawCamera(const Camera& camera, base::Vec2i size);
     void Collect(const Camera& camera);
 
     std::unique_ptr<Device> _device;
+    /// While the cameras that draw into textures draw, before the screen's buffers hold anything of the frame.
+    bool _drawsTextures = false;
     std::vector<Camera*> _cameras;
     std::vector<Drawable*> _drawables;
     std::vector<Lighting*> _lightings;

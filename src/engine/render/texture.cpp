@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "base/error.h"
 #include "engine/render/gl/gl.h"
+#include "engine/render/gl/render_target.h"
 
 namespace engine {
 namespace {
@@ -14,6 +18,12 @@ namespace {
 Pixel Premultiplied(Pixel pixel) {
     const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
     return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+std::vector<Pixel> PremultipliedCopy(std::span<const Pixel> pixels) {
+    std::vector<Pixel> result(pixels.size());
+    std::ranges::transform(pixels, result.begin(), Premultiplied);
+    return result;
 }
 
 /// The next smaller level of a mipmap: each pixel the mean of the two by two below it. Where a size is odd, the last
@@ -66,18 +76,50 @@ base::Shared<Texture> Texture::Decode(std::string_view bytes) {
 
 const Image& Texture::image() {
     PreparePixels();
+    if (_image.size() != _size) {
+        // Without a GL copy nothing has gone to GL yet, or the context that it went to is gone.
+        _handle ? ReadBack() : MakePixels();
+        for (const Pending& pending : _pending) _image.Paste(pending.part, pending.corner);
+        if (!_pending.empty()) std::tie(_staleBegin, _staleEnd) = std::pair(0, _size.y);
+        _pending.clear();
+        keepsPixels = true;
+    }
     return _image;
 }
 
+size_t Texture::bytesInMemory() const {
+    size_t bytes = _image.pixels().size_bytes();
+    for (const Pending& pending : _pending) bytes += pending.part.pixels().size_bytes();
+    return bytes;
+}
+
 void Texture::setImage(Image image) {
-    if (image.size() != _image.size()) _handle = {};
-    _image = std::move(image);
-    _staleBegin = 0;
-    _staleEnd = _image.size().y;
+    if (image.size() != _size) _handle = {};
+    _size = image.size();
+    _pending.clear();
+    if (holdsPixels()) {
+        _image = std::move(image);
+        _staleBegin = 0;
+        _staleEnd = _size.y;
+    } else {
+        _image = {};
+        _staleBegin = _staleEnd = 0;
+        _pending.push_back({std::move(image), {}});
+    }
 }
 
 void Texture::Update(const Image& part, base::Vec2i corner) {
     PreparePixels();
+    if (_image.size() != _size && !holdsPixels()) {
+        const base::Vec2i room = _size - part.size();
+        if (corner.x < 0 || corner.y < 0 || corner.x > room.x || corner.y > room.y) {
+            throw base::Error("{} x {} pixels do not fit at ({}, {}) of {} x {}", part.size().x, part.size().y,
+                              corner.x, corner.y, _size.x, _size.y);
+        }
+        _pending.push_back({part, corner});
+        return;
+    }
+    MakePixels();
     _image.Paste(part, corner);
     _staleBegin = _staleBegin < _staleEnd ? std::min(_staleBegin, corner.y) : corner.y;
     _staleEnd = std::max(_staleEnd, corner.y + part.size().y);
@@ -105,12 +147,24 @@ void Texture::Bind() {
     if (!_handle) CreateGlTexture();
     glBindTexture(GL_TEXTURE_2D, _handle.name());
     if (_staleBegin < _staleEnd) UploadStaleRows();
+    if (!_pending.empty()) UploadPending();
+    if (!holdsPixels()) _image = {};
+}
+
+void Texture::MakePixels() {
+    if (_image.size() != _size) _image = Image(_size);
 }
 
 void Texture::CreateGlTexture() {
     _handle = gl::Handle(gl::Handle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _handle.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _image.size().x, _image.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (holdsPixels()) MakePixels();
+    // Without pixels of its own it starts transparent. Memory that calloc maps afresh is zero without being touched,
+    // so this costs no more than the texture itself.
+    const bool hasPixels = _image.size() == _size;
+    const std::unique_ptr<void, decltype(&std::free)> zeros(
+        hasPixels ? nullptr : std::calloc(static_cast<size_t>(_size.x) * _size.y, sizeof(Pixel)), std::free);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, zeros.get());
 
     const GLint nearFilter = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint farFilter = filter == TextureFilter::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : nearFilter;
@@ -120,7 +174,7 @@ void Texture::CreateGlTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
     _staleBegin = 0;
-    _staleEnd = _image.size().y;
+    _staleEnd = hasPixels ? _size.y : 0;
 }
 
 void Texture::UploadStaleRows() {
@@ -131,13 +185,31 @@ void Texture::UploadStaleRows() {
     }
     const size_t rowLength = _image.size().x;
     const int rowCount = _staleEnd - _staleBegin;
-    const std::span<const Pixel> stale = _image.pixels().subspan(_staleBegin * rowLength, rowCount * rowLength);
-    std::vector<Pixel> rows(stale.size());
-    std::ranges::transform(stale, rows.begin(), Premultiplied);
+    std::vector<Pixel> rows = PremultipliedCopy(_image.pixels().subspan(_staleBegin * rowLength, rowCount * rowLength));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _image.size().x, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.data());
     if (filter == TextureFilter::Trilinear) UploadMipmaps(std::move(rows), _image.size());
     _staleBegin = _staleEnd = 0;
+}
+
+void Texture::UploadPending() {
+    for (const Pending& pending : _pending) {
+        const std::vector<Pixel> part = PremultipliedCopy(pending.part.pixels());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, pending.corner.x, pending.corner.y, pending.part.size().x,
+                        pending.part.size().y, GL_RGBA, GL_UNSIGNED_BYTE, part.data());
+    }
+    _pending.clear();
+}
+
+void Texture::ReadBack() {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const gl::Handle framebuffer(gl::Handle::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle.name(), 0);
+    // The first row in GL is the top one, as it was sent.
+    _image = gl::ReadFramebuffer(_size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
 }
 
 }  // namespace engine

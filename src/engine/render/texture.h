@@ -13,18 +13,19 @@ enum class TextureWrap { Clamp, Repeat };
 class Texture : public Asset {
 public:
     Texture() = default;
-    explicit Texture(Image image) : _image(std::move(image)) {}
-    /// Fully transparent.
-    explicit Texture(base::Vec2i size) : _image(size) {}
+    explicit Texture(Image image) : _size(image.size()), _image(std::move(image)) {}
+    /// Fully transparent. No pixels are made until something needs them.
+    explicit Texture(base::Vec2i size) : _size(size) {}
 
     /// Reads a PNG or a JPEG; empty for any other bytes.
     static base::Shared<Texture> Decode(std::string_view bytes);
 
     /// Never needs GL.
-    virtual base::Vec2i size() const { return _image.size(); }
+    virtual base::Vec2i size() const { return _size; }
     int width() const { return size().x; }
     int height() const { return size().y; }
 
+    /// Those of a texture that has let its pixels go are read back from GL, and kept from then on.
     const Image& image();
     void setImage(Image image);
     /// Overwrites the area whose top left is `corner`. Only the rows that changed are sent to GL again.
@@ -35,29 +36,53 @@ public:
 
     /// Binds it to texture unit 0. In GL the top row is at v = 0, and colours are premultiplied by alpha.
     void Bind();
+    /// Has a texture that makes its pixels on demand make them now; nothing for any other.
+    void Prepare() { PreparePixels(); }
+    /// What its pixels take in main memory, besides GL's copy.
+    size_t bytesInMemory() const;
 
     /// Set these before the texture is first drawn.
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
+    /// Whether the pixels stay in main memory once GL has them. A driver that draws in software holds GL's copy in
+    /// main memory too, so a texture that is only drawn is better off without its own. One that lets them go sends
+    /// each update straight on, and is transparent again once its GL context is gone. A trilinear texture keeps them
+    /// in any case: its smaller levels are made from the whole picture.
+    bool keepsPixels = true;
 
 protected:
     /// The pixels are about to be read: the last moment for a texture that makes them on demand.
     virtual void PreparePixels() {}
 
 private:
+    /// A part that has yet to go to GL, for a texture without pixels of its own.
+    struct Pending {
+        Image part;
+        base::Vec2i corner;
+    };
+
+    bool holdsPixels() const { return keepsPixels || filter == TextureFilter::Trilinear; }
+    /// The transparent pixels of a texture that was made by its size alone, once they are needed.
+    void MakePixels();
     void CreateGlTexture();
     void UploadStaleRows();
+    void UploadPending();
+    void ReadBack();
 
-    Image _image;
+    base::Vec2i _size;
+    Image _image;  ///< Empty until needed, and again once GL has them if it does not hold its pixels.
+    std::vector<Pending> _pending;
     gl::Handle _handle;
     int _staleBegin = 0;
     int _staleEnd = 0;
 };
 
-/// A texture that a camera draws into. What was drawn can be read back through `image()`.
+/// A texture that a camera draws into. What was drawn can be read back through `image()`; it is kept in GL alone
+/// until then.
 class RenderTexture : public Texture {
 public:
-    using Texture::Texture;
+    RenderTexture() { keepsPixels = false; }
+    explicit RenderTexture(base::Vec2i size) : Texture(size) { keepsPixels = false; }
 };
 
 }  // namespace engine

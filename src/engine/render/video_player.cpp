@@ -217,6 +217,7 @@ void VideoPlayer::Show(Image image) {
     }
     if (!_ownTexture || _ownTexture->size() != image.size()) {
         _ownTexture = base::MakeShared<Texture>(std::move(image));
+        _ownTexture->keepsPixels = false;
     } else {
         _ownTexture->setImage(std::move(image));
     }

@@ -29,12 +29,14 @@ std::shared_ptr<ImageDownloader::ImageData> Decode(const std::string& url, std::
         limits.maxFrames = limit ? ImageDownloader::FRAME_CAP : 0;
         for (engine::AnimatedImage::Frame& frame : engine::AnimatedImage::DecodeGif(bytes, limits).frames) {
             entry->frames.push_back(base::MakeShared<engine::Texture>(std::move(frame.image)));
+            entry->frames.back()->keepsPixels = false;
             entry->frameDelays.push_back(static_cast<float>(frame.delay) / 1000.f);
         }
         return entry;
     }
     entry->texture = engine::Texture::Decode(bytes);
     if (!entry->texture) throw base::Error("The answer is no PNG, JPEG or GIF picture");
+    entry->texture->keepsPixels = false;
     return entry;
 }
 

@@ -159,6 +159,47 @@ TEST_F(Drawing, ARenderTextureReadsBackUprightAndCanBeShownOnAMesh) {
     EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
 }
 
+// Buffers of its own would cost 40 bytes a pixel in every frame: 20 MB for a camera that draws the whole screen.
+TEST_F(Drawing, ACameraThatDrawsAPictureOfTheScreensSizeBorrowsTheScreensBuffers) {
+    AddObjects(R"(
+        Cube: {position: [0, 0, 3], scale: 4, MeshRenderer: {mesh: cube, material: red}}
+        Mirror: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, backgroundColor: "#0f0"}})");
+    const auto mirror = Get<Camera>("Mirror");
+    const auto whole = base::MakeShared<RenderTexture>(Screen::size());
+    mirror->targetTexture = whole;
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::stats().ownTargets, 0);
+    EXPECT_THAT(ColorAt(whole->image(), 100, 37), LooksLike(RED));
+    EXPECT_THAT(ColorAt(whole->image(), 100, 162), LooksLike(GREEN));
+    EXPECT_THAT(Seen({0, 0, -3}), LooksLike(BLUE));
+
+    mirror->targetTexture = base::MakeShared<RenderTexture>(base::Vec2i(32));
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::stats().ownTargets, 1);
+    EXPECT_THAT(ColorAt(mirror->targetTexture->image(), 16, 26), LooksLike(GREEN));
+}
+
+TEST_F(Drawing, ATextureThatLetsItsPixelsGoHoldsThemInGlAloneAndReadsThemBackWhenAsked) {
+    const auto texture = base::MakeShared<Texture>(base::Vec2i(8));
+    texture->keepsPixels = false;
+    texture->Update(Image({8, 8}, {255, 0, 0, 255}), {});
+    ShowSmall(texture, 1);
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(RED));
+    EXPECT_EQ(texture->bytesInMemory(), 0);
+
+    texture->Update(Image({8, 8}, {0, 255, 0, 255}), {});
+    texture->Update(Image({2, 2}, {0, 0, 255, 128}), {6, 0});
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN));
+    EXPECT_EQ(texture->bytesInMemory(), 0);
+    EXPECT_THROW(texture->Update(Image({2, 2}), {7, 0}), base::Error);
+
+    const Image& read = texture->image();
+    EXPECT_EQ(read.at(0, 7), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(read.at(7, 1), (Pixel{0, 0, 255, 128}));
+    // Once read, they are kept.
+    EXPECT_EQ(texture->bytesInMemory(), 8 * 8 * sizeof(Pixel));
+}
+
 TEST_F(Drawing, ATrilinearTextureSeenSmallShowsTheMeanOfItsPixelsAlsoAfterAnUpdate) {
     // A checker of red and green, of odd sizes so that the smaller levels round down.
     Image checker({65, 33});

@@ -45,6 +45,13 @@ void Unpremultiply(Pixel& pixel) {
 
 }  // namespace
 
+Image ReadFramebuffer(base::Vec2i size) {
+    Image image(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    std::ranges::for_each(image.pixels(), Unpremultiply);
+    return image;
+}
+
 Resolver::Resolver()
     : _program(COVERING_VERTEX, fmt::format("const int SAMPLES = {};\n{}", SCENE_SAMPLES, RESOLVING_FRAGMENT)),
       _scene(_program.Uniform("scene")) {}
@@ -107,13 +114,11 @@ void RenderTarget::Begin(const Framebuffer& framebuffer, std::optional<base::Col
 }
 
 Image RenderTarget::ReadPixels() const {
-    Image image(_size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _result.handle.name());
-    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    Image image = ReadFramebuffer(_size);
     for (int y = 0; y < _size.y / 2; ++y) {
         std::swap_ranges(&image.at(0, y), &image.at(0, y) + _size.x, &image.at(0, _size.y - 1 - y));
     }
-    std::ranges::for_each(image.pixels(), Unpremultiply);
     return image;
 }
 

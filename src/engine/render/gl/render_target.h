@@ -6,6 +6,9 @@
 
 namespace engine::gl {
 
+/// What the framebuffer bound for reading holds, with straight alpha, from its first row in GL's order.
+Image ReadFramebuffer(base::Vec2i size);
+
 /// Averages the samples of a multisampled scene into a plain picture, by drawing one triangle over it. GL's own
 /// blit does the same, but a software driver compiles a shader for that at each start, which it does not keep.
 class Resolver {

@@ -109,7 +109,9 @@ Vec2i Atlas::Reserve(Vec2i size) {
 
 Texture& Atlas::AddTexture(Vec2i size) {
     _pixelCount += AreaOf(size);
-    return *_textures.emplace_back(base::MakeShared<Texture>(size));
+    Texture& texture = *_textures.emplace_back(base::MakeShared<Texture>(size));
+    texture.keepsPixels = false;
+    return texture;
 }
 
 }  // namespace engine

@@ -87,6 +87,7 @@ void TextureRequest::Load(const std::filesystem::path& file) {
                     "Requested texture cannot be loaded. Make sure it is encoded as jpg or png.");
     }
     _loadedTexture->filter = _args.MipCount == 1 ? engine::TextureFilter::Bilinear : engine::TextureFilter::Trilinear;
+    _loadedTexture->keepsPixels = false;
     Log::InfoFormat("Loaded Texture from path {0}.", file.string());
     Succeed();
 }
