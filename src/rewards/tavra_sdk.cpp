@@ -26,10 +26,6 @@ namespace {
 
 using Settings::TavraSettings;
 
-void Debug(std::string_view message) {
-    if (TavraSettings::_DebugMode()) base::LogInfo("{}", message);
-}
-
 void Add(std::string_view key, int amount) {
     device::Preferences::SetInt(key, device::Preferences::GetInt(key) + amount);
 }
@@ -155,7 +151,7 @@ void TavraSDK::OnDidRewardedAction() {
                           : base::Future<std::string>();
             if (!integrity) token.Complete("");
             token.Then(nullptr, [integrity, key](const std::string& integrityToken) {
-                Debug("integrity token arrived");
+                TavraSettings::DebugLog("integrity token arrived");
                 const base::Json body = {
                     {"integrityToken", integrityToken}, {"gameId", TavraSettings::_GameID()}, {"signature", key}};
                 WebRequests::RequestHandler::DoPost("earn", body, EARN_RATE_LIMIT)
@@ -168,10 +164,10 @@ void TavraSDK::OnDidRewardedAction() {
 }
 
 void TavraSDK::OnAppQuit() {
-    Debug("app quitting, sending current score...");
+    TavraSettings::DebugLog("app quitting, sending current score...");
     SendCurrentScore();
     device::Http::WaitUntilIdle(QUIT_REPORT_SECONDS);
-    Debug("app quitting, current score sent...");
+    TavraSettings::DebugLog("app quitting, current score sent...");
 }
 
 }  // namespace TavraSDK

@@ -33,6 +33,11 @@ TEST(NumberText, WritesEachForm) {
         {FixedText(0.005, 2), "0.01"},
         {FixedText(-0.004, 2), "0.00"},
         {FixedText(NAN, 1), "NaN"},
+        {TrimmedText(0.304, 2), "0.3"},
+        {TrimmedText(1.996, 2), "2"},
+        {TrimmedText(-0.004, 2), "0"},
+        {TrimmedText(150, 2), "150"},
+        {TrimmedText(2.25, 1, German()), "2,3"},
         {GroupedText(999.5), "1,000"},
         {GroupedText(-1234567.891, 2, German()), "-1.234.567,89"},
     };

@@ -146,12 +146,11 @@ TEST_F(ServerDataTest, TheEchoIsLowerCasedAndSentOnlyWithData) {
 TEST_F(ServerDataTest, BufferingAnnouncesARecordOfTheClass) {
     std::vector<std::string> announced;
     ServerDataBaseClass::OnBuffer.Add(
-        [&](ServerDataBaseClass& record) { announced.push_back(base::ValueOf(record).type->name); });
+        &subscriber, [&](ServerDataBaseClass& record) { announced.push_back(base::ValueOf(record).type->name); });
     ServerDataBaseClass::Buffer<Items>();
     ServerDataBaseClass::Buffer(base::TypeOf<Alternative>());
     Fields().Buffer();
     EXPECT_EQ(announced, (std::vector<std::string>{"Items", "Fields"}));
-    ServerDataBaseClass::OnBuffer.Clear();
 }
 
 TEST_F(ServerDataTest, SlotsAndReferencesFindClassesByFullName) {

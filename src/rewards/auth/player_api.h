@@ -45,7 +45,6 @@ public:
     /// The signed-in user as last fetched from "Users/Me"; null before.
     static const base::Shared<ServerDataBaseClass>& currentUser() { return _currentUser; }
     static const std::string& userId() { return _userId; }
-    static const std::string& userRole() { return _userRole; }
     /// A full platform account: a user whose role is "USER".
     static bool hasTavraID();
 
