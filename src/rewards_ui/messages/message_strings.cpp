@@ -44,18 +44,18 @@ MessageString::MessageString(std::string description, std::string disclaimer, bo
 
 std::shared_ptr<TavraSmartString> MessageString::Attach(const std::string& text, bool literal,
                                                         base::Ref<engine::Label> label) {
-    if (literal) return TavraSmartString::Literal(text, std::move(label));
-    return std::make_shared<TavraSmartString>(text, std::move(label));
+    if (literal) return TavraSmartString::Literal(text, label);
+    return std::make_shared<TavraSmartString>(text, label);
 }
 
 void MessageString::SetDescriptionString(base::Ref<engine::Label> label) {
     if (smartStringDescription) smartStringDescription->Detach();
-    smartStringDescription = Attach(_description, _literalDescription, std::move(label));
+    smartStringDescription = Attach(_description, _literalDescription, label);
 }
 
 void MessageString::SetDisclaimerString(base::Ref<engine::Label> label) {
     if (smartStringDisclaimer) smartStringDisclaimer->Detach();
-    smartStringDisclaimer = Attach(_disclaimer, _literalDisclaimer, std::move(label));
+    smartStringDisclaimer = Attach(_disclaimer, _literalDisclaimer, label);
 }
 
 void MessageString::Discard() {
