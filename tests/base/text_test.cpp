@@ -73,6 +73,7 @@ TEST(NumberText, ParsesOnlyWholeTexts) {
 }
 
 TEST(Format, FillsItemsInTheDevicesCulture) {
+    Culture::SetCurrent(Culture::Invariant());
     EXPECT_EQ(Format("{1} {0}{1} {{{2}}} {3}", "a", 7, true, EmptyParts::Drop), "7 a7 {True} Drop");
     EXPECT_EQ(Format("{0:D1}:{1:D2} {2:D2} {3:00}hr {4:0.0#}", 1, 5, -5, 3.6, 2.5), "1:05 -05 04hr 2.5");
     Culture::SetCurrent(German());
@@ -80,6 +81,7 @@ TEST(Format, FillsItemsInTheDevicesCulture) {
     for (const char* pattern : {"{1}", "{", "}", "{x}", "{0:D2}", "{0:Q}"}) {
         EXPECT_THROW(Format(pattern, 1.5), FormatError) << pattern;
     }
+    Culture::SetCurrent(Culture::Invariant());
 }
 
 TEST(Strings, SplitAndReplace) {
