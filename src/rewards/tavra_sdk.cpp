@@ -17,6 +17,7 @@
 #include "rewards/bridge/screen_slots.h"
 #include "rewards/bridge/sdk_bridge.h"
 #include "rewards/data/user_data_manager.h"
+#include "rewards/media/image_downloader.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/web/connection_manager.h"
 #include "rewards/web/request_handler.h"
@@ -48,6 +49,8 @@ void TavraStarter::Describe(base::TypeBuilder<TavraStarter>& type) { type.Base<e
 
 void TavraStarter::OnFirstFrame() { TavraSDK::Initialize(); }
 
+void TavraStarter::OnDispose() { TavraSDK::Close(); }
+
 void TavraSDK::Initialize() {
     if (_isInitialized) return;
     ConnectionManager::Init();
@@ -57,6 +60,20 @@ void TavraSDK::Initialize() {
     StartGameTimer();
     engine::Engine::current().onQuit.Add(&OnAppQuit);
     _isInitialized = true;
+}
+
+void TavraSDK::Close() {
+    if (Bridge::ScreenSlots::closeScreens) Bridge::ScreenSlots::closeScreens();
+    Auth::PlayerAPI::Close();
+    API::UserDataManager::Close();
+    WebRequests::RequestHandler::Close();
+    ConnectionManager::Close();
+    ::ImageDownloader::Close();
+    Settings::TavraSettings::reviewMode = false;
+    lastScoreUpdate = 0;
+    lastIntegrityCheck = 0;
+    claimingRewardedAction = false;
+    _isInitialized = false;
 }
 
 void TavraSDK::StartGameTimer() {

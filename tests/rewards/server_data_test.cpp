@@ -71,6 +71,7 @@ struct Alternative : base::Object {};
 class ServerDataTest : public test::RewardsTest {
 protected:
     ServerDataTest() {
+        Events::sent.clear();
         base::Register<Items, Fields, Echoed, RecordingAnalytics, GooglePlayQuery>();
         WriteAsset("TavraSDK/TavraSettings.yaml",
                    "TavraSettings: {gameID: g1, firebaseManager: {lastSelectedScriptName: RecordingAnalytics}}");

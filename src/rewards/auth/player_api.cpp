@@ -52,6 +52,18 @@ bool HasText(const base::Json& answer, std::string_view key) { return !base::Str
 
 }  // namespace
 
+void PlayerAPI::Close() {
+    _isLoggedIn = false;
+    _setListener = false;
+    _lastAuthUsed.reset();
+    _isAuthPending = false;
+    _currentUser = nullptr;
+    _userId.clear();
+    _userRole.clear();
+    access.value.reset();
+    refresh.value.reset();
+}
+
 const std::string& PlayerAPI::accessToken() { return access.Get(); }
 void PlayerAPI::setAccessToken(std::string token) { access.Set(std::move(token)); }
 const std::string& PlayerAPI::refreshToken() { return refresh.Get(); }

@@ -50,6 +50,8 @@ public:
 
     /// The entry of the chain.
     static void LoginUser();
+    /// Forgets the sign-in of this run, the tokens read and the user; the secret store keeps the tokens.
+    static void Close();
     static void LoginRefreshToken();
     static void LoginPlayGames();
     static void LoginAppCheck();
