@@ -268,6 +268,12 @@ void WallClock::Fix(DateTime utc) {
     wallClock.shift = {};
 }
 
+void WallClock::Run() {
+    const std::scoped_lock lock(wallClock.mutex);
+    wallClock.fixed.reset();
+    wallClock.shift = {};
+}
+
 void WallClock::Advance(TimeSpan span) {
     const std::scoped_lock lock(wallClock.mutex);
     wallClock.shift = wallClock.shift + span;

@@ -74,6 +74,8 @@ class WallClock {
 public:
     /// Stops the clock at `utc`: from now on only `Advance` moves it.
     static void Fix(DateTime utc);
+    /// Lets the clock follow the system again, as it does at the start.
+    static void Run();
     /// Moves the clock, whether it runs or not.
     static void Advance(TimeSpan span);
 };

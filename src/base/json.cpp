@@ -13,4 +13,12 @@ Json JsonNumber(double value) {
 
 std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+std::string PlainText(const Json& value) { return value.is_string() ? value.get<std::string>() : ToText(value); }
+
+std::string StringAt(const Json& json, std::string_view key) {
+    if (!json.is_object()) return "";
+    const auto value = json.find(key);
+    return value != json.end() && value->is_string() ? value->get<std::string>() : "";
+}
+
 }  // namespace base

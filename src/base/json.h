@@ -13,4 +13,10 @@ Json JsonNumber(double value);
 /// Compact text. Bytes that are not UTF-8 are replaced instead of raising an error.
 std::string ToText(const Json& json);
 
+/// A string as it stands; any other value as its compact text.
+std::string PlainText(const Json& value);
+
+/// The string at `key` of an object; empty where `json` is no object, or the key is missing or holds no string.
+std::string StringAt(const Json& json, std::string_view key);
+
 }  // namespace base

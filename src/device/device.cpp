@@ -8,6 +8,7 @@
 #include "device/journal.h"
 #include "device/links.h"
 #include "device/locale.h"
+#include "device/network.h"
 #include "device/preferences.h"
 #include "device/secret_store.h"
 
@@ -47,6 +48,8 @@ Device::~Device() {
     Links::Close();
     Journal::Close();
     base::Culture::SetCurrent(base::Culture::Invariant());
+    // Online, as the next device starts.
+    Network::setReachability(Reachability::ViaLocalNetwork);
     openDevice = nullptr;
 }
 

@@ -17,8 +17,8 @@
 namespace device {
 namespace {
 
-/// The browser, the mail program and the two stores that cross-promotion opens.
-constexpr std::array OPENED_SCHEMES{"http://", "https://", "mailto:", "market://", "samsungapps://"};
+/// The browser, the mail program, and the stores that a deal or a promoted game may send the player to.
+constexpr std::array OPENED_SCHEMES{"http://", "https://", "mailto:", "market://", "samsungapps://", "itms-apps://"};
 constexpr std::array SECRET_WORDS{"token", "key", "secret", "password", "nonce"};
 
 std::string WithoutSecrets(std::string_view url) {
@@ -33,14 +33,6 @@ std::string WithoutSecrets(std::string_view url) {
         start = end;
     }
     return shown;
-}
-
-/// A link goes to the opener as one argument; nothing in it may read as an option or split it in a shell or a desktop
-/// file's command line.
-bool MayOpen(std::string_view url) {
-    const auto isAllowedScheme = [&](const char* scheme) { return base::ToLower(url).starts_with(scheme); };
-    const auto isBlankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
-    return std::ranges::any_of(OPENED_SCHEMES, isAllowedScheme) && std::ranges::none_of(url, isBlankOrControl);
 }
 
 /// The openers started and not yet reaped. An opener may run for as long as the browser does, so nothing waits for
@@ -83,12 +75,29 @@ void Links::Open(std::string_view url) {
     ReapEnded();
     Journal::Record("links", "open", {{"url", WithoutSecrets(url)}});
     if (!Device::options().opensLinks) return;
-    if (MayOpen(url)) {
+    if (IsOpenable(url)) {
         StartBrowser(std::string(url));
     } else {
         base::LogWarning("Not opening \"{}\": expected a web, mail or store address without spaces",
                          WithoutSecrets(url));
     }
+}
+
+bool Links::OpenFromServer(std::string_view url) {
+    if (!IsOpenable(url)) {
+        base::LogError("Refused to open a link that is no web, mail or store link");
+        return false;
+    }
+    Open(url);
+    return true;
+}
+
+// A link goes to the opener as one argument; nothing in it may read as an option or split it in a shell or a desktop
+// file's command line.
+bool Links::IsOpenable(std::string_view url) {
+    const auto isAllowedScheme = [&](const char* scheme) { return base::ToLower(url).starts_with(scheme); };
+    const auto isBlankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; };
+    return std::ranges::any_of(OPENED_SCHEMES, isAllowedScheme) && std::ranges::none_of(url, isBlankOrControl);
 }
 
 void Links::Close() { ReapEnded(); }

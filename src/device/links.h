@@ -16,9 +16,15 @@ public:
     static inline base::Event<const std::string&> onReceived;
 
     /// Hands a link to the system's browser, mail program or store. It is journalled without the values of tokens
-    /// and keys; only http, https, mailto, market and samsungapps links without spaces or control characters go
-    /// further, and only when the device's options allow it (a run without a window journals and opens nothing).
+    /// and keys; only a link that `IsOpenable` goes further, and only when the device's options allow it (a run
+    /// without a window journals and opens nothing).
     static void Open(std::string_view url);
+    /// Opens a link that a server sent when it `IsOpenable`; any other is an error in the log, and is neither
+    /// journalled nor opened. True when the link went to `Open`.
+    static bool OpenFromServer(std::string_view url);
+    /// Whether a link may leave the game: an http, https, mailto, market, samsungapps or itms-apps link without
+    /// spaces or control characters.
+    static bool IsOpenable(std::string_view url);
     /// Reaps the openers that have ended. The device calls it as it closes.
     static void Close();
 };

@@ -17,6 +17,7 @@
 #include "rewards/bridge/screen_slots.h"
 #include "rewards/bridge/sdk_bridge.h"
 #include "rewards/data/user_data_manager.h"
+#include "rewards/media/image_downloader.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/web/connection_manager.h"
 #include "rewards/web/request_handler.h"
@@ -25,10 +26,6 @@ namespace TavraSDK {
 namespace {
 
 using Settings::TavraSettings;
-
-void Debug(std::string_view message) {
-    if (TavraSettings::_DebugMode()) base::LogInfo("{}", message);
-}
 
 void Add(std::string_view key, int amount) {
     device::Preferences::SetInt(key, device::Preferences::GetInt(key) + amount);
@@ -52,6 +49,8 @@ void TavraStarter::Describe(base::TypeBuilder<TavraStarter>& type) { type.Base<e
 
 void TavraStarter::OnFirstFrame() { TavraSDK::Initialize(); }
 
+void TavraStarter::OnDispose() { TavraSDK::Close(); }
+
 void TavraSDK::Initialize() {
     if (_isInitialized) return;
     ConnectionManager::Init();
@@ -61,6 +60,20 @@ void TavraSDK::Initialize() {
     StartGameTimer();
     engine::Engine::current().onQuit.Add(&OnAppQuit);
     _isInitialized = true;
+}
+
+void TavraSDK::Close() {
+    if (Bridge::ScreenSlots::closeScreens) Bridge::ScreenSlots::closeScreens();
+    Auth::PlayerAPI::Close();
+    API::UserDataManager::Close();
+    WebRequests::RequestHandler::Close();
+    ConnectionManager::Close();
+    ::ImageDownloader::Close();
+    Settings::TavraSettings::reviewMode = false;
+    lastScoreUpdate = 0;
+    lastIntegrityCheck = 0;
+    claimingRewardedAction = false;
+    _isInitialized = false;
 }
 
 void TavraSDK::StartGameTimer() {
@@ -155,7 +168,7 @@ void TavraSDK::OnDidRewardedAction() {
                           : base::Future<std::string>();
             if (!integrity) token.Complete("");
             token.Then(nullptr, [integrity, key](const std::string& integrityToken) {
-                Debug("integrity token arrived");
+                TavraSettings::DebugLog("integrity token arrived");
                 const base::Json body = {
                     {"integrityToken", integrityToken}, {"gameId", TavraSettings::_GameID()}, {"signature", key}};
                 WebRequests::RequestHandler::DoPost("earn", body, EARN_RATE_LIMIT)
@@ -168,10 +181,10 @@ void TavraSDK::OnDidRewardedAction() {
 }
 
 void TavraSDK::OnAppQuit() {
-    Debug("app quitting, sending current score...");
+    TavraSettings::DebugLog("app quitting, sending current score...");
     SendCurrentScore();
     device::Http::WaitUntilIdle(QUIT_REPORT_SECONDS);
-    Debug("app quitting, current score sent...");
+    TavraSettings::DebugLog("app quitting, current score sent...");
 }
 
 }  // namespace TavraSDK

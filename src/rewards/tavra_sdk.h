@@ -25,6 +25,9 @@ public:
     static constexpr double QUIT_REPORT_SECONDS = 2;
 
     static void Initialize();
+    /// Ends the client: every part of it as before `Initialize`, for the next run in this process. The starter calls
+    /// it as it goes.
+    static void Close();
     static void StartGameTimer();
     /// Reports the pending score to "updatePlayTime"; false when the gates held it back.
     static base::Future<bool> SendCurrentScore();
@@ -60,6 +63,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnDispose() override;
 };
 
 }  // namespace TavraSDK

@@ -2,9 +2,13 @@
 
 #include "base/log.h"
 #include "rewards/bridge/screen_slots.h"
+#include "rewards_ui/discord/discord_screen.h"
+#include "rewards_ui/earn/earn_list.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/onboarding/onboarding_manager.h"
 #include "rewards_ui/sign_in.h"
 #include "rewards_ui/sign_in/tavra_ui_login.h"
+#include "rewards_ui/text/smart_string.h"
 
 namespace TavraSDK::UI {
 
@@ -19,6 +23,14 @@ void FillScreenSlots() {
     // Widgets that come on only later still learn how the sign-in ended.
     SignIn::onFailedLogin.Add([] { SignIn::loginFailed = true; });
     SignIn::onLoggedIn.Add([] { SignIn::loginFailed = false; });
+    ScreenSlots::closeScreens = [] {
+        SmartString::keyValuePairs.clear();
+        TavraSmartString::isInitialized = false;
+        SignIn::loginFailed = false;
+        TavraUIEarnList::currentData = nullptr;
+        ScreenDiscordSignIn::wentToDiscord = false;
+        onBoardingManager::isOnboarding = false;
+    };
     ScreenSlots::showLogin = [] {
         if (!TavraUILogin::instance) return base::LogWarning("The rewards screen TavraUILogin is not available");
         TavraUILogin::instance->Show(false);

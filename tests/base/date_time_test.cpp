@@ -72,6 +72,7 @@ TEST(TimeSpan, ConstantFormReadsBack) {
 
 TEST(WallClock, FollowsTheSystemUntilItIsFixed) {
     UseCentralEuropeanTime();
+    WallClock::Run();
     WallClock::Advance(TimeSpan::FromHours(1));
     EXPECT_LT(std::abs(DateTime::UtcNow().unixSeconds() - std::time(nullptr) - 3600), 60);
 

@@ -33,6 +33,11 @@ TEST(NumberText, WritesEachForm) {
         {FixedText(0.005, 2), "0.01"},
         {FixedText(-0.004, 2), "0.00"},
         {FixedText(NAN, 1), "NaN"},
+        {TrimmedText(0.304, 2), "0.3"},
+        {TrimmedText(1.996, 2), "2"},
+        {TrimmedText(-0.004, 2), "0"},
+        {TrimmedText(150, 2), "150"},
+        {TrimmedText(2.25, 1, German()), "2,3"},
         {GroupedText(999.5), "1,000"},
         {GroupedText(-1234567.891, 2, German()), "-1.234.567,89"},
     };
@@ -68,6 +73,7 @@ TEST(NumberText, ParsesOnlyWholeTexts) {
 }
 
 TEST(Format, FillsItemsInTheDevicesCulture) {
+    Culture::SetCurrent(Culture::Invariant());
     EXPECT_EQ(Format("{1} {0}{1} {{{2}}} {3}", "a", 7, true, EmptyParts::Drop), "7 a7 {True} Drop");
     EXPECT_EQ(Format("{0:D1}:{1:D2} {2:D2} {3:00}hr {4:0.0#}", 1, 5, -5, 3.6, 2.5), "1:05 -05 04hr 2.5");
     Culture::SetCurrent(German());
@@ -75,6 +81,7 @@ TEST(Format, FillsItemsInTheDevicesCulture) {
     for (const char* pattern : {"{1}", "{", "}", "{x}", "{0:D2}", "{0:Q}"}) {
         EXPECT_THROW(Format(pattern, 1.5), FormatError) << pattern;
     }
+    Culture::SetCurrent(Culture::Invariant());
 }
 
 TEST(Strings, SplitAndReplace) {

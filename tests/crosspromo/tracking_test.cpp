@@ -159,6 +159,7 @@ TEST_F(Tracking, OpenOnlyWebAndStoreAddressesFromTheServer) {
         const base::Future<bool> result = target.ExecuteClick(AdUnit::Interstitial, info);
         ASSERT_TRUE(Await([&] { return result.isReady(); }));
         EXPECT_EQ(result.result(), test.opened != nullptr);
+        EXPECT_EQ(log.TakeErrors("Refused to open a link"), test.opened ? 0 : 1);
         const std::vector<std::string> links = OpenedLinks();
         ASSERT_EQ(links.size(), openedBefore + (test.opened ? 1 : 0));
         if (test.opened) EXPECT_EQ(links.back(), test.opened);

@@ -90,12 +90,19 @@ TEST(Links, OnlyWebMailAndStoreLinksReachTheOpenerAndNoSecretReachesTheJournal) 
                                            "https://example.test/a b",
                                            "https://example.test/a\nb",
                                            "market://details?id=a\tb",
-                                           "intent://details#Intent;end"};
-    const std::vector<std::string> opened{"https://example.test/a?q=$(id)#id_token=abc&x=1", "HTTP://example.test/",
-                                          "mailto:help@example.test", "market://details?id=com.example.game",
-                                          "samsungapps://ProductDetail/com.example.game"};
+                                           "intent://details#Intent;end",
+                                           ""};
+    const std::vector<std::string> opened{"https://example.test/a?q=$(id)#id_token=abc&x=1",
+                                          "HTTP://example.test/",
+                                          "mailto:help@example.test",
+                                          "market://details?id=com.example.game",
+                                          "samsungapps://ProductDetail/com.example.game",
+                                          "itms-apps://itunes.apple.com/app/id1"};
     for (const std::string& link : refused) Links::Open(link);
     for (const std::string& link : opened) Links::Open(link);
+    for (const std::string& link : refused) EXPECT_FALSE(Links::OpenFromServer(link)) << link;
+    EXPECT_EQ(log.TakeErrors("Refused to open a link"), refused.size())
+        << "a server's link is refused before the journal";
 
     const auto openedLines = [&] {
         return base::Split(Files::Read(browser.string() + ".log").value_or(""), '\n', base::EmptyParts::Drop);
@@ -155,7 +162,8 @@ TEST(SingleInstance, ASecondLaunchHandsItsLinkToTheFirst) {
     const std::string longName(120, 'd');
     const auto dataFolder = folder.Write(longName + "/instance.socket", "left by a killed game").parent_path();
     std::vector<std::string> links;
-    Links::onReceived.Add([&](const std::string& link) { links.push_back(link); });
+    base::Object subscriber;
+    Links::onReceived.Add(&subscriber, [&](const std::string& link) { links.push_back(link); });
     {
         const SingleInstance first(dataFolder);
         const SingleInstance second(dataFolder);

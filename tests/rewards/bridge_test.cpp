@@ -49,6 +49,10 @@ struct BridgeHost : base::Object, Interfaces::IFirebaseManager, Interfaces::IAdH
 class BridgeTest : public ::test::EngineTest {
 protected:
     BridgeTest() {
+        BridgeHost::ready = false;
+        BridgeHost::reviewMode.reset();
+        BridgeHost::polls = 0;
+        BridgeHost::asked.clear();
         app::RegisterTypes();
         base::Register<BridgeHost>();
         WriteAsset("TavraSDK/TavraSettings.yaml",

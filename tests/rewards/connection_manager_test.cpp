@@ -10,9 +10,9 @@ namespace {
 class ConnectionManagerTest : public test::RewardsTest {
 protected:
     ConnectionManagerTest() {
-        ConnectionManager::onConnectedInternetOnly.Add([this] { events += 'i'; });
-        ConnectionManager::onConnectedAPI.Add([this] { events += 'a'; });
-        ConnectionManager::onDisconnected.Add([this] { events += 'd'; });
+        ConnectionManager::onConnectedInternetOnly.Add(&subscriber, [this] { events += 'i'; });
+        ConnectionManager::onConnectedAPI.Add(&subscriber, [this] { events += 'a'; });
+        ConnectionManager::onDisconnected.Add(&subscriber, [this] { events += 'd'; });
     }
 
     std::string events;

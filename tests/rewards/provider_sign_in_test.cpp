@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         StartServices(
             "consent: accept\ngameServices: {automaticSignIn: {outcome: fail}, manualSignIn: {outcome: fail}}");
-        PlayerAPI::onLoggedIn.Add([this] { ++signIns; });
-        device::Links::onReceived.Add([this](const std::string& link) { returnLinks.push_back(link); });
+        PlayerAPI::onLoggedIn.Add(&subscriber, [this] { ++signIns; });
+        device::Links::onReceived.Add(&subscriber, [this](const std::string& link) { returnLinks.push_back(link); });
         TavraSDK::Initialize();
         ASSERT_TRUE(Until([&] { return signIns > 0; }));
         guestToken = PlayerAPI::accessToken();

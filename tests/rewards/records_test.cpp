@@ -38,6 +38,9 @@ struct Host : base::Object, Interfaces::IFirebaseManager, Interfaces::IAdHandler
 class RecordsTest : public test::RewardsTest {
 protected:
     RecordsTest() {
+        Host::events.clear();
+        Host::videoAvailable = true;
+        Host::videoRewards = true;
         base::Register<Host>();
         WriteAsset("TavraSDK/TavraSettings.yaml",
                    "TavraSettings: {gameID: g 1, firebaseManager: {lastSelectedScriptName: Host}, "

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "device/http.h"
 #include "rewards/auth/player_api.h"
+#include "rewards/tavra_sdk.h"
 #include "rewards/web/connection_manager.h"
 #include "rewards/web/request_handler.h"
 #include "sdk/rewards_servers.h"
@@ -21,6 +22,7 @@ protected:
         sdk::Provide<sdk::IRewardsServers>(&servers);
         Step(2);
     }
+    ~RewardsTest() override { TavraSDK::Close(); }
 
     /// Steps frame by frame, letting the network keep up with the simulated clock.
     void Pump(double seconds) {

@@ -71,6 +71,7 @@ struct Alternative : base::Object {};
 class ServerDataTest : public test::RewardsTest {
 protected:
     ServerDataTest() {
+        Events::sent.clear();
         base::Register<Items, Fields, Echoed, RecordingAnalytics, GooglePlayQuery>();
         WriteAsset("TavraSDK/TavraSettings.yaml",
                    "TavraSettings: {gameID: g1, firebaseManager: {lastSelectedScriptName: RecordingAnalytics}}");
@@ -146,12 +147,11 @@ TEST_F(ServerDataTest, TheEchoIsLowerCasedAndSentOnlyWithData) {
 TEST_F(ServerDataTest, BufferingAnnouncesARecordOfTheClass) {
     std::vector<std::string> announced;
     ServerDataBaseClass::OnBuffer.Add(
-        [&](ServerDataBaseClass& record) { announced.push_back(base::ValueOf(record).type->name); });
+        &subscriber, [&](ServerDataBaseClass& record) { announced.push_back(base::ValueOf(record).type->name); });
     ServerDataBaseClass::Buffer<Items>();
     ServerDataBaseClass::Buffer(base::TypeOf<Alternative>());
     Fields().Buffer();
     EXPECT_EQ(announced, (std::vector<std::string>{"Items", "Fields"}));
-    ServerDataBaseClass::OnBuffer.Clear();
 }
 
 TEST_F(ServerDataTest, SlotsAndReferencesFindClassesByFullName) {

@@ -25,8 +25,8 @@ class SignInTest : public ::test::ServicesTest {
 protected:
     void Launch(std::string_view overrides) {
         StartServices(overrides);
-        PlayerAPI::onLoggedIn.Add([this] { ++signIns; });
-        PlayerAPI::onFailedLogin.Add([this] { ++failures; });
+        PlayerAPI::onLoggedIn.Add(&subscriber, [this] { ++signIns; });
+        PlayerAPI::onFailedLogin.Add(&subscriber, [this] { ++failures; });
     }
 
     void TearDown() override {
@@ -75,7 +75,7 @@ TEST_F(SignInTest, SignsInByIntegrityThenByTokenThenByRefresh) {
     Until([] { return false; }, 3);
     PlayerAPI::setLoggedIn(false);
     signIns = 0;
-    PlayerAPI::onLoggedIn.Add([this] { ++signIns; });
+    PlayerAPI::onLoggedIn.Add(&subscriber, [this] { ++signIns; });
     PlayerAPI::LoginUser();
     ASSERT_TRUE(SignedIn());
     EXPECT_EQ(PlayerAPI::accessToken(), access);
@@ -86,7 +86,7 @@ TEST_F(SignInTest, SignsInByIntegrityThenByTokenThenByRefresh) {
     PlayerAPI::setLoggedIn(false);
     PlayerAPI::setAccessToken("dead-token");
     signIns = 0;
-    PlayerAPI::onLoggedIn.Add([this] { ++signIns; });
+    PlayerAPI::onLoggedIn.Add(&subscriber, [this] { ++signIns; });
     PlayerAPI::LoginUser();
     ASSERT_TRUE(SignedIn());
     EXPECT_NE(PlayerAPI::accessToken(), "dead-token");

@@ -5,7 +5,7 @@
 #include "rewards/media/raw_image_gif_helper.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards_ui/rewards_ui_test.h"
-#include "rewards_ui/screens/server_links.h"
+#include "rewards_ui/screens/id_paths.h"
 
 namespace TavraSDK::UI::test {
 namespace {
@@ -46,23 +46,12 @@ protected:
     static base::Ref<TavraUICrossPromo> Tile() { return Get<TavraUICrossPromo>("PromoTile"); }
 };
 
-TEST(CrossPromoPaths, AnIdIsOneSegmentAndOnlyWebAndStoreLinksOpen) {
+TEST(CrossPromoPaths, AnIdIsOneSegment) {
     EXPECT_EQ(PathWithId("cross-promo/", "noodle-run"), "cross-promo/noodle-run") << "plain ids stay as they are";
     EXPECT_EQ(PathWithId("cross-promo/", "../users/me"), "cross-promo/..%2Fusers%2Fme");
     EXPECT_EQ(PathWithId("cross-promo/", "a?b#c"), "cross-promo/a%3Fb%23c");
     EXPECT_EQ(PathWithId("cross-promo/", ".."), std::nullopt);
     EXPECT_EQ(PathWithId("cross-promo/", "."), std::nullopt);
-    for (const auto& [url, opens] : {std::pair{"https://play.google.com/store/apps/details?id=a", true},
-                                     {"http://example.com/game", true},
-                                     {"market://details?id=com.example.game", true},
-                                     {"itms-apps://itunes.apple.com/app/id1", true},
-                                     {"javascript:alert(1)", false},
-                                     {"file:///etc/passwd", false},
-                                     {"mailto:someone@example.com", false},
-                                     {"--help", false},
-                                     {"", false}}) {
-        EXPECT_EQ(IsOpenableLink(url), opens) << url;
-    }
 }
 
 TEST_F(CrossPromoTest, TheTileShowsOnceItsPictureHasArrivedAndOpensTheStoreThroughTheDevice) {

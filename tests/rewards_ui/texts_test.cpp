@@ -11,7 +11,22 @@
 namespace TavraSDK::UI {
 namespace {
 
-TEST(SmartStringTest, RendersKnownKeysAndDropsUnknownAndOpenOnes) {
+/// The texts' table alone, empty at the start: no records fill it, as nothing here runs the engine.
+class TextTableTest : public testing::Test {
+protected:
+    TextTableTest() {
+        SmartString::keyValuePairs.clear();
+        TavraSmartString::isInitialized = true;
+    }
+    ~TextTableTest() override {
+        SmartString::keyValuePairs.clear();
+        TavraSmartString::isInitialized = false;
+    }
+};
+using SmartStringTest = TextTableTest;
+using MessageTextTest = TextTableTest;
+
+TEST_F(SmartStringTest, RendersKnownKeysAndDropsUnknownAndOpenOnes) {
     SmartString::SetValue("user.name", "Ann");
     SmartString::SetValue("a1.price", "30");
     SmartString::SetValue("a1.name", "Fox");
@@ -31,7 +46,7 @@ TEST(SmartStringTest, RendersKnownKeysAndDropsUnknownAndOpenOnes) {
               "You're about to spend <color=#FFDC31> 30 KRIL gems </color> for <color=#FFDC31> Fox </color> avatar");
 }
 
-TEST(SmartStringTest, TheUserRecordFillsTheTableRoundedDown) {
+TEST_F(SmartStringTest, TheUserRecordFillsTheTableRoundedDown) {
     User user;
     user.balance = 1234.9;
     user.email = "old@example.com";
@@ -41,7 +56,7 @@ TEST(SmartStringTest, TheUserRecordFillsTheTableRoundedDown) {
     EXPECT_EQ(*SmartString::Find("user.email"), "ann@example.com") << "the active address";
 }
 
-TEST(SmartStringTest, TheShopRafflesAndAvatarsFillTheirPrices) {
+TEST_F(SmartStringTest, TheShopRafflesAndAvatarsFillTheirPrices) {
     ShopDataList shop;
     shop.products.emplace_back().id = "p1";
     shop.products.back().newPrice = 99.99;
@@ -68,7 +83,7 @@ TEST(SmartStringTest, TheShopRafflesAndAvatarsFillTheirPrices) {
     EXPECT_EQ(*SmartString::Find("a2.name"), "") << "an avatar without a name";
 }
 
-TEST(MessageTextTest, OutsideTextIsShownAsItCame) {
+TEST_F(MessageTextTest, OutsideTextIsShownAsItCame) {
     const auto text = [](MessageString& message) {
         message.SetDescriptionString(nullptr);
         message.SetDisclaimerString(nullptr);
@@ -93,7 +108,7 @@ TEST(MessageTextTest, OutsideTextIsShownAsItCame) {
     EXPECT_EQ(OfferInfoString::Bullets("Just play"), "<indent=0%>- <indent=5%> Just play");
 }
 
-TEST(MessageTextTest, ThePriceTextsQuoteTheLiveValues) {
+TEST_F(MessageTextTest, ThePriceTextsQuoteTheLiveValues) {
     SmartString::SetValue("p3.price", "250");
     SmartString::SetValue("r3.price", "5");
     SmartString::SetValue("user.email", "ann@example.com");
@@ -115,7 +130,7 @@ TEST(MessageTextTest, ThePriceTextsQuoteTheLiveValues) {
     }
 }
 
-TEST(MessageTextTest, TheDepositLowersThePriceByTheBalance) {
+TEST_F(MessageTextTest, TheDepositLowersThePriceByTheBalance) {
     SmartString::SetValue("p9.price", "120");
     User user;
     user.balance = 45.8;

@@ -114,6 +114,7 @@ TEST_F(LinksTest, AServersPageOrStoreLinkOfAnotherKindOpensNothing) {
         SCOPED_TRACE(way);
         const size_t before = Opened().size();
         for (const char* link : BAD_LINKS) open(link);
+        EXPECT_EQ(log.TakeErrors("Refused to open a link"), std::size(BAD_LINKS)) << "each refused by the one check";
         open(GOOD_LINK);
         const std::vector<std::string> opened = Opened(before + 1);
         ASSERT_EQ(opened.size(), before + 1);

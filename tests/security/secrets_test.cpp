@@ -116,7 +116,7 @@ protected:
             "consent: accept\ngameServices: {automaticSignIn: {outcome: fail}, manualSignIn: {outcome: fail}}\n"
             "rewards: {treasureChance: 1}");
         tap.emplace(sdk::Get<sdk::IRewardsServers>());
-        PlayerAPI::onLoggedIn.Add([this] { ++signIns; });
+        PlayerAPI::onLoggedIn.Add(&subscriber, [this] { ++signIns; });
         Settings::TavraSettings::instance()->debugMode = true;
     }
 

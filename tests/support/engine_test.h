@@ -47,6 +47,8 @@ protected:
 
     LogCapture log;
     TempFolder folder;
+    /// Owns the test's handlers on static events, which outlive the test: they go with it.
+    base::Object subscriber;
     /// Whether `device::Links::Open` starts the system's opener; it counts from the next `Restart`.
     bool opensLinks = false;
 

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "engine/assets/data_node.h"
+#include "rewards/tavra_sdk.h"
 
 namespace test {
 
@@ -28,6 +29,8 @@ void ServicesTest::Relaunch(std::string_view overrides) {
 
 void ServicesTest::Stop() {
     engine::Engine::current().Quit();
+    // Also where a test started the rewards client itself, without the scene's starter.
+    TavraSDK::TavraSDK::Close();
     _services.reset();
     standIns.reset();
 }

@@ -128,6 +128,14 @@ std::string FixedText(double value, int decimals, const Culture& culture) {
     return RoundedText(value, decimals, culture.decimalSeparator, "");
 }
 
+std::string TrimmedText(double value, int decimals, const Culture& culture) {
+    std::string text = FixedText(value, decimals, culture);
+    if (!std::isfinite(value) || text.find(culture.decimalSeparator) == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == culture.decimalSeparator) text.pop_back();
+    return text;
+}
+
 std::string GroupedText(double value, int decimals, const Culture& culture) {
     return RoundedText(value, decimals, culture.decimalSeparator, culture.groupSeparator);
 }

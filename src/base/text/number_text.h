@@ -26,6 +26,8 @@ std::string GeneralText(float value, const Culture& culture = Culture::Invariant
 
 /// Exactly `decimals` decimals, halves away from zero: "0.30". The formats "F2" and "0.00".
 std::string FixedText(double value, int decimals, const Culture& culture = Culture::Invariant());
+/// At most `decimals` decimals, without trailing zeros: "0.3", "2". The format "0.##" for two.
+std::string TrimmedText(double value, int decimals, const Culture& culture = Culture::Invariant());
 
 /// The same with digit grouping: "12,346". With no decimals, the format "n0".
 std::string GroupedText(double value, int decimals = 0, const Culture& culture = Culture::Invariant());

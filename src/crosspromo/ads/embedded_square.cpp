@@ -49,7 +49,7 @@ void EmbeddedSquare::Show(base::Shared<engine::RenderTexture> targetTexture, bas
     if (!host) return Exceptions::Throw(std::invalid_argument("host"));
     if (!targetTexture) return Exceptions::Throw(std::invalid_argument("targetTexture"));
     _renderTexture = std::move(targetTexture);
-    _hostObject = std::move(host);
+    _hostObject = host;
     _hideElementDisplayingAd = std::move(hideElementDisplayingAd);
     const base::Ref<EmbeddedSquare> self = this;
     ThreadUtility::ExecuteOnMainThread([self] {

@@ -86,18 +86,35 @@ void WebViewAdState::RunClick(base::Event<>& clicked, const base::Object* owner)
     });
 }
 
-// Interstitial
+// Interstitial and rewarded
 
-void Interstitial::Show() {
+template <class Self, class Interface>
+void FullScreenWebViewAd<Self, Interface>::Show() {
     if (!CheckUsable()) return;
     const std::string replacements = ReplacementsJson(true, true);
     LogShow(replacements);
     CallNative(_kind.showMethod, {_identifier, _localHostAssetUrl, replacements});
     if (const auto native = sdk::Find<sdk::ICrossPromoNative>()) {
         native->SetAdEventListener(_kind.javaClass,
-                                   AndroidCallbackHandler::Make(&InterstitialController::HandleAdEvent));
+                                   AndroidCallbackHandler::Make(&WebViewController<Self>::HandleAdEvent));
     }
 }
+
+template <class Self, class Interface>
+void FullScreenWebViewAd<Self, Interface>::Destroy() {
+    _isDestroyed = true;
+    if (const auto controller = WebViewController<Self>::controller) controller->Forget(_identifier);
+}
+
+template <class Self, class Interface>
+void FullScreenWebViewAd<Self, Interface>::OnExecuted(bool success) {
+    if (!success) return this->ShowFailed.Raise();
+    Impress();
+    this->Shown.Raise();
+}
+
+template class FullScreenWebViewAd<Interstitial, IAd>;
+template class FullScreenWebViewAd<Rewarded, IRewardedAd>;
 
 void Interstitial::Hide() {
     StartOnHost([](base::Shared<Interstitial> self) -> base::Routine {
@@ -105,29 +122,6 @@ void Interstitial::Hide() {
         self->Hidden.Raise();
         self->_isDestroyed = true;
     }(shared_from_this()));
-}
-
-void Interstitial::Destroy() {
-    _isDestroyed = true;
-    if (const auto controller = InterstitialController::controller) controller->Forget(_identifier);
-}
-
-void Interstitial::OnExecuted(bool success) {
-    if (!success) return ShowFailed.Raise();
-    Impress();
-    Shown.Raise();
-}
-
-// Rewarded
-
-void Rewarded::Show() {
-    if (!CheckUsable()) return;
-    const std::string replacements = ReplacementsJson(true, true);
-    LogShow(replacements);
-    CallNative(_kind.showMethod, {_identifier, _localHostAssetUrl, replacements});
-    if (const auto native = sdk::Find<sdk::ICrossPromoNative>()) {
-        native->SetAdEventListener(_kind.javaClass, AndroidCallbackHandler::Make(&RewardedController::HandleAdEvent));
-    }
 }
 
 void Rewarded::HideWithResult(bool grantReward) {
@@ -138,17 +132,6 @@ void Rewarded::HideWithResult(bool grantReward) {
         self->HiddenWithResult.Raise(reward);
         self->Hidden.Raise();
     }(shared_from_this(), grantReward));
-}
-
-void Rewarded::Destroy() {
-    _isDestroyed = true;
-    if (const auto controller = RewardedController::controller) controller->Forget(_identifier);
-}
-
-void Rewarded::OnExecuted(bool success) {
-    if (!success) return ShowFailed.Raise();
-    Impress();
-    Shown.Raise();
 }
 
 // Banner

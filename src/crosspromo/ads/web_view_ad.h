@@ -84,42 +84,45 @@ protected:
     DisplayedAdInfo _info;
 };
 
-/// An interstitial of another game.
-class Interstitial : public base::Object,
-                     public IAd,
-                     public WebViewAdState,
-                     public std::enable_shared_from_this<Interstitial> {
+/// What an interstitial and a rewarded video do alike: a full-screen show, whose native events go to the controller
+/// of `Self`, its answer, a click and letting go. `Self` is the ad itself, and `Interface` the `IAd` it implements.
+/// Made for those two alone, in the source file.
+template <class Self, class Interface>
+class FullScreenWebViewAd : public base::Object, public Interface, public WebViewAdState {
 public:
-    Interstitial(std::string identifier, std::string host, std::string content, DisplayedAdInfo info)
-        : WebViewAdState(INTERSTITIAL_KIND, std::move(identifier), std::move(host), std::move(content),
-                         std::move(info)) {}
+    FullScreenWebViewAd(const WebViewKind& kind, std::string identifier, std::string host, std::string content,
+                        DisplayedAdInfo info)
+        : WebViewAdState(kind, std::move(identifier), std::move(host), std::move(content), std::move(info)) {}
 
     void Show() override;
-    void Click() override { RunClick(Clicked, this); }
-    /// Raises `Hidden` one frame later.
-    void Hide() override;
+    void Click() override { RunClick(this->Clicked, this); }
     void Destroy() override;
     /// The native layer's answer to a show.
     void OnExecuted(bool success);
 };
 
+/// An interstitial of another game.
+class Interstitial : public FullScreenWebViewAd<Interstitial, IAd>, public std::enable_shared_from_this<Interstitial> {
+public:
+    Interstitial(std::string identifier, std::string host, std::string content, DisplayedAdInfo info)
+        : FullScreenWebViewAd(INTERSTITIAL_KIND, std::move(identifier), std::move(host), std::move(content),
+                              std::move(info)) {}
+
+    /// Raises `Hidden` one frame later.
+    void Hide() override;
+};
+
 /// A rewarded video of another game.
-class Rewarded : public base::Object,
-                 public IRewardedAd,
-                 public WebViewAdState,
-                 public std::enable_shared_from_this<Rewarded> {
+class Rewarded : public FullScreenWebViewAd<Rewarded, IRewardedAd>, public std::enable_shared_from_this<Rewarded> {
 public:
     Rewarded(std::string identifier, std::string host, std::string content, DisplayedAdInfo info)
-        : WebViewAdState(REWARDED_KIND, std::move(identifier), std::move(host), std::move(content), std::move(info)) {}
+        : FullScreenWebViewAd(REWARDED_KIND, std::move(identifier), std::move(host), std::move(content),
+                              std::move(info)) {}
 
-    void Show() override;
-    void Click() override { RunClick(Clicked, this); }
     void Hide() override { HideWithResult(false); }
-    void Destroy() override;
     bool GrantReward() const override { return _grantReward; }
     /// One frame later: sets the reward, then raises `HiddenWithResult` and `Hidden`.
     void HideWithResult(bool grantReward);
-    void OnExecuted(bool success);
 
     base::Event<bool> HiddenWithResult;
 

@@ -20,7 +20,8 @@ void RunAll(const std::vector<std::function<void()>>& callbacks) {
 void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, bool isContent,
                                                const base::Shared<AdData>& element, float priority,
                                                std::function<void()> onFailed) {
-    bool failedBefore = false;
+    // A download that failed before fails this caller too, outside the lock.
+    std::function<void()> failedBefore;
     {
         const std::scoped_lock lock(_requestLock);
         element->MarkAttached(isContent);
@@ -29,16 +30,18 @@ void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, boo
             Downloads::AssetRequest& request = found->second;
             request.elements.push_back(element);
             if (request.hasFailed) {
-                failedBefore = true;
                 element->MarkDownloadFailed();
-            } else if (!request.localUrl.empty()) {
-                element->SetLocalPath(isContent, request.localUrl);
-            } else if (!request.isBeingDownloaded) {
-                // Repeated interest moves a waiting request forward: 2, 1, 0.5, ...
-                request.priority = std::min(request.priority / 2, priority / 2);
-                _queue.SetPriority(request.ticket, request.priority);
+                failedBefore = std::move(onFailed);
+            } else {
+                if (!request.localUrl.empty()) {
+                    element->SetLocalPath(isContent, request.localUrl);
+                } else if (!request.isBeingDownloaded) {
+                    // Repeated interest moves a waiting request forward: 2, 1, 0.5, ...
+                    request.priority = std::min(request.priority / 2, priority / 2);
+                    _queue.SetPriority(request.ticket, request.priority);
+                }
+                request.onFailed.push_back(std::move(onFailed));
             }
-            if (!failedBefore) request.onFailed.push_back(std::move(onFailed));
         } else {
             Downloads::AssetRequest& request = _requests[remoteUrl];
             request.remoteUrl = remoteUrl;
@@ -49,7 +52,7 @@ void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, boo
             request.ticket = _queue.Push(remoteUrl, priority);
         }
     }
-    if (failedBefore && onFailed) onFailed();
+    if (failedBefore) failedBefore();
     ProcessNextQueueElement();
 }
 

@@ -23,7 +23,6 @@ base::Routine IconDisplay::Load() {
     // The file is read by its path: "file://" is text for the native layer only.
     const auto bytes = device::Files::Read(_assetPath);
     _tex = bytes ? engine::Texture::Decode(*bytes) : nullptr;
-    _isLoading = false;
     if (!_tex) Log::WarningFormat("[CP] Could not load the icon picture {0}", _assetPath);
     if (_shownCallback) _shownCallback(_tex != nullptr);
 }
@@ -36,7 +35,6 @@ base::Shared<engine::Texture> IconDisplay::Tex() const {
 void IconDisplay::Free() {
     _isFreed = true;
     _routine.Stop();
-    _isLoading = false;
     _tex = nullptr;
     _shownCallback = nullptr;
 }

@@ -26,7 +26,6 @@ public:
     bool IsReady() const { return _tex != nullptr; }
     /// Nothing, with a warning, until loaded.
     base::Shared<engine::Texture> Tex() const;
-    bool isLoading() const { return _isLoading; }
     /// Lets go of the picture, also of one that is still on its way.
     void Free();
 
@@ -40,7 +39,6 @@ private:
     std::function<void(bool)> _shownCallback;
     base::Shared<engine::Texture> _tex;
     base::RoutineHandle _routine;
-    bool _isLoading = true;
     bool _isFreed = false;
 };
 

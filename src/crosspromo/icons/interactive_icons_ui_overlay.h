@@ -48,7 +48,6 @@ public:
     const std::vector<base::Shared<IconDisplay>>& displays() const { return _displays; }
     /// Nothing until fetched; an entry is empty where no ad was ready.
     const std::optional<std::vector<base::Shared<InteractiveIcon>>>& ads() const { return _ads; }
-    bool isPreparing() const { return _preparing.isRunning(); }
 
     /// The last one created.
     static inline base::Ref<InteractiveIconsUiOverlay> Instance;

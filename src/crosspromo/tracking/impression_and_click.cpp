@@ -27,16 +27,6 @@ std::string HostOf(std::string_view url) {
     return std::string(url.substr(0, url.find_first_of("/?#:")));
 }
 
-/// Opens an address that a server gave, when it is of a kind that may leave the game.
-bool OpenFromServer(const std::string& url) {
-    if (!ClickTargetUsingV3Waterfall::IsOpenable(url)) {
-        Log::WarningFormat("[CP] Refusing to open {0}: only web and store addresses are opened.", url);
-        return false;
-    }
-    device::Links::Open(url);
-    return true;
-}
-
 }  // namespace
 
 void StartOnHost(base::Routine routine) {
@@ -76,16 +66,6 @@ base::Future<bool> DefaultImpressionTarget::ExecuteImpression(AdUnit /*adUnit*/,
     return result;
 }
 
-bool ClickTargetUsingV3Waterfall::IsOpenable(std::string_view url) {
-    const size_t colon = url.find(':');
-    if (colon == std::string_view::npos) return false;
-    std::string scheme(url.substr(0, colon));
-    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool known = scheme == "http" || scheme == "https" || scheme == "market" || scheme == "samsungapps";
-    const bool clean = std::ranges::none_of(url, [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
-    return known && clean;
-}
-
 base::Future<bool> ClickTargetUsingV3Waterfall::ExecuteClick(AdUnit /*adUnit*/, DisplayedAdInfo adInfo) {
     base::Future<bool> result;
     Click.Raise(adInfo);
@@ -107,7 +87,7 @@ base::Routine ClickTargetUsingV3Waterfall::ClickFlow(DisplayedAdInfo adInfo, bas
             AndroidStore::OpenStore(adInfo);
             result.Complete(true);
         } else {
-            result.Complete(OpenFromServer(base::EncodeAddressText(target)));
+            result.Complete(device::Links::OpenFromServer(base::EncodeAddressText(target)));
         }
     } catch (const std::exception& error) {
         Log::ErrorFormat("[CP] Exception {0}", error.what());
@@ -130,7 +110,7 @@ base::Task<bool> ClickTargetUsingV3Waterfall::HandleClickTrackingUrlsAndroid(Dis
             continue;
         }
         Log::InfoFormat("[CP] found redirect, opening {0}", *target);
-        storeOpened = OpenFromServer(*target);
+        storeOpened = device::Links::OpenFromServer(*target);
     }
     co_return storeOpened;
 }

@@ -32,8 +32,6 @@ public:
     base::Future<bool> ExecuteClick(AdUnit adUnit, DisplayedAdInfo adInfo) override;
 
     static bool IsRedirect(std::string_view url) { return url.find("redirect=true") != std::string_view::npos; }
-    /// Whether an address from a server may be opened: http, https and the store schemes, without blanks.
-    static bool IsOpenable(std::string_view url);
 
     static inline base::Event<const DisplayedAdInfo&> Click;
 

@@ -26,7 +26,6 @@ public:
     void OnContentFetched(const std::string& body);
 
     bool contentFetched() const { return _contentFetched; }
-    const std::optional<MoreGamesClickInfos>& clickInfos() const { return _clickInfos; }
     const std::optional<CrossPromoWaterfallQuery>& lastQuery() const { return _lastQuery; }
 
 private:

@@ -70,6 +70,19 @@ void AdManager::SetupAdEvents() {
     ZEVOV::InterstitialFailEvent.Add(owner, [] { EndInterstitial(false); });
 }
 
+void AdManager::Close() {
+    isPlacementShown.clear();
+    interstitialCount = 0;
+    resetInterstitialInterval = false;
+    resetInterstitialQueue = false;
+    isWatchingAd = false;
+    banerIsActive = false;
+    videoStartedCallback = nullptr;
+    videoCallback = nullptr;
+    interstitialAdCallback = nullptr;
+    activeRvFetches.clear();
+}
+
 void AdManager::BeginAd() {
     isWatchingAd = true;
     adStarted.Raise();

@@ -22,6 +22,9 @@ public:
     /// Reads the two reset switches, and again every second until both are there.
     static void SetRemoteParameters();
     static void SetupAdEvents();
+    /// Forgets this run of the ads: the banner shown, the counts, the waits and the answers still owed. The start-up
+    /// manager calls it as it goes, and the services that showed the ads go with it.
+    static void Close();
 
     /// A miss may be reported to analytics.
     static bool IsRewardedAvailable(const AdVariantReference& variant, std::string_view suffix = "");

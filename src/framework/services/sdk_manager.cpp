@@ -47,6 +47,12 @@ void SDKManager::OnCreate() {
     StartGameTimer();
 }
 
+void SDKManager::OnDispose() {
+    AdManager::Close();
+    isFirstPlay = false;
+    reviewMode = false;
+}
+
 void SDKManager::OnFirstFrame() {
     sdk::Get<sdk::ISocialSdk>().Initialize();
     RemoteConfigManager::Init();

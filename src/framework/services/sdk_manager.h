@@ -37,6 +37,8 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    /// The run's ad state goes with the manager.
+    void OnDispose() override;
     void ScheduleBanner();
     void CountLaunch();
 };

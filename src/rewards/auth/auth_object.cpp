@@ -11,10 +11,6 @@ namespace {
 
 constexpr size_t NONCE_BYTES = 16;
 
-std::string ValueText(const base::Json& value) {
-    return value.is_string() ? value.get<std::string>() : base::ToText(value);
-}
-
 }  // namespace
 
 std::string RouteText(CurrentRoute route) {
@@ -69,7 +65,7 @@ std::string AuthObject::getAuthURL() const {
     }
     values.emplace_back("nonce", GenerateNonce());
     if (requestCustomParams.is_object()) {
-        for (const auto& [name, value] : requestCustomParams.items()) values.emplace_back(name, ValueText(value));
+        for (const auto& [name, value] : requestCustomParams.items()) values.emplace_back(name, base::PlainText(value));
     }
     base::LogInfo("got auth object custom vals: {}", requestCustomParams.is_object() ? requestCustomParams.size() : 0);
 

@@ -32,12 +32,6 @@ std::optional<std::string> QueryValue(const IAppLink& link, std::string_view nam
     return (*property)->Value();
 }
 
-std::string Text(const base::Json& answer, std::string_view key) {
-    if (!answer.is_object()) return "";
-    const auto value = answer.find(key);
-    return value != answer.end() && value->is_string() ? value->get<std::string>() : "";
-}
-
 /// The provider's values from the fragment as query values: the first "#" opens the query unless a "?" already did.
 std::string FragmentAsQuery(std::string link) {
     bool inQuery = false;
@@ -51,12 +45,12 @@ std::string FragmentAsQuery(std::string link) {
 /// The error's own message of a refusal, without the rest of the answer, which may carry tokens.
 std::string ErrorMessage(const base::Json& answer) {
     if (!answer.is_object()) return "no answer";
-    if (const std::string message = Text(answer, "message"); !message.empty()) return message;
+    if (const std::string message = base::StringAt(answer, "message"); !message.empty()) return message;
     const auto error = answer.find("error");
     if (error != answer.end() && error->is_object()) {
-        if (const std::string message = Text(*error, "message"); !message.empty()) return message;
+        if (const std::string message = base::StringAt(*error, "message"); !message.empty()) return message;
     }
-    if (const std::string message = Text(answer, "error"); !message.empty()) return message;
+    if (const std::string message = base::StringAt(answer, "error"); !message.empty()) return message;
     return "no message";
 }
 
@@ -149,7 +143,7 @@ void FirebaseAuth::SignInWithIDP(const std::optional<std::string>& idToken, cons
         {"postBody", postBody}, {"requestUri", requestUri}, {"returnIdpCredential", true}, {"returnSecureToken", true}};
     DoPost(TavraSettings::identityUrl() + std::string(SIGN_IN_PATH) + key(), body,
            [](bool success, const base::Json& answer) {
-               const std::string identityToken = Text(answer, "idToken");
+               const std::string identityToken = base::StringAt(answer, "idToken");
                const std::optional<AuthObject>& provider = PlayerAPI::lastAuthUsed();
                if (success && !identityToken.empty()) {
                    return SendCurrentFirebaseUserToServer(identityToken,

@@ -48,20 +48,21 @@ struct Token {
 Token access{PlayerAPI::ACCESS_TOKEN_KEY, std::nullopt};
 Token refresh{PlayerAPI::REFRESH_TOKEN_KEY, std::nullopt};
 
-std::string Text(const base::Json& answer, std::string_view key) {
-    if (!answer.is_object()) return "";
-    const auto value = answer.find(key);
-    if (value == answer.end() || value->is_null()) return "";
-    return value->is_string() ? value->get<std::string>() : base::ToText(*value);
-}
-
-bool HasText(const base::Json& answer, std::string_view key) { return !Text(answer, key).empty(); }
-
-void Debug(std::string_view message) {
-    if (TavraSettings::_DebugMode()) base::LogInfo("{}", message);
-}
+bool HasText(const base::Json& answer, std::string_view key) { return !base::StringAt(answer, key).empty(); }
 
 }  // namespace
+
+void PlayerAPI::Close() {
+    _isLoggedIn = false;
+    _setListener = false;
+    _lastAuthUsed.reset();
+    _isAuthPending = false;
+    _currentUser = nullptr;
+    _userId.clear();
+    _userRole.clear();
+    access.value.reset();
+    refresh.value.reset();
+}
 
 const std::string& PlayerAPI::accessToken() { return access.Get(); }
 void PlayerAPI::setAccessToken(std::string token) { access.Set(std::move(token)); }
@@ -83,9 +84,9 @@ bool PlayerAPI::StoreTokens(const base::Json& answer, bool keepRefreshToken) {
         // first, and the new refresh token comes before the new access token: whatever is kept then either signs in
         // to the new account at the next start, by a refresh, or signs in to nothing.
         setAccessToken("");
-        setRefreshToken(Text(answer, "refreshToken"));
+        setRefreshToken(base::StringAt(answer, "refreshToken"));
     }
-    setAccessToken(Text(answer, "accessToken"));
+    setAccessToken(base::StringAt(answer, "accessToken"));
     return true;
 }
 
@@ -132,8 +133,8 @@ void PlayerAPI::OnUserFetched(bool success, const base::Json& answer, const base
     }
     if (success) {
         _currentUser = record ? record : base::MakeShared<ServerDataBaseClass>();
-        _userId = Text(answer, "id");
-        _userRole = Text(answer, "role");
+        _userId = base::StringAt(answer, "id");
+        _userRole = base::StringAt(answer, "role");
         _isLoggedIn = true;
         for (const std::string_view name : {"TavraSDK.AvatarGetCurrent", "TavraSDK.PiggyBankGet"}) {
             if (const base::TypeInfo* type = base::TypeRegistry::FindByFullName(name)) {
@@ -151,24 +152,24 @@ void PlayerAPI::OnUserFetched(bool success, const base::Json& answer, const base
 }
 
 void PlayerAPI::OnRefresh(const base::Json& user, const base::Shared<ServerDataBaseClass>& record) {
-    const std::string id = Text(user, "id");
+    const std::string id = base::StringAt(user, "id");
     if (!record || id.empty()) return;
     _currentUser = record;
     _userId = id;
-    _userRole = Text(user, "role");
+    _userRole = base::StringAt(user, "role");
     _isLoggedIn = true;
 }
 
 void PlayerAPI::LoginRefreshToken() {
     if (_isLoggedIn || refreshToken().empty()) return;
-    Debug("access token failed, trying refresh");
+    TavraSettings::DebugLog("access token failed, trying refresh");
     UserDataManager::Post<RefreshAccessToken_Post>(
         [](bool success, const base::Json& answer) {
             if (success && StoreTokens(answer, true)) {
-                Debug("got new tokens, retrying login");
+                TavraSettings::DebugLog("got new tokens, retrying login");
                 return LoginUser();
             }
-            Debug("failed to get new tokens, retrying login via play games");
+            TavraSettings::DebugLog("failed to get new tokens, retrying login via play games");
             LoginPlayGames();
         },
         false);
@@ -176,7 +177,7 @@ void PlayerAPI::LoginRefreshToken() {
 
 void PlayerAPI::LoginPlayGames() {
     if (_isLoggedIn && !isAppCheckLogin()) return;
-    Debug("trying play games login...");
+    TavraSettings::DebugLog("trying play games login...");
     // Where the chain ends here, a player who is not signed in still reaches the sign-in screen.
     const auto failed = [] {
         if (!_isLoggedIn) onFailedLogin.Raise();
@@ -263,7 +264,8 @@ void PlayerAPI::LoginAuth(const AuthObject& authData, const std::string& route) 
     _lastAuthUsed = authData;
     _isAuthPending = true;
     if (!base::Contains(authData.authUrl, TavraSettings::baseUrl())) {
-        return device::Links::Open(base::Replace(authData.getAuthURL(), " ", "%20"));
+        device::Links::OpenFromServer(base::Replace(authData.getAuthURL(), " ", "%20"));
+        return;
     }
     const base::Json body = {{"gameId", TavraSettings::_GameID()},
                              {"method", authData.provider},
@@ -271,8 +273,8 @@ void PlayerAPI::LoginAuth(const AuthObject& authData, const std::string& route) 
     WebRequests::RequestHandler::DoPost("auth/" + route, body, AUTH_ROUTE_RATE_LIMIT)
         .Then(nullptr, [](const WebRequests::WebResponse& answer) {
             if (!answer.success) return;
-            const std::string url = Text(answer.response, "url");
-            if (!url.empty()) device::Links::Open(url);
+            const std::string url = base::StringAt(answer.response, "url");
+            if (!url.empty()) device::Links::OpenFromServer(url);
         });
 }
 

@@ -45,12 +45,13 @@ public:
     /// The signed-in user as last fetched from "Users/Me"; null before.
     static const base::Shared<ServerDataBaseClass>& currentUser() { return _currentUser; }
     static const std::string& userId() { return _userId; }
-    static const std::string& userRole() { return _userRole; }
     /// A full platform account: a user whose role is "USER".
     static bool hasTavraID();
 
     /// The entry of the chain.
     static void LoginUser();
+    /// Forgets the sign-in of this run, the tokens read and the user; the secret store keeps the tokens.
+    static void Close();
     static void LoginRefreshToken();
     static void LoginPlayGames();
     static void LoginAppCheck();

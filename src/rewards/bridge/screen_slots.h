@@ -22,6 +22,8 @@ struct ScreenSlots {
     static inline std::function<base::Future<bool>()> discordRefreshNewDay;
     /// Whether the Discord screen's panel is showing.
     static inline std::function<bool()> isDiscordPanelShowing;
+    /// Forgets what the screens kept of this run: the texts' table, the last sign-in's end, the offers.
+    static inline std::function<void()> closeScreens;
 
     static void HideMessage();
     static void ShowError(const base::Json& answer);

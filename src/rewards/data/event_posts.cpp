@@ -8,15 +8,6 @@
 
 namespace {
 
-/// At most two decimals, without trailing zeros: the format "0.##".
-std::string TwoDecimalsAtMost(double value) {
-    std::string text = base::FixedText(value, 2);
-    if (text.find('.') == std::string::npos) return text;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
 std::string EventTypeName(FireEvent_Post::EventType type) {
     return type == FireEvent_Post::EventType::JOIN_TWITTER ? "JOIN_TWITTER" : "PLAY_NATIVE_GAME";
 }
@@ -30,9 +21,7 @@ base::Json FireEvent_Post::ParameterValue(const sdk::EventValue& value) {
     return std::visit(
         [](const auto& v) -> base::Json {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int32_t>) {
-                return v;
-            } else if constexpr (std::is_same_v<V, std::string>) {
+            if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, std::string>) {
                 return v;
             } else if constexpr (std::is_same_v<V, bool>) {
                 return base::BoolText(v);
@@ -110,9 +99,9 @@ void UserSessionEnd_Response::AssignGameIcon(engine::RawImage& rawImage) const {
     if (game) AssignTextureToRawImage(game->iconUrl, rawImage);
 }
 
-std::string UserSessionEnd_Response::Get_PlayTimeString() const { return TwoDecimalsAtMost(playTime) + " minutes"; }
+std::string UserSessionEnd_Response::Get_PlayTimeString() const { return base::TrimmedText(playTime, 2) + " minutes"; }
 
-std::string UserSessionEnd_Response::Get_PointEarnedString() const { return TwoDecimalsAtMost(pointsEarned); }
+std::string UserSessionEnd_Response::Get_PointEarnedString() const { return base::TrimmedText(pointsEarned, 2); }
 
 std::optional<sdk::EventParameters> EarnCoins_Post::GetServerResponseEventData(bool success,
                                                                                const base::Json& answer) const {

@@ -107,6 +107,15 @@ void UserDataManager::ReInitialize() {
     Init();
 }
 
+void UserDataManager::Close() {
+    requests.clear();
+    ServerDataBaseClass::OnBuffer.Remove(&HandleBuffers);
+    initialized = false;
+    CLOCK_STARTED = false;
+    OnClock.Clear();
+    BufferActions.clear();
+}
+
 std::shared_ptr<ServerDataRequest> UserDataManager::Find(const base::TypeInfo& type) {
     Init();
     const auto entry = std::ranges::find_if(requests, [&](const auto& request) { return &request->type() == &type; });

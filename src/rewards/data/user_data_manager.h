@@ -24,6 +24,8 @@ public:
     static const std::vector<std::shared_ptr<ServerDataRequest>>& DataRequests();
     /// Forgets the registry, its answers and its listeners, and builds it anew.
     static void ReInitialize();
+    /// Forgets every record and listener of this run; the next use starts the manager again.
+    static void Close();
     /// The entry of a class; null when it has none.
     static std::shared_ptr<ServerDataRequest> Find(const base::TypeInfo& type);
 

@@ -10,11 +10,6 @@
 namespace TavraSDK::API::Leaderboard {
 namespace {
 
-std::string Text(const base::Json& element, std::string_view key) {
-    const auto value = element.find(key);
-    return value != element.end() && value->is_string() ? value->get<std::string>() : "";
-}
-
 int Total(const base::Json& row) {
     const auto value = row.find("total");
     if (value == row.end() || !value->is_number()) return 0;
@@ -60,15 +55,16 @@ void LeaderboardAPI::GetEventData() {
             if (!answer.success) return;
             std::vector<Event> events;
             for (const base::Json& element : Rows(answer.response)) {
-                if (!element.is_object() || Text(element, "gameId") != Settings::TavraSettings::_GameID()) continue;
+                if (!element.is_object() || base::StringAt(element, "gameId") != Settings::TavraSettings::_GameID())
+                    continue;
                 const auto live = element.find("isLive");
-                events.push_back({.name = Text(element, "name"),
-                                  .startDate = Text(element, "startDate"),
-                                  .endDate = Text(element, "endDate"),
-                                  .communityId = Text(element, "communityId"),
+                events.push_back({.name = base::StringAt(element, "name"),
+                                  .startDate = base::StringAt(element, "startDate"),
+                                  .endDate = base::StringAt(element, "endDate"),
+                                  .communityId = base::StringAt(element, "communityId"),
                                   .isLive = live != element.end() && live->is_boolean() && live->get<bool>(),
-                                  .type = Text(element, "type"),
-                                  .scoreType = Text(element, "scoreType")});
+                                  .type = base::StringAt(element, "type"),
+                                  .scoreType = base::StringAt(element, "scoreType")});
             }
             GetLeaderboardData(std::move(events));
         });
@@ -80,7 +76,7 @@ void LeaderboardAPI::GetLeaderboardData(std::vector<Event> fromEvents) {
             if (!answer.success) return;
             std::vector<GlobalPlayer> players;
             for (const base::Json& row : Rows(answer.response)) {
-                if (row.is_object()) players.push_back({Text(row, "name"), Total(row)});
+                if (row.is_object()) players.push_back({base::StringAt(row, "name"), Total(row)});
             }
             if (onGotGlobalCommunity) onGotGlobalCommunity(players);
         });
@@ -101,8 +97,8 @@ void LeaderboardAPI::GetLeaderboardData(std::vector<Event> fromEvents) {
                     EventData data{event.endDate, event.startDate, {}};
                     for (const base::Json& row : Rows(answer.response)) {
                         if (!row.is_object()) continue;
-                        data.players.push_back(
-                            {event.scoreType.empty() ? "KRIL" : event.scoreType, Text(row, "name"), Total(row)});
+                        data.players.push_back({event.scoreType.empty() ? "KRIL" : event.scoreType,
+                                                base::StringAt(row, "name"), Total(row)});
                     }
                     boards->map[event.name] = std::move(data);
                 }

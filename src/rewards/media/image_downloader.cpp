@@ -85,6 +85,12 @@ bool Serve(ImageDownloader::ImageFetch fetch) {
 
 }  // namespace
 
+void ImageDownloader::Close() {
+    cache.clear();
+    waiting.clear();
+    busy = false;
+}
+
 void ImageDownloader::DownloadIconImage(std::string url, Callback onComplete, bool limit) {
     if (url.empty()) return;
     waiting.push_back({std::move(url), std::move(onComplete), limit});

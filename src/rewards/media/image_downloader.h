@@ -52,6 +52,8 @@ public:
     static void DownloadIconImage(std::string url, Callback onComplete, bool limit = true);
     /// Serves the waiting requests in order until one has to download.
     static void DoNextFetch();
+    /// Forgets the pictures and the fetches of this run.
+    static void Close();
 
     static const std::vector<std::shared_ptr<ImageData>>& imageCache();
     static const std::vector<ImageFetch>& currentFetches();

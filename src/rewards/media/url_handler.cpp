@@ -20,7 +20,7 @@ base::Ref<UrlHandler> UrlHandler::Instance() {
 void UrlHandler::HandleUrl(std::string_view url) {
     if (const auto router = Instance()) return router->_handleURL(url);
     base::LogWarning("Opening Url with fallack: No Instance of Handler Found");
-    device::Links::Open(url);
+    device::Links::OpenFromServer(url);
 }
 
 void UrlHandler::_handleURL(std::string_view url) const {
@@ -32,7 +32,10 @@ void UrlHandler::_handleURL(std::string_view url) const {
         begin = end + 1;
     }
     // Opening a link of the server is the point; the device hands it on as one argument, to known schemes only.
-    if (parts.size() < 2 || parts[0] != internal_url_prefix) return device::Links::Open(url);
+    if (parts.size() < 2 || parts[0] != internal_url_prefix) {
+        device::Links::OpenFromServer(url);
+        return;
+    }
     base::LogInfo("Finding Function {}", parts[1]);
     const InternalURLFunction* function = _findFunction(parts[1]);
     if (!function) return;

@@ -38,5 +38,5 @@ private:
     void _handleURL(std::string_view url) const;
     const InternalURLFunction* _findFunction(std::string_view name) const;
 
-    static inline base::Ref<UrlHandler> __instance__;
+    static inline base::Ref<UrlHandler> __instance__;  // NOLINT(bugprone-reserved-identifier): the router's own name
 };

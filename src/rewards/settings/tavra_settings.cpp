@@ -50,6 +50,10 @@ bool TavraSettings::_DebugMode() {
     return settings && settings->debugMode;
 }
 
+void TavraSettings::DebugLog(std::string_view message) {
+    if (_DebugMode()) base::LogInfo("{}", message);
+}
+
 bool TavraSettings::_DevMode() {
     const auto settings = instance();
     return settings && settings->devMode;

@@ -51,12 +51,17 @@ public:
     /// Looked up on every access; null, with an error in the log, when the game ships none.
     static base::Shared<TavraSettings> instance();
 
+    // The settings' own names, which the screens and records call by.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     static std::string _GameID();
     static bool _DebugMode();
     static bool _DevMode();
     static std::string _ScoreType();
     static std::string _DeeplinkURL();
+    // NOLINTEND(bugprone-reserved-identifier)
     static int64_t _cloudProjectNumber();
+    /// Logs `message` as information while `_DebugMode` is on.
+    static void DebugLog(std::string_view message);
     static base::Shared<InGameCurrencySettings> currencySettings();
 
     /// The rewards server's base address for the chosen environment, ending with "api/v1/". Where a local server

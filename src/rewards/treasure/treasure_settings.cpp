@@ -17,11 +17,6 @@ using Settings::TavraSettings;
 using WebRequests::RequestHandler;
 using WebRequests::WebResponse;
 
-std::string Message(const base::Json& answer) {
-    const auto msg = answer.is_object() ? answer.find("msg") : answer.end();
-    return msg != answer.end() && msg->is_string() ? msg->get<std::string>() : "";
-}
-
 /// Whether the remote switch lets a chest without prizes appear: only the exact text "true" does.
 bool AllowsEmptyChest() {
     const auto remote = Bridge::NewHandler(&TavraSettings::firebaseManager);
@@ -115,7 +110,7 @@ void TreasureSettings::CheckCanGetTreasure() {
         RequestHandler::DoPost("treasure", body, ROLL_RATE_LIMIT).Then(nullptr, [](const WebResponse& answer) {
             if (TavraSettings::_DebugMode()) base::LogInfo("got treasure response: {}", answer.response.dump());
             if (!answer.success) return;
-            if (Message(answer.response) == NO_PRIZES && !AllowsEmptyChest()) return;
+            if (base::StringAt(answer.response, "msg") == NO_PRIZES && !AllowsEmptyChest()) return;
             TestTreasureSpawn();
         });
     });

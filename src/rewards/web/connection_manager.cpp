@@ -16,6 +16,13 @@ float Minutes(const base::Json& settings, const char* key) {
 
 }  // namespace
 
+void ConnectionManager::Close() {
+    _isConnectedWifi = false;
+    _isConnectedApi = false;
+    _isActive = false;
+    _firstCheck = false;
+}
+
 void ConnectionManager::Init() {
     if (!_isActive) CheckConnection();
     _isActive = true;

@@ -14,6 +14,8 @@ public:
 
     /// Starts the probe loop once.
     static void Init();
+    /// Offline and unprobed again, as before `Init`.
+    static void Close();
     /// One probe, which schedules the next.
     static void CheckConnection();
 

@@ -224,6 +224,11 @@ WebCall RequestHandler::DoProbe(std::string path, int rateLimit) {
                   .isProbe = true});
 }
 
+void RequestHandler::Close() {
+    recentRequests.clear();
+    inFlightCount = 0;
+}
+
 const std::vector<RequestHandler::RequestData>& RequestHandler::currentRequests() { return recentRequests; }
 
 int RequestHandler::inFlight() { return inFlightCount; }

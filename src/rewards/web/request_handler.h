@@ -44,6 +44,8 @@ public:
     static const std::vector<RequestData>& currentRequests();
     /// Requests past the gates whose answer has not arrived, those still waiting for their turn included.
     static int inFlight();
+    /// Forgets the requests of this run, and with them their rate limits.
+    static void Close();
 
 private:
     struct Request;

@@ -12,7 +12,7 @@
 #include "rewards/web/request_handler.h"
 #include "rewards_ui/messages/confirmations.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
-#include "rewards_ui/screens/server_links.h"
+#include "rewards_ui/screens/id_paths.h"
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK::UI {

@@ -14,22 +14,14 @@
 #include "engine/scene/waits.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/timing/invoker.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards_ui/dashboard/remote_gate.h"
 #include "rewards_ui/player/player_widgets.h"
+#include "rewards_ui/screens/later.h"
 #include "rewards_ui/sign_in.h"
 #include "rewards_ui/sign_in/tavra_ui_login.h"
 
 namespace TavraSDK::UI {
-namespace {
-
-void Later(const engine::Component& owner, base::Action<> call, float seconds) {
-    QAL::CInvoker::InvokeDelayed(base::WhileAlive(&owner, std::move(call)), seconds);
-}
-
-}  // namespace
-
 void TavraUIHUD::Describe(base::TypeBuilder<TavraUIHUD>& type) {
     type.Base<API::ServerDataListener<User>>()
         .Field("panel", &TavraUIHUD::panel)

@@ -24,9 +24,6 @@ namespace {
 using WebRequests::RequestHandler;
 using WebRequests::WebResponse;
 
-/// A value of an answer as the screen shows it: text as it stands, anything else as JSON.
-std::string AsText(const base::Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
-
 }  // namespace
 
 void ScreenDiscordSignIn::Describe(base::TypeBuilder<ScreenDiscordSignIn>& type) {
@@ -86,7 +83,7 @@ base::Future<bool> ScreenDiscordSignIn::RefreshNewDay() {
                 if (!reset->is_string() || reset->get<std::string>() != lastResetTimeString()) {
                     TavraSDK::setGameTimerDiscordDaily(0);
                     TavraSDK::setGameTimerDiscordDailyTimer(0);
-                    setLastResetTimeString(AsText(*reset));
+                    setLastResetTimeString(base::PlainText(*reset));
                 }
             }
             done.Complete(true);
@@ -139,7 +136,7 @@ void ScreenDiscordSignIn::GetCode() {
         const auto code = answer.response.find("code");
         if (answer.success && code != answer.response.end() && !code->is_null()) {
             // The code is worth a prize: it goes on the label and nowhere else.
-            codeText->text = AsText(*code);
+            codeText->text = base::PlainText(*code);
             _hasCode = true;
             return;
         }

@@ -7,6 +7,7 @@
 #include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "base/text/url.h"
+#include "device/links.h"
 #include "device/preferences.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -16,7 +17,7 @@
 #include "rewards/media/raw_image_gif_helper.h"
 #include "rewards_ui/messages/confirmations.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
-#include "rewards_ui/screens/server_links.h"
+#include "rewards_ui/screens/id_paths.h"
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK::UI {
@@ -48,7 +49,7 @@ std::optional<std::string> TavraUIAdgemHelp::SupportLink() const {
 
 void TavraUIAdgemHelp::OpenSupport() const {
     if (const auto link = SupportLink()) {
-        OpenServerLink(*link);
+        device::Links::OpenFromServer(*link);
     } else {
         base::LogError("The offer wall's support address is no address: \"{}\"", supportUrl);
     }
@@ -167,7 +168,7 @@ void TavraUiEarnItem::ShowOfferInfo() const {
 
 void TavraUiEarnItem::OpenOffer(const EarnItem& deal) {
     if (TavraUIMessage::instance) TavraUIMessage::instance->Hide(false);
-    OpenServerLink(deal.trackingUrl);
+    device::Links::OpenFromServer(deal.trackingUrl);
     Bridge::TrackEvent("User_Started_Offerwall", {{"type", deal.name}, {"reward", base::ShortestText(deal.amount)}});
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/text/number_text.h"
+#include "base/text/strings.h"
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 
@@ -13,13 +14,6 @@ namespace {
 std::string SpendText(const std::string& id) {
     return "You're about to spend <color=#FFDC31> å" + id +
            ".priceå KRIL gems </color> for this purchase \n \n we will send the instructions to åuser.emailå";
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 double ParseNumber(const std::string& text) {
@@ -50,18 +44,18 @@ MessageString::MessageString(std::string description, std::string disclaimer, bo
 
 std::shared_ptr<TavraSmartString> MessageString::Attach(const std::string& text, bool literal,
                                                         base::Ref<engine::Label> label) {
-    if (literal) return TavraSmartString::Literal(text, std::move(label));
-    return std::make_shared<TavraSmartString>(text, std::move(label));
+    if (literal) return TavraSmartString::Literal(text, label);
+    return std::make_shared<TavraSmartString>(text, label);
 }
 
 void MessageString::SetDescriptionString(base::Ref<engine::Label> label) {
     if (smartStringDescription) smartStringDescription->Detach();
-    smartStringDescription = Attach(_description, _literalDescription, std::move(label));
+    smartStringDescription = Attach(_description, _literalDescription, label);
 }
 
 void MessageString::SetDisclaimerString(base::Ref<engine::Label> label) {
     if (smartStringDisclaimer) smartStringDisclaimer->Detach();
-    smartStringDisclaimer = Attach(_disclaimer, _literalDisclaimer, std::move(label));
+    smartStringDisclaimer = Attach(_disclaimer, _literalDisclaimer, label);
 }
 
 void MessageString::Discard() {
@@ -127,8 +121,8 @@ ErrorString::ErrorString(const base::Json& answer) : MessageString(MessageOf(ans
 
 std::string OfferInfoString::Bullets(std::string instructions) {
     std::string text =
-        "<indent=0%>- <indent=5%> " + ReplaceAll(std::move(instructions), ",", "\n <br>  <indent=0%>- <indent=5%> ");
-    return ReplaceAll(std::move(text), "*", "\n <br> <indent=0%>- <indent=5%> <i>");
+        "<indent=0%>- <indent=5%> " + base::Replace(instructions, ",", "\n <br>  <indent=0%>- <indent=5%> ");
+    return base::Replace(text, "*", "\n <br> <indent=0%>- <indent=5%> <i>");
 }
 
 OfferInfoString::OfferInfoString(const std::string& instructions, const std::string& disclaimer, std::string iconUrl,

@@ -3,10 +3,10 @@
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
 #include "device/preferences.h"
-#include "framework/timing/invoker.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/screens/later.h"
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK {
@@ -23,7 +23,8 @@ void onBoardingManager::OnCreate() {
     API::UserDataManager::ListenForData<User>(this, [this](bool, const base::Shared<User>& user) {
         if (!user || user->balance <= 0) return;
         currentUserData = user;
-        QAL::CInvoker::InvokeDelayed(base::WhileAlive(this, [this] { StartOnboarding(); }), START_DELAY);
+        UI::Later(
+            *this, [this] { StartOnboarding(); }, START_DELAY);
     });
 }
 
@@ -69,7 +70,8 @@ void TavraUIOnboardPrompt::OnUser(const User& user) {
     if (userBalance != NO_BALANCE && user.balance > userBalance && !hasShown()) {
         target->SetActive(true);
         device::Preferences::SetInt(shownKey(), 1);
-        QAL::CInvoker::InvokeDelayed(base::WhileAlive(this, [this] { Hide(); }), static_cast<float>(shownTime));
+        UI::Later(
+            *this, [this] { Hide(); }, static_cast<float>(shownTime));
     }
     userBalance = user.balance;
 }

@@ -4,19 +4,11 @@
 #include "device/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "framework/timing/invoker.h"
 #include "rewards_ui/onboarding/onboarding_canvas.h"
 #include "rewards_ui/onboarding/onboarding_manager.h"
+#include "rewards_ui/screens/later.h"
 
 namespace TavraSDK {
-namespace {
-
-void Later(const engine::Component& step, base::Action<> call, float seconds) {
-    QAL::CInvoker::InvokeDelayed(base::WhileAlive(&step, std::move(call)), seconds);
-}
-
-}  // namespace
-
 void OnboardingStep::Describe(base::TypeBuilder<OnboardingStep>& type) {
     type.Field("id", &OnboardingStep::id)
         .Field("instruction", &OnboardingStep::instruction)
@@ -34,7 +26,7 @@ bool OnboardingStep::isCompleted() const { return device::Preferences::GetInt(co
 void OnboardingStep::SetActive() {
     if (isCompleted() || isActive) return;
     if (!getCanStart()) {
-        Later(
+        UI::Later(
             *this, [this] { SetActive(); }, RETRY_SECONDS);
         return;
     }
@@ -57,7 +49,7 @@ void OnboardingStep::SetActive() {
 
 void OnboardingStep::SetComplete() {
     if (!getCanComplete()) {
-        Later(
+        UI::Later(
             *this, [this] { SetComplete(); }, RETRY_SECONDS);
         return;
     }
@@ -73,6 +65,7 @@ void OnboardingStep::SetComplete() {
         localCanvas = nullptr;
         localRaycaster = nullptr;
     }
+    isActive = false;
 }
 
 void OnBoardingStepButtonClick::Describe(base::TypeBuilder<OnBoardingStepButtonClick>& type) {
@@ -101,7 +94,7 @@ void OnBoardingTimed::SetActive() {
     const bool wasActive = isActive;
     OnboardingStep::SetActive();
     if (!wasActive && isActive)
-        Later(
+        UI::Later(
             *this, [this] { SetComplete(); }, shownTime);
 }
 

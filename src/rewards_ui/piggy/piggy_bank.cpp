@@ -19,13 +19,14 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
-#include "framework/timing/invoker.h"
 #include "rewards/bridge/handler_slots.h"
 #include "rewards/data/record_reading.h"
 #include "rewards/media/raw_image_gif_helper.h"
 #include "rewards/settings/in_game_currency_settings.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/piggy/piggy_bank_breaker.h"
+#include "rewards_ui/screens/later.h"
+#include "rewards_ui/screens/optional_parts.h"
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK::UI {
@@ -34,10 +35,6 @@ namespace {
 using Presets = TavraUIMessage::PresetMessageTypes;
 
 std::string Whole(double value) { return fmt::format("{}", static_cast<long long>(std::floor(value))); }
-
-void SetActive(const auto& component, bool active) {
-    if (component) component->object().SetActive(active);
-}
 
 /// Width in pixels at which a drawn icon becomes a card's picture.
 constexpr int ICON_PIXELS = 256;
@@ -312,8 +309,8 @@ void TavraUIPiggyBank::QueueReminder(int attempt) {
             if (!success || !bank) {
                 // The bank was fetched moments ago, and its rate limit refuses another fetch so soon.
                 if (attempt == 0 && screen) {
-                    QAL::CInvoker::InvokeDelayed(base::WhileAlive(screen.get(), [screen] { screen->QueueReminder(1); }),
-                                                 REFRESH_RETRY_SECONDS);
+                    Later(
+                        *screen, [screen] { screen->QueueReminder(1); }, REFRESH_RETRY_SECONDS);
                 }
                 return;
             }

@@ -11,8 +11,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/ui_particles.h"
-#include "framework/timing/invoker.h"
 #include "rewards/bridge/handler_slots.h"
+#include "rewards_ui/screens/later.h"
 
 namespace TavraSDK::UI {
 
@@ -100,7 +100,8 @@ void PiggyBankBreaker::DoExplosion() {
 
 base::Routine PiggyBankBreaker::Explode() {
     if (pigAnim) pigAnim->setEnabled(false);
-    QAL::CInvoker::InvokeDelayed(base::WhileAlive(this, [this] { SetRays(false); }), RAYS_OFF_SECONDS);
+    Later(
+        *this, [this] { SetRays(false); }, RAYS_OFF_SECONDS);
 
     const base::Vec3 kept = mesh ? mesh->object().localPosition() : base::Vec3(0);
     float elapsed = 0;

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
+#include "device/links.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "rewards/bridge/handler_slots.h"
@@ -9,8 +10,8 @@
 #include "rewards/media/raw_image_gif_helper.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/web/request_handler.h"
+#include "rewards_ui/screens/id_paths.h"
 #include "rewards_ui/screens/later.h"
-#include "rewards_ui/screens/server_links.h"
 
 namespace TavraSDK::UI {
 namespace {
@@ -18,11 +19,6 @@ namespace {
 using Settings::TavraSettings;
 using WebRequests::RequestHandler;
 using WebRequests::WebResponse;
-
-std::string Text(const base::Json& answer, std::string_view key) {
-    const auto value = answer.is_object() ? answer.find(key) : answer.end();
-    return value != answer.end() && value->is_string() ? value->get<std::string>() : "";
-}
 
 }  // namespace
 
@@ -61,9 +57,9 @@ void TavraUICrossPromo::SetUpCrossPromo() {
             return Later(
                 *this, [this] { SetUpCrossPromo(); }, RETRY_SECONDS);
         }
-        storeUrl = Text(answer.response, "storeUrl");
+        storeUrl = base::StringAt(answer.response, "storeUrl");
         ImageDownloader::DownloadIconImage(
-            Text(answer.response, "url"),
+            base::StringAt(answer.response, "url"),
             base::WhileAlive(this,
                              [this](const std::shared_ptr<const ImageDownloader::ImageData>& image) {
                                  panel->SetActive(true);
@@ -79,6 +75,6 @@ void TavraUICrossPromo::SetUpCrossPromo() {
     });
 }
 
-void TavraUICrossPromo::OnClickPlay() { OpenServerLink(storeUrl); }
+void TavraUICrossPromo::OnClickPlay() { device::Links::OpenFromServer(storeUrl); }
 
 }  // namespace TavraSDK::UI

@@ -7,13 +7,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
+#include "rewards_ui/screens/optional_parts.h"
 
 namespace TavraSDK::UI {
 namespace {
-
-void SetActive(const base::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 /// A share of work done, shown as none while there is nothing to do (the records give not a number then).
 float Share(float fraction) { return std::isnan(fraction) ? 0.0f : fraction; }

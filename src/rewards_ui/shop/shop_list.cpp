@@ -14,7 +14,8 @@
 #include "rewards/web/request_handler.h"
 #include "rewards_ui/messages/confirmations.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
-#include "rewards_ui/screens/server_links.h"
+#include "rewards_ui/screens/id_paths.h"
+#include "rewards_ui/screens/optional_parts.h"
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK::UI {
@@ -22,14 +23,6 @@ namespace {
 
 using Presets = TavraUIMessage::PresetMessageTypes;
 using WebRequests::RequestHandler;
-
-void SetActive(const base::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-template <class W>
-void SetActive(const base::Ref<W>& widget, bool active) {
-    if (widget) widget->object().SetActive(active);
-}
 
 }  // namespace
 

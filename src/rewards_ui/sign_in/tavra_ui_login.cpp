@@ -13,7 +13,6 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
-#include "framework/timing/invoker.h"
 #include "rewards/auth/player_api.h"
 #include "rewards/media/image_downloader.h"
 #include "rewards/settings/tavra_settings.h"
@@ -22,7 +21,9 @@
 #include "rewards_ui/dashboard/remote_gate.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/player/player_widgets.h"
+#include "rewards_ui/screens/later.h"
 #include "rewards_ui/screens/lists.h"
+#include "rewards_ui/screens/optional_parts.h"
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK::UI {
@@ -32,19 +33,6 @@ using Auth::PlayerAPI;
 using Settings::TavraSettings;
 
 constexpr float HIGHLIGHT_SHADE = 0.8f;
-
-void Later(const engine::Component& owner, base::Action<> call, float seconds) {
-    QAL::CInvoker::InvokeDelayed(base::WhileAlive(&owner, std::move(call)), seconds);
-}
-
-template <class T>
-void SetInteractable(const base::Ref<T>& widget, bool interactable) {
-    if (widget) widget->interactable = interactable;
-}
-
-void SetActive(const base::Ref<engine::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 /// Characters, not bytes: a passcode may be typed with letters of any script.
 size_t CharacterCount(std::string_view text) {

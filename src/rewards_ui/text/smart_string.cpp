@@ -25,7 +25,7 @@ SmartString::SmartString(std::string baseValue, char32_t seperator, base::Ref<en
     : stringValue(std::move(baseValue)) {
     seperationCharacter = seperator;
     if (attached) {
-        attachedText = std::move(attached);
+        attachedText = attached;
         Subscribe();
     }
 }
@@ -80,17 +80,17 @@ void SmartString::Unsubscribe() {
 }
 
 TavraSmartString::TavraSmartString(std::string baseValue, base::Ref<engine::Label> attached)
-    : TavraSmartString(std::move(baseValue), std::move(attached), false) {}
+    : TavraSmartString(std::move(baseValue), attached, false) {}
 
 TavraSmartString::TavraSmartString(std::string baseValue, base::Ref<engine::Label> attached, bool isLiteral)
-    : SmartString(std::move(baseValue), SEPARATOR, std::move(attached)) {
+    : SmartString(std::move(baseValue), SEPARATOR, attached) {
     literal = isLiteral;
     if (!std::exchange(isInitialized, true)) Initialize();
     UpdateText();
 }
 
 std::shared_ptr<TavraSmartString> TavraSmartString::Literal(std::string text, base::Ref<engine::Label> attached) {
-    return std::shared_ptr<TavraSmartString>(new TavraSmartString(std::move(text), std::move(attached), true));
+    return std::shared_ptr<TavraSmartString>(new TavraSmartString(std::move(text), attached, true));
 }
 
 void TavraSmartString::Initialize() {

@@ -73,7 +73,7 @@ TEST_F(LifeCycle, OnlyPersistentObjectsSurviveALoad) {
     WriteAsset("scenes/next.yaml", "children: {New: {Probe: }}");
     AddObjects("{Kept: {Probe: }, Old: {Probe: }}");
     Object("Kept")->MarkPersistent();
-    engine::SceneLoader::onLoaded.Add([] { Probe::trace.emplace_back("loaded"); });
+    engine::SceneLoader::onLoaded.Add(&subscriber, [] { Probe::trace.emplace_back("loaded"); });
     Probe::TakeTrace();
 
     engine::SceneLoader::Load("scenes/next");

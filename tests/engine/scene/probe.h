@@ -60,9 +60,14 @@ private:
     void OnQuit() override { Note("Quit"); }
 };
 
+/// Each test begins with an empty trace and no actions, whatever the last one left.
 class ProbeTest : public EngineTest {
 protected:
-    ProbeTest() { base::Register<Probe, Recipe>(); }
+    ProbeTest() {
+        base::Register<Probe, Recipe>();
+        Probe::trace.clear();
+        Probe::actions.clear();
+    }
 };
 
 }  // namespace test

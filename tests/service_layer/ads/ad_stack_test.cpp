@@ -17,7 +17,7 @@ void AdStackTest::Launch(std::string_view overrides, std::string_view consent) {
         {&ZEVOV::InterstitialDisplayEvent, "break shown"}, {&ZEVOV::InterstitialClickEvent, "break clicked"},
         {&ZEVOV::InterstitialCloseEvent, "break closed"},  {&ZEVOV::InterstitialFailEvent, "break failed"},
     };
-    for (const auto& [event, name] : watched) event->Add([this, text = name] { _events.push_back(text); });
+    for (const auto& [event, name] : watched) event->Add(&subscriber, [this, text = name] { _events.push_back(text); });
     ZEVOV::StartZEVOV();
 }
 

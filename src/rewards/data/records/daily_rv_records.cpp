@@ -12,15 +12,6 @@ namespace {
 
 using Bridge::ADS::AdManager;
 
-/// "0.##": at most two decimals, none that are zero.
-std::string TwoDecimals(double value) {
-    std::string text = base::FixedText(value, 2);
-    if (text.find('.') == std::string::npos) return text;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
 }  // namespace
 
 void DailyRv::Describe(base::TypeBuilder<DailyRv>& type) {
@@ -39,7 +30,7 @@ void DailyRv::Describe(base::TypeBuilder<DailyRv>& type) {
 
 bool DailyRv::AdsAvailable() { return AdManager::IsRewardedAvailable(std::string(PLACEMENT)); }
 
-std::string DailyRv::Get_RewardAmountString() const { return "+" + TwoDecimals(rvReward) + " XXX"; }
+std::string DailyRv::Get_RewardAmountString() const { return "+" + base::TrimmedText(rvReward, 2) + " XXX"; }
 
 int DailyRv::Get_State() const {
     if (Claiming()) return 2;

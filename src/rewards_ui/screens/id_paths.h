@@ -15,10 +15,4 @@ std::optional<std::string> PathWithId(std::string_view prefix, std::string_view 
 /// Posts to `PathWithId` at the base address; a refused id fails at once, as a refusal, and sends nothing.
 WebRequests::WebCall PostWithId(std::string_view prefix, std::string_view id, const base::Json& body, int rateLimit);
 
-/// Whether a link that a server sent may leave the game: an http, https or store link.
-bool IsOpenableLink(std::string_view url);
-/// Hands a link that a server sent to the device's opener when it `IsOpenableLink`; false, opening nothing, for any
-/// other.
-bool OpenServerLink(std::string_view url);
-
 }  // namespace TavraSDK::UI
