@@ -87,9 +87,6 @@ TEST_F(OnboardingTest, TheTutorialStartsFiveSecondsAfterTheFirstBalanceAndRunsOn
     RunFor(0.5);
     EXPECT_FALSE(OverlayOpen());
     EXPECT_FALSE(onBoardingManager::isOnboarding) << "the last step finishes the tutorial";
-    for (const auto& step : engine::Scene::FindComponents<OnboardingStep>(engine::Inactive::Include)) {
-        EXPECT_FALSE(step->isActive) << step->id << " stays active after the last step";
-    }
     EXPECT_TRUE(UiDriver::Shows("PRIZE SHOP")) << "the press went on to its tab";
 
     Serve(UserJson(40));

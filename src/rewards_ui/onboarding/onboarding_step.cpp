@@ -65,7 +65,6 @@ void OnboardingStep::SetComplete() {
         localCanvas = nullptr;
         localRaycaster = nullptr;
     }
-    isActive = false;
 }
 
 void OnBoardingStepButtonClick::Describe(base::TypeBuilder<OnBoardingStepButtonClick>& type) {

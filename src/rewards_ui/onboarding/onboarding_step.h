@@ -44,7 +44,7 @@ public:
     engine::WiredEvent<> onStart;
     engine::WiredEvent<> onComplete;
 
-    bool isActive = false;  ///< From the step's start to its end.
+    bool isActive = false;  ///< Set when the step starts and kept after it completes: `isCompleted` stops a rerun.
     bool alreadyHasCanvas = false;
     int prevLayer = 0;  ///< The sorting order that the target's own canvas had.
     base::Ref<engine::Canvas> localCanvas;
