@@ -161,7 +161,8 @@ struct AdRule {
     std::string_view remote;
     bool video, interstitial, banner;
 
-    friend void PrintTo(const AdRule& rule, std::ostream* out) { *out << rule.remote.substr(0, rule.remote.find(':')); }
+    /// The whole entry, so that the two values of one switch name two tests.
+    friend void PrintTo(const AdRule& rule, std::ostream* out) { *out << rule.remote; }
 };
 
 class AdRuleTest : public GameServicesTest, public testing::WithParamInterface<AdRule> {};

@@ -8,6 +8,7 @@
 #include "rewards/treasure/treasure_collect.h"
 #include "rewards/treasure/treasure_settings.h"
 #include "rewards/treasure/treasure_spawner.h"
+#include "rewards/web/request_handler.h"
 #include "support/services_test.h"
 
 namespace TavraSDK {
@@ -92,7 +93,16 @@ TEST_F(TreasureTest, AChestNobodyCollectsExpiresAndTheLoopRollsOn) {
     EXPECT_EQ(foundScreens, 0);
 }
 
-class TreasureRollFailureTest : public TreasureTest, public testing::WithParamInterface<std::string_view> {};
+/// A roll that hangs fails when the client gives up on it, as one that fails at once does; the test gives up sooner
+/// than a player's client would.
+class TreasureRollFailureTest : public TreasureTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    TreasureRollFailureTest() { WebRequests::RequestHandler::timeoutSeconds = 5; }
+    ~TreasureRollFailureTest() override { WebRequests::RequestHandler::timeoutSeconds = _playersTimeout; }
+
+private:
+    const double _playersTimeout = WebRequests::RequestHandler::timeoutSeconds;
+};
 
 TEST_P(TreasureRollFailureTest, PlacesNothingAndTheGameGoesOn) {
     Launch(fmt::format("rewards: {{treasureChance: 1, endpoints: {{treasure: {{answer: {}}}}}}}", GetParam()));

@@ -98,8 +98,10 @@ TEST_F(AvatarsTest, APurchaseConfirmsPostsOnceRebuildsTheGridAndAFailureShowsIts
     RunFor(0.5);
     EXPECT_FALSE(TavraUIMessage::instance->isOpen());
 
+    // The test server answered no connection check: the watchdog may have given up on it meanwhile. From here on it
+    // answers them, so that a check that comes later, as it does under load, finds the server up.
+    server.On("/api/v1/settings/public", {.body = "{}"});
     RunFor(UIAvatarItem::BUY_RATE_LIMIT);
-    // The test server answers no connection check: the watchdog has given up on it meanwhile.
     ConnectionManager::setConnectedApi(true);
     server.On("/api/v1/avatars/buy", {.body = R"({"id":"b"})"});
     server.On("/api/v1/Users/Me", {.body = UserJson(20)});

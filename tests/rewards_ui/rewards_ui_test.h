@@ -29,7 +29,10 @@ protected:
         // In place of the stand-in before the game starts, whose sign-in would let the player in.
         sdk::Provide<sdk::IRewardsServers>(&servers);
         engine::SceneLoader::Load("scenes/main");
-        RunFor(2);
+        // The network keeps up with these frames, as it does on a phone: the watchdog's first probe, which this server
+        // does not answer, has failed before the menu's sign-in prompt is made. Its failure arriving later would show
+        // that prompt over the rewards entry.
+        Await([] { return false; }, 2);
         ui.Tap("Play");
         RunFor(1);
     }

@@ -26,6 +26,7 @@
 #include "playtest/monkey.h"
 #include "playtest/reward_messages.h"
 #include "playtest/session.h"
+#include "rewards/web/request_handler.h"
 #include "service_layer/core/core.h"
 #include "service_layer/services/app_links/i_app_links_service.h"
 
@@ -64,6 +65,14 @@ void Resume(Session& session, Arguments) {
 
 void MoveClock(Session&, Arguments arguments) {
     base::WallClock::Advance(base::TimeSpan::FromSeconds(base::Parse<double>(arguments[0])));
+}
+
+/// Real seconds after which the rewards client gives up on an answer: a script against a server that hangs need not
+/// wait as long as a player would.
+void RewardsTimeout(Session&, Arguments arguments) {
+    const double seconds = Seconds(arguments[0]);
+    if (seconds == 0) throw base::Error("a time-out of 0 seconds would end every request at once");
+    TavraSDK::WebRequests::RequestHandler::timeoutSeconds = seconds;
 }
 
 void Tap(Session& session, Arguments arguments) { session.ui().Tap(arguments[0]); }
@@ -319,6 +328,7 @@ constexpr Command COMMANDS[] = {
     {"pause", "", Pause},
     {"resume", "", Resume},
     {"clock", "+SECONDS", MoveClock},
+    {"timeout", "SECONDS", RewardsTimeout},
 };
 
 /// Splits at blanks, up to a "#". A word in double quotes may hold either, and keeps its quotes.

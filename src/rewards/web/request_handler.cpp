@@ -286,7 +286,7 @@ void RequestHandler::Send(Request request, WebCall call) {
                              .url = address,
                              .headers = {{"Authorization", "Bearer " + Auth::PlayerAPI::accessToken()}},
                              .followRedirects = false,
-                             .timeoutSeconds = TIMEOUT_SECONDS};
+                             .timeoutSeconds = timeoutSeconds};
     if (request.payload) {
         http.body = base::ToText(*request.payload);
         http.headers.emplace_back("Content-Type", "application/json");

@@ -25,8 +25,9 @@ public:
 
     /// Seconds that each request already in flight adds to the wait of a new one.
     static constexpr double SPACING_SECONDS = 0.5;
-    /// Real seconds after which a request that has not been answered fails.
-    static constexpr double TIMEOUT_SECONDS = 30;
+    /// Real seconds after which a request that has not been answered fails. Tests against a server that hangs
+    /// shorten it, so that they need not wait as long as a player would.
+    static inline double timeoutSeconds = 30;
 
     /// `path` is relative to the base address and may carry a query; `rateLimit` is in whole seconds. A connection
     /// check passes both the login and the connection gate.
