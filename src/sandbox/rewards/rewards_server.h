@@ -189,6 +189,9 @@ private:
     std::mutex _stopMutex;
     std::condition_variable _stopped;
     bool _isStopping = false;
+    /// Seconds since 1970 at this start. The server runs in the game's process, so each launch of the game begins a new
+    /// session of its players here.
+    const double _startedAt = Now();
 
     // The state, behind `_mutex`.
     std::mutex _mutex;
