@@ -190,6 +190,12 @@ void UpsetTheStandIns(Session& session) {
     standIns.crossPromo.show = behaviour(false);
 }
 
+/// A rewards server that says nothing holds each request for the client's whole timeout, in real time, while the
+/// simulated clock waits: its silence lasts one move, and then the stand-ins change again.
+bool IsRewardsServerSilent(Session& session) {
+    return session.standIns().rewards.all.answer == sandbox::ServerAnswer::Silent;
+}
+
 /// Each is as likely as it is frequent here.
 constexpr std::array MOVES{TapAButton,     TapAButton, TapAButton,  TapAButton,       TapAButton, TapAButton,
                            TapAButton,     TapAButton, TapAnywhere, TypeIntoAField,   Scroll,     Drag,
@@ -270,8 +276,10 @@ void PlayAtRandom(Session& session, double seconds) {
         const auto move = CanBreakTheBank() && Random::Value() < 0.9f
                               ? Mash
                               : MOVES[Random::Range(0, static_cast<int>(MOVES.size()))];
+        const bool wasSilent = IsRewardsServerSilent(session);
         move(session);
         session.RunFor(Random::Range(0.02f, 1.0f));
+        if (wasSilent && IsRewardsServerSilent(session)) UpsetTheStandIns(session);
         places.Look();
         ExpectSoundBalances();
         if (engine::Time::realtimeAsDouble() >= nextDrawing) {
