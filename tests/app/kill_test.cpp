@@ -451,10 +451,9 @@ tap RewardsTreasurePrizes/Panel/Box/Next
 wait 1
 )",
          [](ServerFile&, base::Json& account) {
-             // The roll time passed. A chest that a killed run had rolled lapsed too: until then, the server refuses
-             // to roll another, and the client, not knowing of it, shows none.
+             // The roll time passed. A chest that a killed run rolled still waits: the first roll of this run gets it
+             // again.
              account["state"]["lastTreasureRoll"] = 0;
-             account["state"].erase("treasure");
          }},
     };
     return spendings;
@@ -523,6 +522,7 @@ wait 1
 
     KillTimes times(2);
     std::map<std::string_view, int> killsOf;
+    int chestsRolledAgain = 0;  ///< Left waiting by a killed run, and claimed in a later one.
     int kills = 0;
     int run = 1;
     for (; kills < KillCount(); ++run) {
@@ -543,11 +543,43 @@ wait 1
                                                             << device::Files::Read(data.string() + ".log").value_or("");
         if (status != 0) ++killsOf[spending.name];
         kills += status == 0 ? 0 : 1;
-        ExpectChargedAndPaidOnce(before, ReadLedger(server), what);
+        const Ledger after = ReadLedger(server);
+        ExpectChargedAndPaidOnce(before, after, what);
+        if (spending.name == "treasure" && status == 0 && before.chest.is_object()) {
+            // Its script opened a chest, and it was the waiting one.
+            EXPECT_FALSE(after.chest.is_object()) << what;
+            EXPECT_EQ(after.lastRoll, before.lastRoll) << what << ": a new roll, not the waiting chest";
+            ++chestsRolledAgain;
+        }
         ExpectNoTokenLeaks(data, what, status != 0);
     }
     for (const auto& [name, count] : killsOf) fmt::print("{}: {} kills\n", name, count);
-    fmt::print("{} kills in {} runs\n", kills, run - 1);
+    fmt::print("{} kills in {} runs, {} waiting chests claimed after a kill\n", kills, run - 1, chestsRolledAgain);
+
+    // Whether killed or not, a run that ends after its roll and before its chest is opened leaves the chest waiting,
+    // and the next launch places that chest again.
+    const Spending& treasure = *std::ranges::find(Spendings(), "treasure", &Spending::name);
+    base::Json holder = server.Account();
+    treasure.prepare(server, holder);
+    server.PutAccount(holder);
+    const auto rollOnly =
+        folder.Write("roll.playtest",
+                     base::Replace(OPEN_DASHBOARD, "{balance}", fmt::format("{}", holder["balance"].get<double>())) +
+                         "tap RewardsDashboard/Panel/Box/Close\nwait 63\n");
+    ASSERT_EQ(PlayAndKill(data, rollOnly, 0, 60s, sandbox), 0) << device::Files::Read(data.string() + ".log").value();
+    holder = server.Account();
+    treasure.prepare(server, holder);
+    server.PutAccount(holder);
+    const Ledger waiting = ReadLedger(server);
+    ASSERT_TRUE(waiting.chest.is_object()) << "the roll left no chest";
+    const auto open =
+        folder.Write("open.playtest",
+                     base::Replace(OPEN_DASHBOARD, "{balance}", fmt::format("{}", waiting.balance)) + treasure.script);
+    ASSERT_EQ(PlayAndKill(data, open, 0, 60s, sandbox), 0) << device::Files::Read(data.string() + ".log").value();
+    const Ledger opened = ReadLedger(server);
+    EXPECT_FALSE(opened.chest.is_object());
+    EXPECT_EQ(opened.lastRoll, waiting.lastRoll) << "a new roll, not the waiting chest";
+    ExpectChargedAndPaidOnce(waiting, opened, "the waiting chest");
 
     // After all that, the next start shows what the server holds: the balance, the bank, and a streak claim where
     // one is due, which it then makes.

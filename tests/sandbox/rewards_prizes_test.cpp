@@ -263,6 +263,45 @@ TEST_F(RewardsPrizesTest, ATreasureChestIsClaimedOnceAndExpires) {
     EXPECT_EQ(Roll(access).status, 429) << "within the roll time";
 }
 
+// The game may end after the server rolled a chest and before the game placed it.
+TEST_F(RewardsPrizesTest, AChestThatWaitsFromAnEarlierLaunchIsRolledAgainOncePerLaunchAndPaysOnce) {
+    settings.treasureChance = 1;
+    server->setSettings(settings);
+    const std::string access = Guest().first;
+    ASSERT_EQ(Roll(access).json["msg"], "A treasure appeared");
+
+    for (int launch = 0; launch < 2; ++launch) {
+        settings.treasureRollTime = 5;
+        Restart();
+        const Reply again = Roll(access);
+        EXPECT_EQ(again.status, 200) << "within the roll time, launch " << launch;
+        EXPECT_EQ(again.json["msg"], "A treasure appeared");
+        EXPECT_EQ(Roll(access).status, 429) << "launch " << launch;
+        settings.treasureRollTime = 0;
+        server->setSettings(settings);
+        EXPECT_EQ(Roll(access).status, 409) << "this launch has it already, launch " << launch;
+    }
+    const Reply claimed = Send("GET", "treasure", {}, access);
+    ASSERT_EQ(claimed.status, 200) << claimed.body;
+    double kril = 0;
+    for (const Json& prize : claimed.json["prizes"]) {
+        if (std::string(prize["prizeCode"]).empty()) kril += prize["amount"].get<double>();
+    }
+    EXPECT_GT(kril, 0);
+    EXPECT_EQ(Balance(access), kril);
+    Restart();
+    EXPECT_EQ(Send("GET", "treasure", {}, access).status, 404) << "claimed";
+    EXPECT_EQ(Balance(access), kril);
+
+    // An empty chest is offered again as it was: empty.
+    settings.treasureChance = 0;
+    Restart();
+    ASSERT_EQ(Roll(access).json["msg"], "No prizes won");
+    Restart();
+    EXPECT_EQ(Roll(access).json["msg"], "No prizes won");
+    EXPECT_EQ(Roll(access).status, 409);
+}
+
 TEST_F(RewardsPrizesTest, APiggyBankOpensAfterAnHourOfPlayGivesAllThreeKindsAndRests) {
     const std::string access = Guest().first;
     EXPECT_EQ(Send("GET", "settings/public").json["minTotalPlayTime"], 60);

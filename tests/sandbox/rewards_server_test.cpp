@@ -1,4 +1,6 @@
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "device/journal.h"
 #include "engine/render/animated_image.h"
@@ -33,6 +35,33 @@ TEST_F(RewardsServerTest, KeepsAccountsAndTokensAcrossARestart) {
     // The same device signs in to the same account.
     EXPECT_EQ(Me(Guest().first)["id"], before["id"]);
     EXPECT_NE(Me(Guest("another-device").first)["id"], before["id"]);
+}
+
+// The game may quit while its requests are still being answered.
+TEST_F(RewardsServerTest, StopsWhileItAnswersRequestsThatNameItsAddress) {
+    const std::string access = Guest().first;
+    const std::string base = server->rewardsAddress();
+    const size_t hostEnd = base.find('/', std::string("http://").size());
+    std::atomic<bool> isDone = false;
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> players;
+    for (int i = 0; i < 4; ++i) {
+        players.emplace_back([&] {
+            httplib::Client client(base.substr(0, hostEnd));
+            client.set_connection_timeout(std::chrono::seconds(1));
+            // The bank's prizes show the avatars' pictures, at the server's address.
+            const httplib::Headers headers{{"Authorization", "Bearer " + access}};
+            while (!isDone) {
+                if (const auto reply = client.Get(base.substr(hostEnd) + "piggyBanks", headers); reply) ++answered;
+            }
+        });
+    }
+    while (answered < 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server.reset();
+    isDone = true;
+    for (std::thread& player : players) player.join();
+    Start();
+    EXPECT_EQ(Send("GET", "piggyBanks", {}, access).status, 200);
 }
 
 TEST_F(RewardsServerTest, ANewDeviceAccountStartsAsTheSettingsSay) {

@@ -8,6 +8,7 @@
 #include "device/files.h"
 #include "device/folders.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -35,14 +36,38 @@ using engine::UiDriver;
 
 /// Simulated seconds between two checks that the player can still get back to the menu or to play.
 constexpr double WAY_OUT_SECONDS = 180;
+/// Without a window no frame is drawn; every so many simulated seconds the screen is drawn as it is, so that what
+/// shows goes through the drawing code too.
+constexpr double DRAWING_SECONDS = 2;
 
 base::Vec2 Anywhere() { return base::Vec2{Random::Value(), Random::Value()} * base::Vec2(engine::Screen::size()); }
 
+/// A player tries what they have not tried yet: a button comes up the less, the more often it was tapped, so that the
+/// rare ones (a bank that may break, a page of more games) are tapped soon after they show.
 void TapAButton(Session& session) {
-    const auto buttons = UiDriver::LiveButtons();
-    if (buttons.empty()) return;
-    const base::Vec2 point = UiDriver::Locate(QAL::IListExtensions::RandomItem(buttons)->object());
+    static std::map<std::string, int> tapsOf;
+    const base::Ref<engine::Button> button = UiDriver::PickLiveButton(
+        [](engine::Button& button) { return 1.0f / static_cast<float>(1 + tapsOf[button.object().path()]); });
+    if (!button) return;
+    ++tapsOf[button->object().path()];
+    const base::Vec2 point = UiDriver::Locate(button->object());
     for (int taps = Random::Value() < 0.25f ? 2 : 1; taps > 0; --taps) session.ui().TapAt(point);
+}
+
+/// The piggy bank, once started, breaks under a flurry of taps anywhere, as the screen asks for.
+bool CanBreakTheBank() {
+    return std::ranges::any_of(engine::Scene::FindComponents<TavraSDK::UI::PiggyBankBreaker>(),
+                               [](const auto& breaker) { return breaker->canBreak && !breaker->isExploding; });
+}
+
+/// As fast as a thumb goes, on one spot: the piggy bank when it is ready to break, else a button.
+void Mash(Session& session) {
+    base::Vec2 point = Anywhere();
+    if (!CanBreakTheBank()) {
+        const base::Ref<engine::Button> button = UiDriver::PickLiveButton([](engine::Button&) { return 1.0f; });
+        if (button) point = UiDriver::Locate(button->object());
+    }
+    for (int taps = Random::Range(10, 30); taps > 0; --taps) session.ui().TapAt(point);
 }
 
 void TapAnywhere(Session& session) { session.ui().TapAt(Anywhere()); }
@@ -84,9 +109,9 @@ std::string SomethingToType() {
 }
 
 void TypeIntoAField(Session& session) {
-    const auto fields = UiDriver::LiveFields();
-    if (fields.empty()) return;
-    session.ui().TapAt(UiDriver::Locate(QAL::IListExtensions::RandomItem(fields)->object()));
+    const base::Ref<engine::InputField> field = UiDriver::PickLiveField();
+    if (!field) return;
+    session.ui().TapAt(UiDriver::Locate(field->object()));
     if (Random::Value() < 0.5f) session.ui().Strike("ctrl+a");
     session.ui().Type(SomethingToType());
     if (Random::Value() < 0.6f) session.ui().Strike(Random::Value() < 0.8f ? "Enter" : "Backspace");
@@ -165,10 +190,16 @@ void UpsetTheStandIns(Session& session) {
     standIns.crossPromo.show = behaviour(false);
 }
 
+/// A rewards server that says nothing holds each request for the client's whole timeout, in real time, while the
+/// simulated clock waits: its silence lasts one move, and then the stand-ins change again.
+bool IsRewardsServerSilent(Session& session) {
+    return session.standIns().rewards.all.answer == sandbox::ServerAnswer::Silent;
+}
+
 /// Each is as likely as it is frequent here.
-constexpr std::array MOVES{TapAButton,     TapAButton, TapAButton,  TapAButton,      TapAButton, TapAButton,
-                           TapAButton,     TapAButton, TapAnywhere, TypeIntoAField,  Scroll,     Drag,
-                           LeaveAndReturn, TapAChest,  TapAChest,   UpsetTheStandIns};
+constexpr std::array MOVES{TapAButton,     TapAButton, TapAButton,  TapAButton,       TapAButton, TapAButton,
+                           TapAButton,     TapAButton, TapAnywhere, TypeIntoAField,   Scroll,     Drag,
+                           LeaveAndReturn, TapAChest,  TapAChest,   UpsetTheStandIns, Mash};
 
 /// The places of the game that a player can reach, counted by their names in the monkey's log: the game's state, the
 /// open rewards screens with the dashboard's page and the sign-in step, a break of the piggy bank, the cross-promotion
@@ -239,11 +270,22 @@ void PlayAtRandom(Session& session, double seconds) {
     Places places;
     int waysOut = 0;
     double nextWayOut = engine::Time::realtimeAsDouble() + WAY_OUT_SECONDS;
+    double nextDrawing = engine::Time::realtimeAsDouble();
     for (const double end = engine::Time::realtimeAsDouble() + seconds; engine::Time::realtimeAsDouble() < end;) {
-        MOVES[Random::Range(0, static_cast<int>(MOVES.size()))](session);
+        // A player who was asked to tap as fast as they can mostly does.
+        const auto move = CanBreakTheBank() && Random::Value() < 0.9f
+                              ? Mash
+                              : MOVES[Random::Range(0, static_cast<int>(MOVES.size()))];
+        const bool wasSilent = IsRewardsServerSilent(session);
+        move(session);
         session.RunFor(Random::Range(0.02f, 1.0f));
+        if (wasSilent && IsRewardsServerSilent(session)) UpsetTheStandIns(session);
         places.Look();
         ExpectSoundBalances();
+        if (engine::Time::realtimeAsDouble() >= nextDrawing) {
+            engine::Graphics::DrawAndWait();
+            nextDrawing = engine::Time::realtimeAsDouble() + DRAWING_SECONDS;
+        }
         if (engine::Time::realtimeAsDouble() >= nextWayOut) {
             // No screen is a dead end: with the servers as they are, the pointer finds the way back.
             try {

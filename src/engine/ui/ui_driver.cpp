@@ -1,5 +1,8 @@
 #include "engine/ui/ui_driver.h"
 
+#include <cmath>
+
+#include "base/random.h"
 #include "base/text/strings.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -100,6 +103,26 @@ std::vector<Ref<Kind>> LiveWidgets() {
     return widgets;
 }
 
+/// A draw without replacement among the widgets of a kind that take input, in proportion to `weight`, that stops at
+/// the first one which a press reaches.
+template <class Kind>
+Ref<Kind> PickLiveWidget(const std::function<float(Kind&)>& weight) {
+    const WidgetList view = PlayersView();
+    // Each candidate draws a time at which it would come up with its weight as its rate; the earliest comes first.
+    std::vector<std::pair<float, const Entry*>> draws;
+    for (const Entry& entry : view.entries()) {
+        auto* widget = dynamic_cast<Kind*>(entry.widget);
+        if (!widget || !widget->IsInteractable()) continue;
+        if (const float rate = weight(*widget); rate > 0)
+            draws.emplace_back(-std::log1p(-base::Random::Value()) / rate, &entry);
+    }
+    std::ranges::sort(draws, {}, [](const auto& draw) { return draw.first; });
+    for (const auto& [time, entry] : draws) {
+        if (FindOpenPixel(view, *entry)) return dynamic_cast<Kind*>(entry->widget);
+    }
+    return nullptr;
+}
+
 struct Search {
     Vec2 pixel;
     Ref<SceneObject> reached;  ///< Empty when no target can be pressed.
@@ -174,6 +197,14 @@ bool UiDriver::Shows(std::string_view text) { return !LabelsReading(text).empty(
 std::vector<Ref<Button>> UiDriver::LiveButtons() { return LiveWidgets<Button>(); }
 
 std::vector<Ref<InputField>> UiDriver::LiveFields() { return LiveWidgets<InputField>(); }
+
+Ref<Button> UiDriver::PickLiveButton(const std::function<float(Button&)>& weight) {
+    return PickLiveWidget<Button>(weight);
+}
+
+Ref<InputField> UiDriver::PickLiveField() {
+    return PickLiveWidget<InputField>([](InputField&) { return 1.0f; });
+}
 
 bool UiDriver::CanTap(std::string_view target) {
     const Ref<SceneObject> reached = Reach(FindTargets(target)).reached;

@@ -32,6 +32,12 @@ public:
     static std::vector<base::Ref<Button>> LiveButtons();
     /// The text fields that a tap would give the keyboard now.
     static std::vector<base::Ref<InputField>> LiveFields();
+    /// One of the buttons that a tap would click now, picked at random in proportion to its `weight` (at least 0);
+    /// none when no button with some weight takes a tap. It tries the buttons one at a time, in the order of a weighted
+    /// draw, so it costs far less than a pick from `LiveButtons` when many buttons are on the screen.
+    static base::Ref<Button> PickLiveButton(const std::function<float(Button&)>& weight);
+    /// One of the text fields that a tap would give the keyboard now, each as likely; none when there is none.
+    static base::Ref<InputField> PickLiveField();
     static bool CanTap(std::string_view target);
     /// A pixel at which a press reaches the target. Throws when it is missing, hidden or covered, and says which.
     static base::Vec2 Locate(std::string_view target);

@@ -190,6 +190,7 @@ RewardsServer::RewardsServer(std::filesystem::path file, RewardsSettings setting
     }
     Commit();
     _http = std::make_unique<LocalServer>(std::bind_front(&RewardsServer::Handle, this), WORKERS);
+    _url = _http->url();
 }
 
 RewardsServer::~RewardsServer() {

@@ -35,9 +35,9 @@ public:
     ~RewardsServer();
 
     /// Ends with "api/v1/".
-    std::string rewardsAddress() const { return _http->url() + "/api/v1/"; }
+    std::string rewardsAddress() const { return _url + "/api/v1/"; }
     /// Ends with "/".
-    std::string identityAddress() const { return _http->url() + "/identity/"; }
+    std::string identityAddress() const { return _url + "/identity/"; }
     /// Counts from the next request.
     void setSettings(RewardsSettings settings);
 
@@ -189,6 +189,9 @@ private:
     std::mutex _stopMutex;
     std::condition_variable _stopped;
     bool _isStopping = false;
+    /// Seconds since 1970 at this start. The server runs in the game's process, so each launch of the game begins a new
+    /// session of its players here.
+    const double _startedAt = Now();
 
     // The state, behind `_mutex`.
     std::mutex _mutex;
@@ -208,6 +211,8 @@ private:
     std::map<std::string, std::string> _signingKeys;     ///< Key to "user|path".
     std::map<std::string, std::string> _providerStarts;  ///< Nonce to the account that linked.
 
+    /// The local server's, kept apart: while it stops, the answers that it still waits for name it.
+    std::string _url;
     std::unique_ptr<LocalServer> _http;  ///< Last, so that it stops first.
 };
 

@@ -35,11 +35,18 @@ Answer RewardsServer::RollTreasure(Call& call) {
     }
     Json& user = HolderOf(call);
     Json& state = user["state"];
+    const bool isWaiting = state["treasure"].is_object() && Number(state["treasure"], "expires") > Now();
+    // A game that ended before it placed the chest it rolled never saw it: the first roll of the next session gets it
+    // again, as it was. That is no new roll, so the roll time does not hold it back.
+    if (isWaiting && Number(state["treasure"], "offered") < _startedAt) {
+        state["treasure"]["offered"] = Now();
+        Save(user);
+        return Json200({{"msg", state["treasure"]["prizes"].empty() ? NO_PRIZES : "A treasure appeared"}});
+    }
     const double rollTime = call.settings.treasureRollTime * MINUTE;
     if (Now() - Number(state, "lastTreasureRoll") < rollTime * ROLL_SLACK)
         return Refusal(429, "It is too soon to roll");
-    const Json& chest = state["treasure"];
-    if (chest.is_object() && Number(chest, "expires") > Now()) return Refusal(409, "A treasure is waiting already");
+    if (isWaiting) return Refusal(409, "A treasure is waiting already");
 
     std::random_device source;
     std::uniform_real_distribution<double> chance(0, 1);
@@ -49,7 +56,8 @@ Answer RewardsServer::RollTreasure(Call& call) {
         if (chance(source) < call.settings.treasureChance / 2) prizes.push_back(TREASURE_PRIZES[2].id);
     }
     state["lastTreasureRoll"] = Now();
-    state["treasure"] = {{"expires", Now() + call.settings.treasurePendingTime * MINUTE}, {"prizes", prizes}};
+    state["treasure"] = {
+        {"expires", Now() + call.settings.treasurePendingTime * MINUTE}, {"prizes", prizes}, {"offered", Now()}};
     Save(user);
     return Json200({{"msg", prizes.empty() ? NO_PRIZES : "A treasure appeared"}});
 }
