@@ -82,7 +82,7 @@ base::Ray Camera::ScreenPointToRay(Vec2 point) const {
 
 void Camera::Render() {
     if (!targetTexture) throw base::Error("{} has no target texture to draw into", DebugName());
-    targetTexture->setImage(RenderSystem::current().CaptureCamera(*this, targetTexture->size()));
+    RenderSystem::current().DrawInto(*targetTexture, *this);
 }
 
 void Camera::OnActivate() { RenderSystem::current()._cameras.push_back(this); }

@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <chrono>
+
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/mesh_painter.h"
@@ -57,9 +59,12 @@ Image RenderSystem::CaptureScreen() {
     return _device->screen->ReadPixels();
 }
 
-void RenderSystem::DrawAndWait() {
+double RenderSystem::DrawAndWait() {
+    const auto start = std::chrono::steady_clock::now();
     DrawScreen();
+    const std::chrono::duration<double, std::milli> submitted = std::chrono::steady_clock::now() - start;
     glFinish();
+    return submitted.count();
 }
 
 template <class DrawScene>
@@ -73,8 +78,14 @@ Image RenderSystem::Capture(base::Vec2i size, base::Color background, DrawScene 
     return target.ReadPixels();
 }
 
-Image RenderSystem::CaptureCamera(const Camera& camera, base::Vec2i size) {
-    return Capture(size, camera.backgroundColor, [&] { DrawCamera(camera, size); });
+void RenderSystem::DrawInto(RenderTexture& texture, const Camera& camera) {
+    device();
+    const gl::StateGuard interrupted;
+    gl::RenderTarget& target = texture.target();
+    target.BeginScene(camera.backgroundColor);
+    DrawCamera(camera, target.size());
+    target.EndScene(_device->resolver);
+    texture.MarkDrawn();
 }
 
 Image RenderSystem::CaptureList(DrawList& list, base::Color background) {

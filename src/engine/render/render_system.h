@@ -14,6 +14,7 @@ namespace engine {
 class Camera;
 class Drawable;
 class Lighting;
+class RenderTexture;
 
 /// Draws the cameras' views and lets the UI draw over them. For the engine's own use; the game has `Graphics`.
 class RenderSystem final : public System {
@@ -33,8 +34,10 @@ public:
 
     /// Draws the screen as it is now, and reads it back.
     Image CaptureScreen();
-    void DrawAndWait();
-    Image CaptureCamera(const Camera& camera, base::Vec2i size);
+    /// Milliseconds before the wait.
+    double DrawAndWait();
+    /// Draws the camera's view into the texture, which keeps it on the GPU. May be called from within a pass.
+    void DrawInto(RenderTexture& texture, const Camera& camera);
     /// Draws a list that is no part of the scene. May be called from within a pass.
     Image CaptureList(DrawList& list, base::Color background);
 

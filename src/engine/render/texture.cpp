@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/render/gl/gl.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 namespace {
@@ -70,6 +72,7 @@ const Image& Texture::image() {
 }
 
 void Texture::setImage(Image image) {
+    _newerOnGpu = nullptr;
     if (image.size() != _image.size()) _handle = {};
     _image = std::move(image);
     _staleBegin = 0;
@@ -78,6 +81,7 @@ void Texture::setImage(Image image) {
 
 void Texture::Update(const Image& part, base::Vec2i corner) {
     PreparePixels();
+    _newerOnGpu = nullptr;
     _image.Paste(part, corner);
     _staleBegin = _staleBegin < _staleEnd ? std::min(_staleBegin, corner.y) : corner.y;
     _staleEnd = std::max(_staleEnd, corner.y + part.size().y);
@@ -101,6 +105,10 @@ base::Color Texture::GetPixelBilinear(float u, float v) {
 }
 
 void Texture::Bind() {
+    if (_newerOnGpu && *_newerOnGpu) {
+        glBindTexture(GL_TEXTURE_2D, _newerOnGpu->name());
+        return;
+    }
     PreparePixels();
     if (!_handle) CreateGlTexture();
     glBindTexture(GL_TEXTURE_2D, _handle.name());
@@ -132,12 +140,32 @@ void Texture::UploadStaleRows() {
     const size_t rowLength = _image.size().x;
     const int rowCount = _staleEnd - _staleBegin;
     const std::span<const Pixel> stale = _image.pixels().subspan(_staleBegin * rowLength, rowCount * rowLength);
+    Graphics::stats().uploadedPixels += static_cast<int64_t>(stale.size());
     std::vector<Pixel> rows(stale.size());
     std::ranges::transform(stale, rows.begin(), Premultiplied);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _image.size().x, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.data());
     if (filter == TextureFilter::Trilinear) UploadMipmaps(std::move(rows), _image.size());
     _staleBegin = _staleEnd = 0;
+}
+
+RenderTexture::RenderTexture() = default;
+RenderTexture::RenderTexture(base::Vec2i size) : Texture(size) {}
+RenderTexture::~RenderTexture() = default;
+
+gl::RenderTarget& RenderTexture::target() {
+    if (!_target || _target->size() != size()) {
+        _newerOnGpu = nullptr;
+        _target = std::make_unique<gl::RenderTarget>(size(), gl::RenderTarget::Rows::TopFirst);
+    }
+    return *_target;
+}
+
+void RenderTexture::MarkDrawn() { _newerOnGpu = _target ? &_target->result() : nullptr; }
+
+void RenderTexture::PreparePixels() {
+    // Read back once; the texture then goes to GL from its pixels again, as any other would.
+    if (_newerOnGpu && *_newerOnGpu) setImage(_target->ReadPixels());
 }
 
 }  // namespace engine

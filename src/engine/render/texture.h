@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/asset.h"
 #include "engine/render/gl/handle.h"
 #include "engine/render/image.h"
+
+namespace engine::gl {
+class RenderTarget;
+}  // namespace engine::gl
 
 namespace engine {
 
@@ -43,6 +49,9 @@ public:
 protected:
     /// The pixels are about to be read: the last moment for a texture that makes them on demand.
     virtual void PreparePixels() {}
+    /// A picture on the GPU that is newer than the pixels, which `Bind` takes instead; null for none. Setting the
+    /// pixels drops it.
+    const gl::Handle* _newerOnGpu = nullptr;
 
 private:
     void CreateGlTexture();
@@ -54,10 +63,24 @@ private:
     int _staleEnd = 0;
 };
 
-/// A texture that a camera draws into. What was drawn can be read back through `image()`.
+/// A texture that a camera draws into. The picture stays on the GPU; `image()` reads it back.
 class RenderTexture : public Texture {
 public:
-    using Texture::Texture;
+    RenderTexture();
+    /// Fully transparent until drawn.
+    explicit RenderTexture(base::Vec2i size);
+    ~RenderTexture() override;
+
+    /// Where a camera draws the texture, made at its size when first asked for. For the renderer.
+    gl::RenderTarget& target();
+    /// What the target holds is the texture's picture now.
+    void MarkDrawn();
+
+protected:
+    void PreparePixels() override;
+
+private:
+    std::unique_ptr<gl::RenderTarget> _target;
 };
 
 }  // namespace engine

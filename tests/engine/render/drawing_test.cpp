@@ -159,6 +159,23 @@ TEST_F(Drawing, ARenderTextureReadsBackUprightAndCanBeShownOnAMesh) {
     EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
 }
 
+TEST_F(Drawing, ACameraThatDrawsIntoATextureInEveryFrameSendsNoPixels) {
+    AddObjects(R"(
+Cube: {position: [20, 0, 0], scale: 4, MeshRenderer: {mesh: cube, material: red}}
+Stage: {position: [20, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, backgroundColor: "#0f0"}})");
+    const auto target = base::MakeShared<RenderTexture>(base::Vec2i(32));
+    Get<Camera>("Stage")->targetTexture = target;
+    ShowSmall(target, 1);
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(RED));
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::stats().uploadedPixels, 0);
+
+    Object("Cube")->setPosition({30, 0, 0});
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN));
+    EXPECT_EQ(Graphics::stats().uploadedPixels, 0);
+    EXPECT_THAT(ColorAt(target->image(), 16, 16), LooksLike(GREEN));
+}
+
 TEST_F(Drawing, ATrilinearTextureSeenSmallShowsTheMeanOfItsPixelsAlsoAfterAnUpdate) {
     // A checker of red and green, of odd sizes so that the smaller levels round down.
     Image checker({65, 33});
