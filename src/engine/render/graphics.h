@@ -17,6 +17,8 @@ struct DrawStats {
     int triangles = 0;
     /// Of textures sent to GL from main memory.
     int64_t uploadedPixels = 0;
+    /// Multisampled scenes averaged into pictures.
+    int resolvedScenes = 0;
 };
 
 /// Drawing without scene objects, and pictures of the screen.

@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 RenderSystem* currentSystem = nullptr;
+/// Through a cover at least this opaque, a jagged edge shows at a quarter of its contrast or less.
+constexpr float MIN_COVER_WITHOUT_MULTISAMPLING = 0.75f;
 
 }  // namespace
 
@@ -85,6 +87,7 @@ void RenderSystem::DrawInto(RenderTexture& texture, const Camera& camera) {
     target.BeginScene(camera.backgroundColor);
     DrawCamera(camera, target.size());
     target.EndScene(_device->resolver);
+    ++Graphics::stats().resolvedScenes;
     texture.MarkDrawn();
 }
 
@@ -108,15 +111,20 @@ void RenderSystem::DrawScreen() {
         if (camera->targetTexture) camera->Render();
     }
 
+    const bool multisamples = sceneCover < MIN_COVER_WITHOUT_MULTISAMPLING;
     bool hasScene = false;
     for (const Camera* camera : _cameras) {
         if (camera->targetTexture) continue;
         const bool clears = camera->clearsColor || !hasScene;
-        screen->BeginScene(clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt);
+        const auto background = clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt;
+        multisamples ? screen->BeginScene(background) : screen->BeginOverlay(background);
         DrawCamera(*camera, size);
         hasScene = true;
     }
-    if (hasScene) screen->EndScene(_device->resolver);
+    if (hasScene && multisamples) {
+        screen->EndScene(_device->resolver);
+        ++Graphics::stats().resolvedScenes;
+    }
 
     screen->BeginOverlay(hasScene ? std::nullopt : std::optional(base::BLACK));
     onOverlayPass.Raise(size);

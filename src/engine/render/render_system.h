@@ -31,6 +31,9 @@ public:
     base::Event<const CameraView&> onCameraPass;
     /// After all cameras, over the whole screen of this size, with the depth test off and a cleared stencil buffer.
     base::Event<base::Vec2i> onOverlayPass;
+    /// How opaque a layer of one colour over the whole screen was in the last overlay pass, 0 for none: the UI sets
+    /// it. The scene under a dense one is drawn without multisampling, whose smoothing would hardly show through.
+    float sceneCover = 0;
 
     /// Draws the screen as it is now, and reads it back.
     Image CaptureScreen();
