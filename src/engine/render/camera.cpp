@@ -87,6 +87,9 @@ void Camera::Render() {
 
 void Camera::OnActivate() { RenderSystem::current()._cameras.push_back(this); }
 
-void Camera::OnDeactivate() { std::erase(RenderSystem::current()._cameras, this); }
+void Camera::OnDeactivate() {
+    std::erase(RenderSystem::current()._cameras, this);
+    if (targetTexture) targetTexture->Release();
+}
 
 }  // namespace engine

@@ -163,6 +163,12 @@ gl::RenderTarget& RenderTexture::target() {
 
 void RenderTexture::MarkDrawn() { _newerOnGpu = _target ? &_target->result() : nullptr; }
 
+void RenderTexture::Release() {
+    PreparePixels();
+    _newerOnGpu = nullptr;
+    _target.reset();
+}
+
 void RenderTexture::PreparePixels() {
     // Read back once; the texture then goes to GL from its pixels again, as any other would.
     if (_newerOnGpu && *_newerOnGpu) setImage(_target->ReadPixels());

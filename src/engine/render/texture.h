@@ -75,6 +75,8 @@ public:
     gl::RenderTarget& target();
     /// What the target holds is the texture's picture now.
     void MarkDrawn();
+    /// Keeps the last picture in main memory and frees the target, until a camera draws into it again.
+    void Release();
 
 protected:
     void PreparePixels() override;

@@ -174,6 +174,10 @@ Stage: {position: [20, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true
     EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN));
     EXPECT_EQ(Graphics::stats().uploadedPixels, 0);
     EXPECT_THAT(ColorAt(target->image(), 16, 16), LooksLike(GREEN));
+
+    Get<Camera>("Stage")->setEnabled(false);
+    Object("Cube")->setPosition({20, 0, 0});
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN)) << "a camera that stops leaves its last picture";
 }
 
 TEST_F(Drawing, ATrilinearTextureSeenSmallShowsTheMeanOfItsPixelsAlsoAfterAnUpdate) {
