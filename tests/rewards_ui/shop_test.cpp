@@ -138,6 +138,26 @@ TEST_F(ShopTest, AnEmptyFirstListStillLetsTheOtherShowAndALaterEmptyOneKeepsTheC
     EXPECT_EQ(RaffleCards().size(), 1U);
 }
 
+TEST_F(ShopTest, TheCardsStayOnScreenInEveryFrameWhileTheListsArriveAgain) {
+    ServeShop(Json::array({Product("a", 100), Product("b", 200)}));
+    ServeRaffles(Json::array({Raffle("open", 100)}));
+    OpenShop(500);
+    ASSERT_TRUE(UiDriver::Shows("Prize a"));
+
+    RunFor(2.1);
+    int answers = 0;
+    API::UserDataManager::RefreshData<ShopDataList>(0, [&](bool, const auto&) { ++answers; });
+    API::UserDataManager::RefreshData<RewardDataList>(0, [&](bool, const auto&) { ++answers; });
+    int frames = 0;
+    for (int after = 10; after > 0; after -= answers == 2 ? 1 : 0) {
+        device::Http::WaitUntilIdle(10);
+        Step();
+        ASSERT_LT(++frames, 600);
+        for (const std::string_view name : {"Prize a", "Prize b", "Draw open"})
+            ASSERT_TRUE(UiDriver::Shows(name)) << name << " in frame " << frames;
+    }
+}
+
 TEST_F(ShopTest, APurchaseAndADepositEachPostOnceShowSuccessAndTheNewBalance) {
     ServeShop(Json::array({Product("p/1", 1500), Product("p2", 3000)}));
     ServeRaffles(Json::array({Raffle("open", 100)}));

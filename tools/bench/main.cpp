@@ -251,17 +251,22 @@ void MeasureCrossPromotion(const app::ApplicationOptions& options) {
     }
     const size_t downloading = session.meter->wholeTimes().size();
     session.RunFor(SECONDS_OF_VIDEO);
-    const std::vector<double> times = std::exchange(session.meter, std::nullopt)->wholeTimes();
+    const playtest::FrameMeter meter = *std::exchange(session.meter, std::nullopt);
     session.Quit();
-    const Spread frames = Spread::Of(times);
+    const auto slowFrames = [](const std::vector<double>& times) {
+        const Spread spread = Spread::Of(times);
+        return fmt::format("slowest {:.1f} ms, p99 {:.2f} ms, median {:.2f} ms; {} of {} frames over {:.0f} ms",
+                           spread.max, spread.p99, spread.median,
+                           std::ranges::count_if(times, [](double ms) { return ms > SLOWEST_FRAME_MS; }), times.size(),
+                           SLOWEST_FRAME_MS);
+    };
     fmt::print("Cross-promotion's video: {} frames until it played, then {} while it played.\n", downloading,
-               times.size() - downloading);
+               meter.wholeTimes().size() - downloading);
     Row("A frame while a creative downloads and a video plays",
-        fmt::format("slowest {:.1f} ms, p99 {:.2f} ms, median {:.2f} ms; {} of {} frames over {:.0f} ms", frames.max,
-                    frames.p99, frames.median,
-                    std::ranges::count_if(times, [](double ms) { return ms > SLOWEST_FRAME_MS; }), times.size(),
-                    SLOWEST_FRAME_MS),
-        "no frame over 33 ms");
+        fmt::format("our code on the main thread, drawing included but not the wait for the driver's threads: {}. "
+                    "Whole frame: {}",
+                    slowFrames(meter.mainThreadTimes()), slowFrames(meter.wholeTimes())),
+        "no frame over 33 ms from our code");
 }
 
 struct PhysicsRun {

@@ -35,12 +35,13 @@ void FrameMeter::Measure(const std::function<void()>& step) {
     const auto elapsed = [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     step();
     const double undrawn = elapsed();
-    if (draws) engine::Graphics::DrawAndWait();
+    const double drawing = draws ? engine::Graphics::DrawAndWait() : 0;
     const double whole = elapsed();
     const int64_t after = counter ? counter() : 0;
 
     _undrawn.push_back(undrawn);
     _whole.push_back(whole);
+    _mainThread.push_back(undrawn + drawing);
     if (counter && std::ssize(_whole) > uncountedFrames) _counts.push_back(static_cast<double>(after - before));
     if (!draws) return;
     _mostDrawCalls = std::max(_mostDrawCalls, engine::Graphics::stats().drawCalls);

@@ -27,6 +27,8 @@ public:
     /// Milliseconds, one for each frame.
     const std::vector<double>& wholeTimes() const { return _whole; }
     const std::vector<double>& undrawnTimes() const { return _undrawn; }
+    /// What the frame took on the main thread, drawing included, without waiting for GL's own threads to finish.
+    const std::vector<double>& mainThreadTimes() const { return _mainThread; }
     /// What `counter` rose by in each frame after the first `uncountedFrames`.
     const std::vector<double>& counts() const { return _counts; }
     int mostDrawCalls() const { return _mostDrawCalls; }
@@ -41,6 +43,7 @@ public:
 private:
     std::vector<double> _undrawn;
     std::vector<double> _whole;
+    std::vector<double> _mainThread;
     std::vector<double> _counts;
     int _mostDrawCalls = 0;
     int _mostTriangles = 0;

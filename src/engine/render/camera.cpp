@@ -82,11 +82,14 @@ base::Ray Camera::ScreenPointToRay(Vec2 point) const {
 
 void Camera::Render() {
     if (!targetTexture) throw base::Error("{} has no target texture to draw into", DebugName());
-    targetTexture->setImage(RenderSystem::current().CaptureCamera(*this, targetTexture->size()));
+    RenderSystem::current().DrawInto(*targetTexture, *this);
 }
 
 void Camera::OnActivate() { RenderSystem::current()._cameras.push_back(this); }
 
-void Camera::OnDeactivate() { std::erase(RenderSystem::current()._cameras, this); }
+void Camera::OnDeactivate() {
+    std::erase(RenderSystem::current()._cameras, this);
+    if (targetTexture) targetTexture->Release();
+}
 
 }  // namespace engine

@@ -28,7 +28,7 @@ std::span<const base::Mat4> Graphics::queuedMatrices() { return RenderSystem::cu
 
 Image Graphics::Screenshot() { return RenderSystem::current().CaptureScreen(); }
 
-void Graphics::DrawAndWait() { RenderSystem::current().DrawAndWait(); }
+double Graphics::DrawAndWait() { return RenderSystem::current().DrawAndWait(); }
 
 DrawStats& Graphics::stats() { return RenderSystem::current()._stats; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "base/ref.h"
@@ -14,8 +15,10 @@ class Mesh;
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
-    /// Pictures drawn into buffers of their own besides the screen's: each costs multisampled buffers of its size.
-    int ownTargets = 0;
+    /// Of textures sent to GL from main memory.
+    int64_t uploadedPixels = 0;
+    /// Multisampled scenes averaged into pictures.
+    int resolvedScenes = 0;
 };
 
 /// Drawing without scene objects, and pictures of the screen.
@@ -33,8 +36,9 @@ public:
 
     /// Draws the screen as it is now and reads it back. Works headless too.
     static Image Screenshot();
-    /// Draws the screen as a window would, waits until GL is done, and reads nothing back: for measuring.
-    static void DrawAndWait();
+    /// Draws the screen as a window would, waits until GL is done, and reads nothing back: for measuring. Returns
+    /// the milliseconds spent on this thread before the wait, as GL's own threads may still have been at work.
+    static double DrawAndWait();
     /// What the last picture of the screen took.
     static DrawStats& stats();
 };

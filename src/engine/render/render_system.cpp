@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <chrono>
+
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/mesh_painter.h"
@@ -12,6 +14,8 @@ namespace engine {
 namespace {
 
 RenderSystem* currentSystem = nullptr;
+/// Through a cover at least this opaque, a jagged edge shows at a quarter of its contrast or less.
+constexpr float MIN_COVER_WITHOUT_MULTISAMPLING = 0.75f;
 
 }  // namespace
 
@@ -57,32 +61,39 @@ Image RenderSystem::CaptureScreen() {
     return _device->screen->ReadPixels();
 }
 
-void RenderSystem::DrawAndWait() {
+double RenderSystem::DrawAndWait() {
+    const auto start = std::chrono::steady_clock::now();
     DrawScreen();
+    const std::chrono::duration<double, std::milli> submitted = std::chrono::steady_clock::now() - start;
     glFinish();
+    return submitted.count();
 }
 
 template <class DrawScene>
-Image RenderSystem::Capture(base::Vec2i size, base::Color background, bool mayUseScreen, DrawScene drawScene) {
+Image RenderSystem::Capture(base::Vec2i size, base::Color background, DrawScene drawScene) {
     device();
     const gl::StateGuard interrupted;
-    std::optional<gl::RenderTarget> own;
-    const bool usesScreen = mayUseScreen && _device->screen && _device->screen->size() == size;
-    if (!usesScreen) ++Graphics::stats().ownTargets;
-    gl::RenderTarget& target = usesScreen ? *_device->screen : own.emplace(size);
+    gl::RenderTarget target(size);
     target.BeginScene(background);
     drawScene();
     target.EndScene(_device->resolver);
     return target.ReadPixels();
 }
 
-Image RenderSystem::CaptureCamera(const Camera& camera, base::Vec2i size) {
-    return Capture(size, camera.backgroundColor, _drawsTextures, [&] { DrawCamera(camera, size); });
+void RenderSystem::DrawInto(RenderTexture& texture, const Camera& camera) {
+    device();
+    const gl::StateGuard interrupted;
+    gl::RenderTarget& target = texture.target();
+    target.BeginScene(camera.backgroundColor);
+    DrawCamera(camera, target.size());
+    target.EndScene(_device->resolver);
+    ++Graphics::stats().resolvedScenes;
+    texture.MarkDrawn();
 }
 
 Image RenderSystem::CaptureList(DrawList& list, base::Color background) {
     list.Finish();
-    return Capture(list.view().size, background, false, [&] { _device->painter.Paint(list); });
+    return Capture(list.view().size, background, [&] { _device->painter.Paint(list); });
 }
 
 void RenderSystem::DrawScreen() {
@@ -96,22 +107,24 @@ void RenderSystem::DrawScreen() {
         std::rotate(std::ranges::upper_bound(_cameras.begin(), next, (*next)->depth, {}, &Camera::depth), next,
                     next + 1);
     }
-    // A picture of the screen's size borrows the screen's buffers, which are cleared for the screen afterwards.
-    _drawsTextures = true;
     for (Camera* camera : _cameras) {
         if (camera->targetTexture) camera->Render();
     }
-    _drawsTextures = false;
 
+    const bool multisamples = sceneCover < MIN_COVER_WITHOUT_MULTISAMPLING;
     bool hasScene = false;
     for (const Camera* camera : _cameras) {
         if (camera->targetTexture) continue;
         const bool clears = camera->clearsColor || !hasScene;
-        screen->BeginScene(clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt);
+        const auto background = clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt;
+        multisamples ? screen->BeginScene(background) : screen->BeginOverlay(background);
         DrawCamera(*camera, size);
         hasScene = true;
     }
-    if (hasScene) screen->EndScene(_device->resolver);
+    if (hasScene && multisamples) {
+        screen->EndScene(_device->resolver);
+        ++Graphics::stats().resolvedScenes;
+    }
 
     screen->BeginOverlay(hasScene ? std::nullopt : std::optional(base::BLACK));
     onOverlayPass.Raise(size);

@@ -14,6 +14,7 @@ namespace engine {
 class Camera;
 class Drawable;
 class Lighting;
+class RenderTexture;
 
 /// Draws the cameras' views and lets the UI draw over them. For the engine's own use; the game has `Graphics`.
 class RenderSystem final : public System {
@@ -30,11 +31,16 @@ public:
     base::Event<const CameraView&> onCameraPass;
     /// After all cameras, over the whole screen of this size, with the depth test off and a cleared stencil buffer.
     base::Event<base::Vec2i> onOverlayPass;
+    /// How opaque a layer of one colour over the whole screen was in the last overlay pass, 0 for none: the UI sets
+    /// it. The scene under a dense one is drawn without multisampling, whose smoothing would hardly show through.
+    float sceneCover = 0;
 
     /// Draws the screen as it is now, and reads it back.
     Image CaptureScreen();
-    void DrawAndWait();
-    Image CaptureCamera(const Camera& camera, base::Vec2i size);
+    /// Milliseconds before the wait.
+    double DrawAndWait();
+    /// Draws the camera's view into the texture, which keeps it on the GPU. May be called from within a pass.
+    void DrawInto(RenderTexture& texture, const Camera& camera);
     /// Draws a list that is no part of the scene. May be called from within a pass.
     Image CaptureList(DrawList& list, base::Color background);
 
@@ -61,16 +67,13 @@ private:
     };
 
     Device& device();
-    /// Into the screen's buffers where it may, else into buffers of its own.
     template <class DrawScene>
-    Image Capture(base::Vec2i size, base::Color background, bool mayUseScreen, DrawScene drawScene);
+    Image Capture(base::Vec2i size, base::Color background, DrawScene drawScene);
     void DrawScreen();
     void DrawCamera(const Camera& camera, base::Vec2i size);
     void Collect(const Camera& camera);
 
     std::unique_ptr<Device> _device;
-    /// While the cameras that draw into textures draw, before the screen's buffers hold anything of the frame.
-    bool _drawsTextures = false;
     std::vector<Camera*> _cameras;
     std::vector<Drawable*> _drawables;
     std::vector<Lighting*> _lightings;

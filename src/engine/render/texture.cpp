@@ -11,6 +11,7 @@
 #include "base/error.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/gl/render_target.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,7 @@ size_t Texture::bytesInMemory() const {
 }
 
 void Texture::setImage(Image image) {
+    _newerOnGpu = nullptr;
     if (image.size() != _size) _handle = {};
     _size = image.size();
     _pending.clear();
@@ -110,6 +112,7 @@ void Texture::setImage(Image image) {
 
 void Texture::Update(const Image& part, base::Vec2i corner) {
     PreparePixels();
+    _newerOnGpu = nullptr;
     if (_image.size() != _size && !holdsPixels()) {
         const base::Vec2i room = _size - part.size();
         if (corner.x < 0 || corner.y < 0 || corner.x > room.x || corner.y > room.y) {
@@ -143,6 +146,10 @@ base::Color Texture::GetPixelBilinear(float u, float v) {
 }
 
 void Texture::Bind() {
+    if (_newerOnGpu && *_newerOnGpu) {
+        glBindTexture(GL_TEXTURE_2D, _newerOnGpu->name());
+        return;
+    }
     PreparePixels();
     if (!_handle) CreateGlTexture();
     glBindTexture(GL_TEXTURE_2D, _handle.name());
@@ -186,6 +193,7 @@ void Texture::UploadStaleRows() {
     const size_t rowLength = _image.size().x;
     const int rowCount = _staleEnd - _staleBegin;
     std::vector<Pixel> rows = PremultipliedCopy(_image.pixels().subspan(_staleBegin * rowLength, rowCount * rowLength));
+    Graphics::stats().uploadedPixels += static_cast<int64_t>(rows.size());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleBegin, _image.size().x, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.data());
     if (filter == TextureFilter::Trilinear) UploadMipmaps(std::move(rows), _image.size());
@@ -195,6 +203,7 @@ void Texture::UploadStaleRows() {
 void Texture::UploadPending() {
     for (const Pending& pending : _pending) {
         const std::vector<Pixel> part = PremultipliedCopy(pending.part.pixels());
+        Graphics::stats().uploadedPixels += static_cast<int64_t>(part.size());
         glTexSubImage2D(GL_TEXTURE_2D, 0, pending.corner.x, pending.corner.y, pending.part.size().x,
                         pending.part.size().y, GL_RGBA, GL_UNSIGNED_BYTE, part.data());
     }
@@ -210,6 +219,31 @@ void Texture::ReadBack() {
     // The first row in GL is the top one, as it was sent.
     _image = gl::ReadFramebuffer(_size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+}
+
+RenderTexture::RenderTexture() = default;
+RenderTexture::RenderTexture(base::Vec2i size) : Texture(size) {}
+RenderTexture::~RenderTexture() = default;
+
+gl::RenderTarget& RenderTexture::target() {
+    if (!_target || _target->size() != size()) {
+        _newerOnGpu = nullptr;
+        _target = std::make_unique<gl::RenderTarget>(size(), gl::RenderTarget::Rows::TopFirst);
+    }
+    return *_target;
+}
+
+void RenderTexture::MarkDrawn() { _newerOnGpu = _target ? &_target->result() : nullptr; }
+
+void RenderTexture::Release() {
+    PreparePixels();
+    _newerOnGpu = nullptr;
+    _target.reset();
+}
+
+void RenderTexture::PreparePixels() {
+    // Read back once; the texture then goes to GL from its pixels again, as any other would.
+    if (_newerOnGpu && *_newerOnGpu) setImage(_target->ReadPixels());
 }
 
 }  // namespace engine

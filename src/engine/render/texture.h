@@ -1,8 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/asset.h"
 #include "engine/render/gl/handle.h"
 #include "engine/render/image.h"
+
+namespace engine::gl {
+class RenderTarget;
+}  // namespace engine::gl
 
 namespace engine {
 
@@ -36,8 +42,6 @@ public:
 
     /// Binds it to texture unit 0. In GL the top row is at v = 0, and colours are premultiplied by alpha.
     void Bind();
-    /// Has a texture that makes its pixels on demand make them now; nothing for any other.
-    void Prepare() { PreparePixels(); }
     /// What its pixels take in main memory, besides GL's copy.
     size_t bytesInMemory() const;
 
@@ -53,6 +57,9 @@ public:
 protected:
     /// The pixels are about to be read: the last moment for a texture that makes them on demand.
     virtual void PreparePixels() {}
+    /// A picture on the GPU that is newer than the pixels, which `Bind` takes instead; null for none. Setting the
+    /// pixels drops it.
+    const gl::Handle* _newerOnGpu = nullptr;
 
 private:
     /// A part that has yet to go to GL, for a texture without pixels of its own.
@@ -77,12 +84,26 @@ private:
     int _staleEnd = 0;
 };
 
-/// A texture that a camera draws into. What was drawn can be read back through `image()`; it is kept in GL alone
-/// until then.
+/// A texture that a camera draws into. The picture stays on the GPU; `image()` reads it back.
 class RenderTexture : public Texture {
 public:
-    RenderTexture() { keepsPixels = false; }
-    explicit RenderTexture(base::Vec2i size) : Texture(size) { keepsPixels = false; }
+    RenderTexture();
+    /// Fully transparent until drawn.
+    explicit RenderTexture(base::Vec2i size);
+    ~RenderTexture() override;
+
+    /// Where a camera draws the texture, made at its size when first asked for. For the renderer.
+    gl::RenderTarget& target();
+    /// What the target holds is the texture's picture now.
+    void MarkDrawn();
+    /// Keeps the last picture in main memory and frees the target, until a camera draws into it again.
+    void Release();
+
+protected:
+    void PreparePixels() override;
+
+private:
+    std::unique_ptr<gl::RenderTarget> _target;
 };
 
 }  // namespace engine

@@ -81,7 +81,7 @@ void UiImage::PaintWhole(Painter& painter, const Rect& area) const {
         const Sprite& box = UiSystem::current().roundedBox();
         PaintSliced(painter, box, area, radius / box.border.left, color);
     } else {
-        painter.DrawBox(area, painter.atlas().White(), color);
+        painter.DrawFlatBox(area, color);
     }
 }
 

@@ -93,6 +93,7 @@ void UiSystem::DrawWorld(const CameraView& view) {
 void UiSystem::DrawScreen() {
     _drawn.CollectScreen();
     _painter->Paint(_drawn);
+    RenderSystem::current().sceneCover = _painter->screenCover();
     _painter->atlas().Trim();
 }
 

@@ -55,13 +55,16 @@ base::Ref<TavraUIShopItem> TavraUIShopList::AddCard() {
 }
 
 void TavraUIShopList::RebuildList() {
-    for (const auto& card : std::exchange(items, {})) {
-        if (card) card->object().Destroy();
+    if (!currentShopData || !currentRewardData) {
+        for (const auto& card : std::exchange(items, {})) {
+            if (card) card->object().Destroy();
+        }
+        return;
     }
-    if (!currentShopData || !currentRewardData) return;
-    for (const auto& card : std::exchange(raffleItems, {})) {
-        if (card) card->object().Destroy();
-    }
+    // The old cards give way only as the new ones take their places, so that the layout of this very frame, and
+    // what the player sees, never holds both or neither.
+    std::vector<base::Ref<TavraUIShopItem>> old = std::exchange(items, {});
+    std::ranges::move(std::exchange(raffleItems, {}), std::back_inserter(old));
     for (const RewardData& raffle : currentRewardData->ActiveRewards()) {
         if (raffle.isDrawn) continue;
         const auto card = AddCard();
@@ -72,6 +75,9 @@ void TavraUIShopList::RebuildList() {
         const auto card = AddCard();
         card->Refresh(product);
         items.push_back(card);
+    }
+    for (const auto& card : old) {
+        if (card) card->object().DestroyImmediate();
     }
 }
 

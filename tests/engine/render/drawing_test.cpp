@@ -159,26 +159,6 @@ TEST_F(Drawing, ARenderTextureReadsBackUprightAndCanBeShownOnAMesh) {
     EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
 }
 
-// Buffers of its own would cost 40 bytes a pixel in every frame: 20 MB for a camera that draws the whole screen.
-TEST_F(Drawing, ACameraThatDrawsAPictureOfTheScreensSizeBorrowsTheScreensBuffers) {
-    AddObjects(R"(
-        Cube: {position: [0, 0, 3], scale: 4, MeshRenderer: {mesh: cube, material: red}}
-        Mirror: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, backgroundColor: "#0f0"}})");
-    const auto mirror = Get<Camera>("Mirror");
-    const auto whole = base::MakeShared<RenderTexture>(Screen::size());
-    mirror->targetTexture = whole;
-    Graphics::DrawAndWait();
-    EXPECT_EQ(Graphics::stats().ownTargets, 0);
-    EXPECT_THAT(ColorAt(whole->image(), 100, 37), LooksLike(RED));
-    EXPECT_THAT(ColorAt(whole->image(), 100, 162), LooksLike(GREEN));
-    EXPECT_THAT(Seen({0, 0, -3}), LooksLike(BLUE));
-
-    mirror->targetTexture = base::MakeShared<RenderTexture>(base::Vec2i(32));
-    Graphics::DrawAndWait();
-    EXPECT_EQ(Graphics::stats().ownTargets, 1);
-    EXPECT_THAT(ColorAt(mirror->targetTexture->image(), 16, 26), LooksLike(GREEN));
-}
-
 TEST_F(Drawing, ATextureThatLetsItsPixelsGoHoldsThemInGlAloneAndReadsThemBackWhenAsked) {
     const auto texture = base::MakeShared<Texture>(base::Vec2i(8));
     texture->keepsPixels = false;
@@ -198,6 +178,27 @@ TEST_F(Drawing, ATextureThatLetsItsPixelsGoHoldsThemInGlAloneAndReadsThemBackWhe
     EXPECT_EQ(read.at(7, 1), (Pixel{0, 0, 255, 128}));
     // Once read, they are kept.
     EXPECT_EQ(texture->bytesInMemory(), 8 * 8 * sizeof(Pixel));
+}
+
+TEST_F(Drawing, ACameraThatDrawsIntoATextureInEveryFrameSendsNoPixels) {
+    AddObjects(R"(
+Cube: {position: [20, 0, 0], scale: 4, MeshRenderer: {mesh: cube, material: red}}
+Stage: {position: [20, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, backgroundColor: "#0f0"}})");
+    const auto target = base::MakeShared<RenderTexture>(base::Vec2i(32));
+    Get<Camera>("Stage")->targetTexture = target;
+    ShowSmall(target, 1);
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(RED));
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::stats().uploadedPixels, 0);
+
+    Object("Cube")->setPosition({30, 0, 0});
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN));
+    EXPECT_EQ(Graphics::stats().uploadedPixels, 0);
+    EXPECT_THAT(ColorAt(target->image(), 16, 16), LooksLike(GREEN));
+
+    Get<Camera>("Stage")->setEnabled(false);
+    Object("Cube")->setPosition({20, 0, 0});
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN)) << "a camera that stops leaves its last picture";
 }
 
 TEST_F(Drawing, ATrilinearTextureSeenSmallShowsTheMeanOfItsPixelsAlsoAfterAnUpdate) {

@@ -2,6 +2,7 @@
 
 #include "base/reflection/type_builder.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/typewriter.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/window/screen.h"
 #include "support/engine_test.h"
@@ -79,6 +81,32 @@ TEST_F(Ui, AStretchedGridRewrapsItsCellsWithTheWindow) {
     Step();
     EXPECT_NEAR(Get<RectTransform>("Grid")->worldRect().size.x, 1280 - 80 * 0.5f, 0.01f);
     EXPECT_LT(glm::distance(fromFirstToLast(), Vec2(840, 0)), 0.01f);
+}
+
+TEST_F(Ui, TheSceneUnderADenseFlatLayerOverTheWholeScreenIsDrawnWithoutMultisampling) {
+    AddObjects("Eye: {Camera: {}}");
+    Show("Layer: {rect: {anchor: stretch}, Image: {color: '#000'}}");
+    const auto layer = Get<UiImage>("Layer");
+    struct Case {
+        float alpha;
+        float scale;
+        float degrees;
+        int resolvedScenes;
+    };
+    for (const auto& [alpha, scale, degrees, resolvedScenes] : {Case{0.8f, 1, 0, 0},
+                                                                {0.5f, 1, 0, 1},
+                                                                {0, 1, 0, 1},
+                                                                {0.9f, 0.98f, 0, 1},
+                                                                {0.9f, 1, 5, 1},
+                                                                {0.9f, 2, 10, 0}}) {
+        layer->color.a = alpha;
+        layer->object().setLocalScale(base::Vec3(scale));
+        layer->object().setLocalEulerAngles({0, 0, degrees});
+        Step();
+        Graphics::DrawAndWait();
+        Graphics::DrawAndWait();
+        EXPECT_EQ(Graphics::stats().resolvedScenes, resolvedScenes) << alpha << " " << scale << " " << degrees;
+    }
 }
 
 TEST_F(Ui, ALabelWrapsOrShrinksAndHidesItsTags) {

@@ -58,7 +58,7 @@ Mat4 GradingOf(const Material& material) {
 void MeshPainter::Paint(const DrawList& list) {
     // A texture may draw itself on first use, with this very painter: have that done before anything is set up.
     for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.state.material && batch.state.material->mainTexture) batch.state.material->mainTexture->Prepare();
+        if (batch.state.material && batch.state.material->mainTexture) batch.state.material->mainTexture->Bind();
     }
 
     _shaft = nullptr;

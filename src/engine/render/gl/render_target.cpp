@@ -21,9 +21,11 @@ void main() {
 /// Needs `SAMPLES`.
 constexpr std::string_view RESOLVING_FRAGMENT = R"(
 uniform highp sampler2DMS scene;
+uniform bool flips;
 out vec4 color;
 void main() {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
+    if (flips) pixel.y = textureSize(scene).y - 1 - pixel.y;
     vec4 sum = vec4(0.0);
     for (int index = 0; index < SAMPLES; ++index) sum += texelFetch(scene, pixel, index);
     color = sum / float(SAMPLES);
@@ -54,23 +56,24 @@ Image ReadFramebuffer(base::Vec2i size) {
 
 Resolver::Resolver()
     : _program(COVERING_VERTEX, fmt::format("const int SAMPLES = {};\n{}", SCENE_SAMPLES, RESOLVING_FRAGMENT)),
-      _scene(_program.Uniform("scene")) {}
+      _scene(_program.Uniform("scene")),
+      _flips(_program.Uniform("flips")) {}
 
-void Resolver::Resolve(const Handle& multisampledTexture) const {
+void Resolver::Resolve(const Handle& multisampledTexture, bool flips) const {
     ResetState();
     glDisable(GL_BLEND);
     _program.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, multisampledTexture.name());
     glUniform1i(_scene, 0);
+    glUniform1i(_flips, flips ? 1 : 0);
     _noVertices.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
     glEnable(GL_BLEND);
 }
 
-RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples)
-    : color(samples > 0 ? Handle::Kind::Texture : Handle::Kind::Renderbuffer) {
+RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, handle.name());
     if (samples > 0) {
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, color.name());
@@ -78,7 +81,14 @@ RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, color.name(), 0);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
     } else {
-        Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+        glBindTexture(GL_TEXTURE_2D, color.name());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.name(), 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
     }
     Attach(depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -86,14 +96,15 @@ RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples)
     }
 }
 
-RenderTarget::RenderTarget(base::Vec2i size) : _size(size), _scene(size, SCENE_SAMPLES), _result(size, 0) {}
+RenderTarget::RenderTarget(base::Vec2i size, Rows rows)
+    : _size(size), _rows(rows), _scene(size, SCENE_SAMPLES), _result(size, 0) {}
 
 void RenderTarget::BeginScene(std::optional<base::Color> background) { Begin(_scene, background); }
 
 void RenderTarget::EndScene(const Resolver& resolver) {
     glBindFramebuffer(GL_FRAMEBUFFER, _result.handle.name());
     glViewport(0, 0, _size.x, _size.y);
-    resolver.Resolve(_scene.color);
+    resolver.Resolve(_scene.color, _rows == Rows::TopFirst);
 }
 
 void RenderTarget::BeginOverlay(std::optional<base::Color> background) { Begin(_result, background); }
@@ -116,7 +127,7 @@ void RenderTarget::Begin(const Framebuffer& framebuffer, std::optional<base::Col
 Image RenderTarget::ReadPixels() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _result.handle.name());
     Image image = ReadFramebuffer(_size);
-    for (int y = 0; y < _size.y / 2; ++y) {
+    for (int y = 0; _rows == Rows::BottomFirst && y < _size.y / 2; ++y) {
         std::swap_ranges(&image.at(0, y), &image.at(0, y) + _size.x, &image.at(0, _size.y - 1 - y));
     }
     return image;

@@ -15,21 +15,27 @@ class Resolver {
 public:
     Resolver();
 
-    /// Into the framebuffer that is bound for drawing, of the same size.
-    void Resolve(const Handle& multisampledTexture) const;
+    /// Into the framebuffer that is bound for drawing, of the same size; `flips` puts the top row first.
+    void Resolve(const Handle& multisampledTexture, bool flips) const;
 
 private:
     Program _program;
     VertexArray _noVertices;
     GLint _scene;
+    GLint _flips;
 };
 
 /// Where a picture is drawn: first the 3D scene, with multisampling, and then flat things over the resolved result.
 class RenderTarget {
 public:
-    explicit RenderTarget(base::Vec2i size);
+    /// The order of the result's rows: the screen's, or a texture's, which a shader can then read as it is.
+    enum class Rows { BottomFirst, TopFirst };
+
+    explicit RenderTarget(base::Vec2i size, Rows rows = Rows::BottomFirst);
 
     base::Vec2i size() const { return _size; }
+    /// The resolved picture as a texture, premultiplied.
+    const Handle& result() const { return _result.color; }
 
     /// Directs drawing at the multisampled buffers and clears them; without a background their colours stay.
     void BeginScene(std::optional<base::Color> background);
@@ -46,8 +52,8 @@ private:
         Framebuffer(base::Vec2i size, int samples);
 
         Handle handle{Handle::Kind::Framebuffer};
-        /// A texture where multisampled, so that a shader can read its samples.
-        Handle color;
+        /// A texture, so that a shader can read its samples or its pixels.
+        Handle color{Handle::Kind::Texture};
         Handle depthAndStencil{Handle::Kind::Renderbuffer};
     };
 
@@ -55,6 +61,7 @@ private:
     void Copy(GLuint from, GLuint to) const;
 
     base::Vec2i _size;
+    Rows _rows;
     Framebuffer _scene;
     Framebuffer _result;
 };

@@ -30,6 +30,7 @@ Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 keptSide) : _painter(painte
 }
 
 void Painter::Paint(const WidgetList& list) {
+    _screenCover = 0;
     if (list.entries().empty()) return;
     _mesh.Clear();
     for (const WidgetList::Entry& entry : list.entries()) {
@@ -54,6 +55,7 @@ bool Painter::Prepare(const WidgetList::Entry& entry) {
 
     effect = {};
     _localToClip = projection.worldToClip * localToWorld;
+    _isOnScreen = projection.isScreen();
     _alpha = entry.context.alpha;
     _rasterScale = ChooseRasterScale(pixelsPerUnit, projection);
     const float skew =
@@ -91,6 +93,35 @@ void Painter::DrawBox(const base::Rect& area, const Patch& patch, Color color) {
     const auto corner = [&](Vec2 at) { return Corner{area.position + area.size * at, patch.At(at), color}; };
     const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
     DrawPolygon(*patch.texture, corners);
+}
+
+void Painter::DrawFlatBox(const base::Rect& area, Color color) {
+    const Patch white = _atlas.White();
+    DrawBox(area, white, color);
+    if (CoversScreen(area)) _screenCover = std::max(_screenCover, (effect.tint * color).a * _alpha);
+}
+
+bool Painter::CoversScreen(const base::Rect& area) const {
+    if (!_isOnScreen || !_cuts.empty() || effect.silhouette) return false;
+    std::array<Vec2, 4> corners;
+    for (int index = 0; index < 4; ++index) {
+        const Vec2 at(index == 1 || index == 2, index >= 2);
+        const base::Vec4 clip = _localToClip * base::Vec4(area.position + area.size * at + effect.offset, 0, 1);
+        corners[index] = Vec2(clip) / clip.w;
+    }
+    // Each corner of the screen lies on the inner side of every edge, whichever way the box winds.
+    const auto side = [&](int edge, Vec2 point) {
+        const Vec2 from = corners[edge];
+        const Vec2 along = corners[(edge + 1) % 4] - from;
+        return along.x * (point.y - from.y) - along.y * (point.x - from.x);
+    };
+    const float winding = side(0, corners[2]);
+    for (const Vec2& screenCorner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        for (int edge = 0; edge < 4; ++edge) {
+            if (side(edge, screenCorner) * winding < 0) return false;
+        }
+    }
+    return winding != 0;
 }
 
 void Painter::DrawPolygon(Texture& texture, std::span<const Corner> corners) {

@@ -50,6 +50,10 @@ public:
     base::Vec2 Snap(base::Vec2 point) const;
 
     void DrawBox(const base::Rect& area, const Patch& patch, base::Color color);
+    /// A box of one colour.
+    void DrawFlatBox(const base::Rect& area, base::Color color);
+    /// The opacity of the most opaque flat box over the whole screen in the last list painted.
+    float screenCover() const { return _screenCover; }
     /// The polygon must be convex.
     void DrawPolygon(Texture& texture, std::span<const Corner> corners);
 
@@ -60,6 +64,7 @@ private:
     bool Prepare(const WidgetList::Entry& entry);
     void AddMask(const Widget& mask, const base::Mat4& localToWorld);
     void ApplyCut(base::Vec3 cut);
+    bool CoversScreen(const base::Rect& area) const;
 
     Atlas _atlas;
     UiMesh _mesh;
@@ -67,6 +72,8 @@ private:
     base::Mat4 _localToClip;
     float _alpha = 1;
     float _rasterScale = 1;
+    bool _isOnScreen = false;
+    float _screenCover = 0;
     std::optional<base::Vec2> _pixelOrigin;  ///< Where the object's origin is, while points can be snapped.
     std::vector<base::Vec3> _cuts;           ///< A point stays where `dot(cut, {x, y, 1})` is not negative.
 
