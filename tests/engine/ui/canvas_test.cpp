@@ -12,8 +12,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/typewriter.h"
-#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_driver.h"
+#include "engine/ui/ui_image.h"
 #include "engine/window/screen.h"
 #include "support/engine_test.h"
 
@@ -93,12 +93,8 @@ TEST_F(Ui, TheSceneUnderADenseFlatLayerOverTheWholeScreenIsDrawnWithoutMultisamp
         float degrees;
         int resolvedScenes;
     };
-    for (const auto& [alpha, scale, degrees, resolvedScenes] : {Case{0.8f, 1, 0, 0},
-                                                                {0.5f, 1, 0, 1},
-                                                                {0, 1, 0, 1},
-                                                                {0.9f, 0.98f, 0, 1},
-                                                                {0.9f, 1, 5, 1},
-                                                                {0.9f, 2, 10, 0}}) {
+    for (const auto& [alpha, scale, degrees, resolvedScenes] :
+         {Case{0.8f, 1, 0, 0}, {0.5f, 1, 0, 1}, {0, 1, 0, 1}, {0.9f, 0.98f, 0, 1}, {0.9f, 1, 5, 1}, {0.9f, 2, 10, 0}}) {
         layer->color.a = alpha;
         layer->object().setLocalScale(base::Vec3(scale));
         layer->object().setLocalEulerAngles({0, 0, degrees});
