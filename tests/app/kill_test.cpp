@@ -642,15 +642,25 @@ wait 1
 )"},
 }};
 
-/// As the sandbox below sets it.
-constexpr auto ACCESS_TOKEN_LIFETIME = 2s;
+/// Ends every access token in the server's file, as an hour away from the game would. The server drops them as it
+/// starts, so the game's next start is refused its kept token and refreshes it. A short lifetime in the sandbox would
+/// do the same by the clock, but a loaded machine can take longer than that from a refresh's answer to its token's
+/// first use.
+void RunOutAccessTokens(const std::filesystem::path& dataFolder) {
+    ServerFile server(dataFolder);
+    for (auto [key, token] : server.Entries("tokens/")) {
+        if (token.value("kind", "") != "access") continue;
+        token["expires"] = 0;
+        server.Put(key, token);
+    }
+}
 
 TEST(Kills, ASignInKilledAtRandomMomentsKeepsWhatFinishedAndLeaksNoToken) {
     const test::TempFolder folder;
     const auto sandbox = folder.Write("sandbox.yaml", R"(consent: accept
 ads: {fill: false}
 gameServices: {automaticSignIn: {outcome: fail}, manualSignIn: {outcome: fail}}
-rewards: {integrity: {mode: error}, accessTokenLifetime: 2}
+rewards: {integrity: {mode: error}}
 )");
     // Signed in, the rewards entry opens the dashboard rather than the invitation to sign up.
     const auto signedIn = folder.Write("signed_in", R"(until "REWARDS" 10
@@ -678,12 +688,12 @@ never "Benefits" 1
         // token has run out, so each start refreshes it, and a kill may fall in that too.
         if (!StoredTokens(data).empty()) {
             ++finished[name];
-            std::this_thread::sleep_for(ACCESS_TOKEN_LIFETIME);
+            RunOutAccessTokens(data);
             const int again = PlayAndKillAtRandom(times, "next start", data, signedIn, run, sandbox);
             ASSERT_TRUE(again == 0 || again == 128 + SIGKILL) << what << ", its next start ended with " << again;
             kills += again == 0 ? 0 : 1;
             ExpectNoTokenLeaks(data, what + " and its next start", again != 0);
-            std::this_thread::sleep_for(ACCESS_TOKEN_LIFETIME);
+            RunOutAccessTokens(data);
             EXPECT_EQ(PlayAndKill(data, signedIn, run, 60s, sandbox), 0)
                 << what << ", signed in but not at a later start:\n"
                 << device::Files::Read(data.string() + ".log").value_or("");
