@@ -238,14 +238,19 @@ protected:
     }
     static constexpr std::string_view HISTORY = R"([{"day":1,"reward":10},{"day":2,"reward":20}])";
 
-    void Open(double firstTimeLeft, std::string_view role = "USER") {
+    void Open(double firstTimeLeft, std::string_view role = "USER",
+              const base::Json& history = base::Json::parse(HISTORY)) {
         server.On("/api/v1/dailyStreak", {.body = Days(firstTimeLeft)});
         server.On("/api/v1/dailyStreak/request", {.body = R"({"key":"k1"})"});
-        server.On("/api/v1/dailyStreak/history", {.body = std::string(HISTORY)});
+        server.On("/api/v1/dailyStreak/history", {.body = history.dump()});
         SignInAs(UserJson(role));
         ui.Tap("Menu/Panel/Rewards/Panel/Profile");
         ui.Tap("\"EARN\"");
-        Await([this] { return Cards().size() == 5; });
+        Await([&] { return Cards().size() == history.size() + 3; });
+    }
+    void TapClaim(const base::Ref<DailyRewardItem>& card) {
+        RunFor(0.1);  // The row scrolls to the open day a frame after its cards are built.
+        ui.TapAt(UiDriver::Locate(card->claimButton->object()));
     }
     std::vector<base::Ref<DailyRewardItem>> Cards() const {
         return Get<TavraUIDailyStreak>(std::string(EARN) + "/Streak")->items;
@@ -270,6 +275,21 @@ TEST_F(DailyStreakTest, ClaimedDaysComeFirstAndOnlyTheFirstOpenDayCanBeClaimed) 
     EXPECT_THAT(std::vector<bool>({Claimable(cards[0]), Claimable(cards[1]), Claimable(cards[2]), Claimable(cards[3]),
                                    Claimable(cards[4])}),
                 testing::ElementsAre(false, false, true, false, false));
+}
+
+TEST_F(DailyStreakTest, AWeekOfClaimedDaysScrollsTheRowToTheDayOpenNow) {
+    base::Json week = base::Json::array();
+    for (int day = 1; day <= 7; ++day) week.push_back({{"day", day}, {"reward", day * 10}});
+    Open(0, "USER", week);
+    ASSERT_EQ(Cards().size(), 10U);
+    for (const bool isRebuilt : {false, true}) {
+        // A rebuild, as each record's arrival makes, builds the new cards while the old still stand in the row.
+        if (isRebuilt) Get<TavraUIDailyStreak>(std::string(EARN) + "/Streak")->Refresh();
+        RunFor(0.5);
+        ASSERT_TRUE(Claimable(Cards()[7]));
+        EXPECT_NO_THROW(UiDriver::Locate(Cards()[7]->claimButton->object()))
+            << "the claimable day is in sight" << (isRebuilt ? " after a rebuild" : "");
+    }
 }
 
 TEST_F(DailyStreakTest, AWaitingDayCountsDownAndAsksForTheStreakAtZero) {
@@ -305,14 +325,14 @@ TEST_F(DailyStreakTest, AClaimIsSignedSentOnceAndRefreshesTheStreakAndTheBalance
     Open(0);
     RunFor(User().GetRateLimit());
     const size_t users = server.Requests("/api/v1/Users/Me").size();
-    ui.TapAt(UiDriver::Locate(Cards()[2]->claimButton->object()));
+    TapClaim(Cards()[2]);
     ASSERT_TRUE(Await([&] { return Posts() == 1 && server.Requests("/api/v1/Users/Me").size() > users; }));
     const auto posts = server.Requests("/api/v1/dailyStreak");
     const auto claim = std::ranges::find(posts, "POST", &::test::ReceivedRequest::method);
     EXPECT_EQ(base::Json::parse(claim->body), (base::Json{{"gameId", "yumora"}, {"signature", "k1"}}));
 
     Await([this] { return Cards().size() == 5; });
-    ui.TapAt(UiDriver::Locate(Cards()[2]->claimButton->object()));
+    TapClaim(Cards()[2]);
     RunFor(2);
     EXPECT_EQ(Posts(), 1U) << "a second claim within a minute is refused on the device";
     EXPECT_TRUE(UiDriver::Shows("An error occured!"));
@@ -323,7 +343,7 @@ TEST_F(DailyStreakTest, AFailedClaimGoesOutUnsignedAndLeavesTheCardUsable) {
     server.On("/api/v1/dailyStreak/request", {.status = 500, .body = "{}"});
     server.On("/api/v1/dailyStreak", {.status = 500, .body = "{}"});
     const auto card = Cards()[2];
-    ui.TapAt(UiDriver::Locate(card->claimButton->object()));
+    TapClaim(card);
     EXPECT_TRUE(card->loadingOverlay->activeSelf());
     ASSERT_TRUE(Await([] { return UiDriver::Shows("An error occured!"); }));
     ASSERT_TRUE(card);
@@ -337,7 +357,7 @@ TEST_F(DailyStreakTest, AFailedClaimGoesOutUnsignedAndLeavesTheCardUsable) {
 
 TEST_F(DailyStreakTest, AGuestsClaimInvitesThemToSignInAndSendsNothing) {
     Open(0, "GUEST");
-    ui.TapAt(UiDriver::Locate(Cards()[2]->claimButton->object()));
+    TapClaim(Cards()[2]);
     RunFor(0.5);
     EXPECT_TRUE(UiDriver::Shows("Sign in to earn KRIL"));
     EXPECT_TRUE(server.Requests("/api/v1/dailyStreak/request").empty());

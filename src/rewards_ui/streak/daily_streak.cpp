@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
 #include "rewards/bridge/handler_slots.h"
 #include "rewards/web/request_handler.h"
@@ -77,6 +78,8 @@ void TavraUIDailyStreak::Refresh() {
     for (const DailyStreakHistoryObject& entry : historyData->Data->list) {
         AddCard({.reward = entry.reward, .day = entry.day, .claimed = true, .canClaim = false});
     }
+    // A week of claimed days fills the row: it scrolls to the day open now, which would otherwise lie out of sight.
+    const size_t firstOpen = items.size();
     int counted = 0;
     for (DailyStreakObject& day : allData->Data->list) {
         day.setTimeLeftCorrected(day.timeLeft);
@@ -89,6 +92,16 @@ void TavraUIDailyStreak::Refresh() {
                  .localStreakData = day});
     }
     if (layout) layout->RebuildLayout();
+    StopAllRoutines();
+    if (firstOpen < items.size()) Start(ScrollToOpenDay(items[firstOpen]));
+}
+
+base::Routine TavraUIDailyStreak::ScrollToOpenDay(base::Ref<DailyRewardItem> day) {
+    // The old cards leave the row at the end of the frame; until then they still take their places in it.
+    co_await engine::NextFrame();
+    const base::Ref<engine::ScrollView> row =
+        layout ? layout->GetComponentInParent<engine::ScrollView>(engine::Inactive::Include) : nullptr;
+    if (row && day) row->CenterOn(day->object());
 }
 
 void TavraUIDailyStreak::AddCard(const TavraUIReward& view) {

@@ -70,6 +70,7 @@ protected:
 
 private:
     void AddCard(const TavraUIReward& view);
+    base::Routine ScrollToOpenDay(base::Ref<DailyRewardItem> day);
 };
 
 /// One day of the streak. Its claim goes straight to the server, signed with a key fetched just before.
