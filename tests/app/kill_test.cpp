@@ -599,7 +599,7 @@ until "{}" 5
 {}
 )",
                         canBreak ? "BREAK IT!" : fmt::format("Play for {} more minutes to break", minutesLeft),
-                        isClaimDue ? "tap \"CLAIM\"\nwait 2" : ""));
+                        isClaimDue ? "tap \"CLAIM\"\njournal analytics logEvent 1 10 \"Daily_streak_claimed\"" : ""));
     const Ledger before = ReadLedger(server);
     EXPECT_EQ(PlayAndKill(data, agreement, 0, 60s, sandbox), 0) << device::Files::Read(data.string() + ".log").value();
     const Ledger after = ReadLedger(server);
