@@ -5,9 +5,10 @@
 #include "service_layer/config/config.h"
 #include "service_layer/config/config_tools.h"
 
+std::string_view fuzz::GameSandbox() { return {}; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Tessel::ConfigTools;
-    fuzz::RunningGame::Start();
     const bool permanent = size > 0 && data[0] % 2 == 0;
     ConfigTools::ApplyPatch(fuzz::Text(data, size), permanent);
     fuzz::RunningGame::Step();

@@ -23,8 +23,9 @@ void CheckPlaced(const engine::Element& element) {
 
 }  // namespace
 
+std::string_view fuzz::GameSandbox() { return {}; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::RunningGame::Start();
     base::Shared<engine::DocumentLayout> layout;
     try {
         const engine::DataNode file = engine::DataNode::Parse(fuzz::Text(data, size), "documents/fuzz.yaml");

@@ -8,9 +8,10 @@
 #include "rewards/web/connection_manager.h"
 #include "rewards/web/request_handler.h"
 
+std::string_view fuzz::GameSandbox() { return {}; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using TavraSDK::API::Leaderboard::LeaderboardAPI;
-    fuzz::RunningGame::Start();
     static fuzz::AnswerServer server;
     const std::vector<std::string> answers = fuzz::Answers(fuzz::Text(data, size), 3);
     server.Route([answers](const sandbox::LocalServer::Request& request) -> std::optional<fuzz::AnswerServer::Answer> {

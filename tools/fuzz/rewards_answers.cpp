@@ -14,9 +14,10 @@ constexpr int STATUSES[] = {200, 200, 200, 204, 302, 400, 500};
 
 }  // namespace
 
+std::string_view fuzz::GameSandbox() { return {}; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using TavraSDK::API::UserDataManager;
-    fuzz::RunningGame::Start();
     static fuzz::AnswerServer server;
     if (size < 2) return 0;
     const auto& resources = UserDataManager::DataRequests();

@@ -7,8 +7,9 @@
 #include "fuzz/running_game.h"
 #include "rewards/data/record_reading.h"
 
+std::string_view fuzz::GameSandbox() { return {}; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::RunningGame::Start();
     static const std::vector<const base::TypeInfo*> kinds =
         base::TypeRegistry::ConcreteTypesOf(base::TypeOf<ServerDataBaseClass>());
     if (size == 0 || kinds.empty()) return 0;

@@ -78,6 +78,9 @@ void RunningGame::Wait(double seconds) {
     if (base::ReportedExceptionCount() > 0) Fail("an exception reached the frame loop");
 }
 
+// Only the targets that play against the game define it.
+__attribute__((weak)) std::string_view GameSandbox();
+
 void Fail(std::string_view message) {
     std::fprintf(stderr, "fuzz target failed: %.*s\n", static_cast<int>(message.size()), message.data());
     std::abort();
@@ -85,8 +88,10 @@ void Fail(std::string_view message) {
 
 }  // namespace fuzz
 
-/// Before the first input: a silent log, so that a long run prints only what the fuzzer says.
+/// Before the first input: a silent log, so that a long run prints only what the fuzzer says, and the game where the
+/// target plays against it.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     base::SetLogSink([](base::LogLevel, std::string_view) {});
+    if (&fuzz::GameSandbox != nullptr) fuzz::RunningGame::Start(fuzz::GameSandbox());
     return 0;
 }

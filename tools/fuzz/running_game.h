@@ -9,8 +9,7 @@ namespace fuzz {
 /// The text of a fuzz input.
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
-/// The whole game without a window, on a simulated clock, started at the first call and kept until `Stop`, on saved
-/// data of its own.
+/// The whole game without a window, on a simulated clock, started once and kept until `Stop`, on saved data of its own.
 class RunningGame {
 public:
     /// Also makes sure that the game stops when the process exits, as libFuzzer's end does. `sandbox` overrides
@@ -26,6 +25,10 @@ public:
     /// Lets `seconds` pass in one frame, so that timers and rate limits run out.
     static void Wait(double seconds);
 };
+
+/// A target that plays against the running game defines this, with entries of the stand-ins' settings as `Start`
+/// takes them: the game then starts before the first input, so that no input is timed with the start.
+std::string_view GameSandbox();
 
 /// Ends the process with a message, as a failed check of a fuzz target.
 [[noreturn]] void Fail(std::string_view message);

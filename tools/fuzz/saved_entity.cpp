@@ -26,8 +26,9 @@ void ExpectNumbers() {
 
 }  // namespace
 
+std::string_view fuzz::GameSandbox() { return {}; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::RunningGame::Start();
     QAL::Entity& player = *QAL::BasePlayerCharacter::localPlayer;
     const std::string original = device::Preferences::GetString(SaveEntry(player));
 

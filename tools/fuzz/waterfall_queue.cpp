@@ -18,8 +18,9 @@ constexpr AdUnit UNITS[] = {AdUnit::EmbeddedSquare, AdUnit::Banner,    AdUnit::I
 
 }  // namespace
 
+std::string_view fuzz::GameSandbox() { return "consent: accept"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::RunningGame::Start("consent: accept");
     static fuzz::AnswerServer server;
     const base::Ref<CrossPromoService> service = Tessel::Core::GetService<CrossPromoService>();
     if (!service || !service->IsInitialized()) fuzz::Fail("the game runs without cross-promotion");
