@@ -176,7 +176,7 @@ void MoreGamesController::ShowMoreGames() {
     _isDisplaying = true;
     base::Json replacements = base::Json::object();
     replacements["$whitelist_0$"] = CheckLocalFilter();
-    const std::string json = replacements.dump();
+    const std::string json = base::ToText(replacements);
     Log::InfoFormat("{0} Opening MoreGames, about to Call native, path={1}", LogPreamble, hostHtmlLocalPath);
     Log::InfoFormat("{0} Transfer content {1}", LogPreamble, json);
     const auto native = sdk::Find<sdk::ICrossPromoNative>();

@@ -53,7 +53,7 @@ std::string WebViewAdState::ReplacementsJson(bool withVideoPause, bool normalise
     base::Json replacements = base::Json::object();
     replacements[ASSET_PATH_MARK] = FileUri(_localContentAssetUrl, normaliseUri);
     if (withVideoPause) replacements[CrossPromoConfigNode::VideoPauseJsCallString] = "\n";
-    return replacements.dump();
+    return base::ToText(replacements);
 }
 
 void WebViewAdState::CallNative(std::string_view method, std::vector<std::string> args) const {

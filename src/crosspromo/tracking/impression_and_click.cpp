@@ -75,7 +75,7 @@ base::Future<bool> ClickTargetUsingV3Waterfall::ExecuteClick(AdUnit /*adUnit*/, 
 
 base::Routine ClickTargetUsingV3Waterfall::ClickFlow(DisplayedAdInfo adInfo, base::Future<bool> result) {
     try {
-        Log::Info("opening store for " + base::ToJson(adInfo).dump());
+        Log::Info("opening store for " + base::ToText(base::ToJson(adInfo)));
         const bool hasWebUrl = !adInfo.webUrl.empty();
         const bool redirectOpened = co_await HandleClickTrackingUrlsAndroid(adInfo, !hasWebUrl);
         if (redirectOpened) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/json.h"
 #include "base/reflection/record_json.h"
 #include "base/reflection/type_builder.h"
 #include "base/text/url.h"
@@ -313,7 +314,7 @@ std::optional<WaterfallEntry> CrossPromoWaterfallSource::ConvertToWaterfallEntry
             break;
         case AdUnit::MoreGames: break;
     }
-    if (!content && missing) Log::WarningFormat(missing, PREFIX, base::ToJson(item).dump());
+    if (!content && missing) Log::WarningFormat(missing, PREFIX, base::ToText(base::ToJson(item)));
     if (!content || content->url.empty()) {
         Log::WarningFormat(
             "{0} The entry does not have video content! The entry will be skipped. ProductName: {1}. ProductId: {2} ",
@@ -342,7 +343,7 @@ std::optional<WaterfallEntry> CrossPromoWaterfallSource::ConvertToWaterfallEntry
     entry.bundleId = entry.internalId = store.target->bundleId;
     entry.vendorBundleId = store.vendorBundleId;
     entry.mediaType = "app";
-    Log::Info("[CPWaterfallSource] converted waterfall entry " + base::ToJson(entry).dump(2));
+    Log::Info("[CPWaterfallSource] converted waterfall entry " + base::ToText(base::ToJson(entry)));
     return entry;
 }
 
