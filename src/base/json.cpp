@@ -11,7 +11,9 @@ Json JsonNumber(double value) {
     return value;
 }
 
-std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string ToText(const Json& json, int indent) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string PlainText(const Json& value) { return value.is_string() ? value.get<std::string>() : ToText(value); }
 

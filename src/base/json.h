@@ -10,8 +10,8 @@ using Json = nlohmann::ordered_json;
 /// A number as JSON: whole values have no fraction (250, not 250.0), and what is not finite becomes 0.
 Json JsonNumber(double value);
 
-/// Compact text. Bytes that are not UTF-8 are replaced instead of raising an error.
-std::string ToText(const Json& json);
+/// Compact text, or with `indent` spaces a level. Bytes that are not UTF-8 are replaced instead of raising an error.
+std::string ToText(const Json& json, int indent = -1);
 
 /// A string as it stands; any other value as its compact text.
 std::string PlainText(const Json& value);

@@ -343,7 +343,7 @@ std::optional<WaterfallEntry> CrossPromoWaterfallSource::ConvertToWaterfallEntry
     entry.bundleId = entry.internalId = store.target->bundleId;
     entry.vendorBundleId = store.vendorBundleId;
     entry.mediaType = "app";
-    Log::Info("[CPWaterfallSource] converted waterfall entry " + base::ToText(base::ToJson(entry)));
+    Log::Info("[CPWaterfallSource] converted waterfall entry " + base::ToText(base::ToJson(entry), 2));
     return entry;
 }
 
