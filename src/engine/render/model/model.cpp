@@ -9,6 +9,10 @@ void Model::Describe(base::TypeBuilder<Model>& type) { type.Base<Mesh>().Field("
 void Model::OnLoaded() {
     MeshData merged;
     for (const ModelPart& part : parts) part.AppendTo(merged);
+    // The arrays grew part by part, by doubling; the model keeps them for as long as it is loaded.
+    const auto fit = [](auto&... arrays) { (arrays.shrink_to_fit(), ...); };
+    fit(merged.vertices, merged.triangles, merged.normals, merged.uv, merged.colors, merged.blendShape,
+        merged.submeshStarts);
     setData(std::move(merged));
 }
 
