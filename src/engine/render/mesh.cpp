@@ -135,15 +135,22 @@ gl::MeshBuffers& Mesh::buffers() const {
     }
     if (std::exchange(_areBuffersStale, false)) {
         _buffers->Upload(data());
-        if (_isMakeable) {
-            // Drawing reads only the triangles from here on.
-            for (auto* array : {&_data.normals, &_data.blendShape}) std::vector<Vec3>().swap(*array);
-            std::vector<base::Vec2>().swap(_data.uv);
-            std::vector<base::Color>().swap(_data.colors);
-            _letGo = true;
-        }
+        // Drawing reads only the triangles from here on.
+        if (_isMakeable) LetGo();
     }
     return *_buffers;
+}
+
+void Mesh::MarkMakeable() {
+    _isMakeable = true;
+    LetGo();
+}
+
+void Mesh::LetGo() const {
+    for (auto* array : {&_data.normals, &_data.blendShape}) std::vector<Vec3>().swap(*array);
+    std::vector<base::Vec2>().swap(_data.uv);
+    std::vector<base::Color>().swap(_data.colors);
+    _letGo = true;
 }
 
 void Mesh::MakeAgain() const {

@@ -38,8 +38,8 @@ struct MeshData {
 };
 
 /// Triangles that can be drawn or collided with. They live in memory, and go to GL when they are first drawn. A mesh
-/// that can make its arrays again keeps only its places and triangles once GL has the rest, which are what physics,
-/// bounds, outlines and pictures read; the rest come back when `data` is read.
+/// that can make its arrays again keeps only its places and triangles, which are what physics, bounds, outlines and
+/// pictures read: the rest are made again for GL when it is first drawn, and for whatever reads `data`.
 class Mesh : public Asset {
 public:
     Mesh();
@@ -74,10 +74,11 @@ public:
 protected:
     /// The arrays as they were set, made again from the mesh's own description; false for a mesh that has none.
     virtual bool Make(MeshData& /*data*/) const { return false; }
-    /// The arrays now set are those that `Make` makes, so that the ones that only GL reads may go once it has them.
-    void MarkMakeable() { _isMakeable = true; }
+    /// The arrays now set are those that `Make` makes: lets go of those that only GL reads until they are needed.
+    void MarkMakeable();
 
 private:
+    void LetGo() const;
     void MakeAgain() const;
 
     mutable MeshData _data;
