@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/raw_image.h"
+#include "engine/window/screen.h"
 #include "rewards/media/image_downloader.h"
 #include "rewards/media/raw_image_gif_helper.h"
 #include "rewards/media/url_handler.h"
@@ -49,6 +50,36 @@ TEST_F(MediaTest, APictureIsFetchedOnceAndAnsweredInOrder) {
     ASSERT_EQ(ImageDownloader::imageCache().size(), 2);
     EXPECT_EQ(ImageDownloader::imageCache()[0]->texture->size(), base::Vec2i(3, 2));
     EXPECT_FALSE(ImageDownloader::fetching());
+}
+
+// The sandbox's 256 pixels are shown at 170 at most on a phone of 540 x 960: 2.3 times the memory, unseen.
+TEST_F(MediaTest, APictureIsDecodedNoLargerThanTheLargestSquareItIsShownIn) {
+    engine::Screen::Resize({540, 960});
+    ASSERT_EQ(ImageDownloader::LargestShownPixels(), 170);
+    // Opaque red on its left 201 columns, transparent blue on the rest.
+    engine::Image wide({400, 200}, {0, 0, 255, 0});
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x <= 200; ++x) wide.at(x, y) = {255, 0, 0, 255};
+    }
+    server.On("/img/wide.png", {.body = wide.EncodePng()});
+    server.On("/img/small.png", {.body = Png()});
+    std::vector<Data> got;
+    for (const char* name : {"wide.png", "small.png"}) {
+        ImageDownloader::DownloadIconImage(Url(name), [&](const Data& data) { got.push_back(data); });
+    }
+    Pump(2);
+    ASSERT_EQ(got.size(), 2);
+    const engine::Image& shrunk = got[0]->texture->image();
+    ASSERT_EQ(shrunk.size(), base::Vec2i(170, 85)) << "in its proportions";
+    EXPECT_EQ(shrunk.at(10, 40), (engine::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(shrunk.at(160, 40).a, 0);
+    const engine::Pixel edge = shrunk.at(85, 40);
+    EXPECT_NEAR(edge.a, 255 / 2.35, 2) << "one column of red and 1.35 of nothing";
+    EXPECT_EQ(edge.b, 0) << "the transparent blue does not tint it";
+    EXPECT_EQ(got[1]->texture->size(), base::Vec2i(3, 2)) << "a smaller one stays as it is";
+
+    engine::Screen::Resize({1080, 1920});
+    EXPECT_EQ(ImageDownloader::LargestShownPixels(), 340);
 }
 
 TEST_F(MediaTest, AFailedPictureIsNeitherCachedNorShownAndTheNextStillComes) {

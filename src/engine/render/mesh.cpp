@@ -109,13 +109,16 @@ void Mesh::setData(MeshData data) { SwapData(data); }
 
 void Mesh::SwapData(MeshData& data) {
     Validate(data);
+    if (_letGo) MakeAgain();
     std::swap(_data, data);
+    _isMakeable = false;
     _bounds = BoundsOf(_data.vertices);
     _hull.reset();
     _areBuffersStale = true;
 }
 
 void Mesh::RecalculateNormals() {
+    if (_letGo) MakeAgain();
     _data.RecalculateNormals();
     _areBuffersStale = true;
 }
@@ -130,8 +133,39 @@ gl::MeshBuffers& Mesh::buffers() const {
         _buffers = std::make_unique<gl::MeshBuffers>();
         _areBuffersStale = true;
     }
-    if (std::exchange(_areBuffersStale, false)) _buffers->Upload(_data);
+    if (std::exchange(_areBuffersStale, false)) {
+        _buffers->Upload(data());
+        // Drawing reads only the triangles from here on.
+        if (_isMakeable) LetGo();
+    }
     return *_buffers;
+}
+
+void Mesh::MarkMakeable() {
+    _isMakeable = true;
+    LetGo();
+}
+
+void Mesh::LetGo() const {
+    for (auto* array : {&_data.normals, &_data.blendShape}) std::vector<Vec3>().swap(*array);
+    std::vector<base::Vec2>().swap(_data.uv);
+    std::vector<base::Color>().swap(_data.colors);
+    _letGo = true;
+}
+
+void Mesh::MakeAgain() const {
+    MeshData made;
+    if (!Make(made) || made.vertices.size() != _data.vertices.size() || made.triangles != _data.triangles) {
+        throw base::Error("{} cannot make its arrays again", DebugName());
+    }
+    _data = std::move(made);
+    _letGo = false;
+}
+
+size_t Mesh::bytesInMemory() const {
+    const auto bytes = [](const auto& array) { return array.capacity() * sizeof(array[0]); };
+    return bytes(_data.vertices) + bytes(_data.triangles) + bytes(_data.normals) + bytes(_data.uv) +
+           bytes(_data.colors) + bytes(_data.blendShape) + bytes(_data.submeshStarts);
 }
 
 }  // namespace engine

@@ -30,8 +30,12 @@ bool Canvas::isRoot() const { return RootOf(object()) == this; }
 
 float Canvas::scaleFactor() const {
     const Canvas& root = *RootOf(object());
+    return ScaleFactorFor(root.referenceSize, root.landscapeReferenceSize);
+}
+
+float Canvas::ScaleFactorFor(Vec2 portraitReference, Vec2 landscapeReference) {
     const Vec2 screen = glm::max(Vec2(Screen::size()), Vec2(1));
-    const Vec2 reference = screen.x > screen.y ? root.landscapeReferenceSize : root.referenceSize;
+    const Vec2 reference = screen.x > screen.y ? landscapeReference : portraitReference;
     const Vec2 factors = screen / glm::max(reference, Vec2(1));
     return std::min(factors.x, factors.y);
 }

@@ -23,6 +23,8 @@ public:
     bool isRoot() const;
     /// Pixels to one unit of a screen canvas.
     float scaleFactor() const;
+    /// The same for a screen canvas of these reference sizes, on the screen as it is now.
+    static float ScaleFactorFor(base::Vec2 portraitReference, base::Vec2 landscapeReference);
 
     /// Applies this canvas to what is drawn on it.
     void Govern(WidgetContext& context) const;

@@ -1,12 +1,14 @@
 #include "rewards/media/image_downloader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "base/log.h"
 #include "device/http.h"
 #include "engine/render/animated_image.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -19,23 +21,75 @@ std::shared_ptr<ImageDownloader::ImageData> Cached(std::string_view url) {
     return found == cache.end() ? nullptr : *found;
 }
 
+/// For each pixel of a row or column `to` long, the pixels of one `from` long that it covers, with their shares.
+std::vector<std::vector<std::pair<int, float>>> Coverage(int from, int to) {
+    std::vector<std::vector<std::pair<int, float>>> covered(to);
+    const double step = static_cast<double>(from) / to;
+    for (int index = 0; index < to; ++index) {
+        const double begin = index * step;
+        const double end = std::min((index + 1) * step, static_cast<double>(from));
+        for (int source = static_cast<int>(begin); source < end; ++source) {
+            const double share = std::min(end, source + 1.0) - std::max(begin, static_cast<double>(source));
+            if (share > 0) covered[index].emplace_back(source, static_cast<float>(share / step));
+        }
+    }
+    return covered;
+}
+
+/// `image` at most `largest` pixels on either side, in its proportions. Each pixel is the mean of those it covers,
+/// weighed by their alpha, as GL's filtering of premultiplied colours would mix them.
+engine::Image Shrunk(engine::Image image, int largest) {
+    const base::Vec2i from = image.size();
+    const float scale = static_cast<float>(largest) / static_cast<float>(std::max(from.x, from.y));
+    if (scale >= 1) return image;
+    const base::Vec2i to = glm::max(base::Vec2i(glm::round(base::Vec2(from) * scale)), base::Vec2i(1));
+    const auto columns = Coverage(from.x, to.x);
+    const auto rows = Coverage(from.y, to.y);
+    // Premultiplied, a row of the source at a time into the new width.
+    std::vector<glm::vec4> narrow(static_cast<size_t>(to.x) * from.y);
+    for (int y = 0; y < from.y; ++y) {
+        for (int x = 0; x < to.x; ++x) {
+            glm::vec4 sum(0);
+            for (const auto& [source, share] : columns[x]) {
+                const engine::Pixel& pixel = image.at(source, y);
+                const float alpha = pixel.a / 255.f;
+                sum += share * glm::vec4(pixel.r * alpha, pixel.g * alpha, pixel.b * alpha, pixel.a);
+            }
+            narrow[static_cast<size_t>(y) * to.x + x] = sum;
+        }
+    }
+    engine::Image shrunk(to);
+    for (int y = 0; y < to.y; ++y) {
+        for (int x = 0; x < to.x; ++x) {
+            glm::vec4 sum(0);
+            for (const auto& [source, share] : rows[y]) sum += share * narrow[static_cast<size_t>(source) * to.x + x];
+            const glm::vec3 straight = sum.a > 0 ? glm::vec3(sum) * (255.f / sum.a) : glm::vec3(0);
+            const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f)); };
+            shrunk.at(x, y) = {byte(straight.r), byte(straight.g), byte(straight.b), byte(sum.a)};
+        }
+    }
+    return shrunk;
+}
+
 /// The picture in `bytes`; throws for bytes that are none.
 std::shared_ptr<ImageDownloader::ImageData> Decode(const std::string& url, std::string_view bytes, bool limit) {
     auto entry = std::make_shared<ImageDownloader::ImageData>();
     entry->URL = url;
+    const int largest = ImageDownloader::LargestShownPixels();
     if (engine::AnimatedImage::IsGif(bytes)) {
         engine::AnimatedImage::Limits limits;
         limits.maxBytes = ImageDownloader::MAX_BYTES;
         limits.maxFrames = limit ? ImageDownloader::FRAME_CAP : 0;
         for (engine::AnimatedImage::Frame& frame : engine::AnimatedImage::DecodeGif(bytes, limits).frames) {
-            entry->frames.push_back(base::MakeShared<engine::Texture>(std::move(frame.image)));
+            entry->frames.push_back(base::MakeShared<engine::Texture>(Shrunk(std::move(frame.image), largest)));
             entry->frames.back()->keepsPixels = false;
             entry->frameDelays.push_back(static_cast<float>(frame.delay) / 1000.f);
         }
         return entry;
     }
-    entry->texture = engine::Texture::Decode(bytes);
-    if (!entry->texture) throw base::Error("The answer is no PNG, JPEG or GIF picture");
+    std::optional<engine::Image> still = engine::Image::Decode(bytes);
+    if (!still) throw base::Error("The answer is no PNG, JPEG or GIF picture");
+    entry->texture = base::MakeShared<engine::Texture>(Shrunk(std::move(*still), largest));
     entry->texture->keepsPixels = false;
     return entry;
 }
@@ -84,6 +138,12 @@ bool Serve(ImageDownloader::ImageFetch fetch) {
 }
 
 }  // namespace
+
+int ImageDownloader::LargestShownPixels() {
+    // The rewards screens stand on a canvas of the default reference sizes.
+    const float pixelsPerUnit = engine::Canvas::ScaleFactorFor({1080, 1920}, {1920, 1440});
+    return std::max(1, static_cast<int>(std::ceil(LARGEST_SHOWN_UNITS * pixelsPerUnit)));
+}
 
 void ImageDownloader::Close() {
     cache.clear();

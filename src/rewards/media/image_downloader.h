@@ -46,8 +46,14 @@ public:
     static constexpr double TIMEOUT_SECONDS = 20;
     /// The largest picture accepted.
     static constexpr int64_t MAX_BYTES = int64_t{16} << 20;
+    /// The largest square, in units of the screens' canvas, that the rewards screens show a picture in: a treasure's
+    /// prize. Larger pictures are scaled down to it as they are decoded, at the screen's size then.
+    static constexpr float LARGEST_SHOWN_UNITS = 340;
+    /// That square in pixels, on the screen as it is now.
+    static int LargestShownPixels();
 
-    /// Answers `onComplete` from the cache, or after downloading `url` (http or https). An empty address, a failed
+    /// Answers `onComplete` from the cache, or after downloading `url` (http or https), with a picture that is no
+    /// larger than `LargestShownPixels` on either side. An empty address, a failed
     /// download, an error status and bytes that are no picture never call back, and cache nothing.
     static void DownloadIconImage(std::string url, Callback onComplete, bool limit = true);
     /// Serves the waiting requests in order until one has to download.

@@ -66,6 +66,39 @@ TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
     }
 }
 
+// Physics, bounds, outlines and pictures read a model's places and triangles; only GL reads the rest, and keeps its
+// copy. Most of the game's models are loaded from the start and never drawn in a round.
+TEST_F(Drawing, AModelKeepsOnlyItsPlacesAndTrianglesAndMakesTheRestAgainForGlAndWhenRead) {
+    WriteAsset("striped.yaml", "Model: [{box: 1, row: [3, [0, 0, 1.5]], colors: ['#f00', '#0f0']}]");
+    const auto model = Assets::Load<Mesh>("striped");
+    const size_t kept = model->bytesInMemory();
+    const MeshData made = model->data();
+    const size_t whole = model->bytesInMemory();
+    EXPECT_EQ(kept, made.vertices.size() * sizeof(Vec3) + made.triangles.size() * sizeof(int));
+    EXPECT_LT(kept, whole / 2);
+
+    AddObjects("Striped: {MeshRenderer: {mesh: striped, material: red}}");
+    EXPECT_THAT(Seen({0, 0, 1.5f}), LooksLike(RED));
+    EXPECT_EQ(model->bytesInMemory(), kept) << "once GL has them";
+    EXPECT_EQ(model->vertices(), made.vertices);
+    EXPECT_EQ(model->bounds().size, Vec3(1, 1, 4));
+    EXPECT_THAT(Seen({0, 0, -1.5f}), LooksLike(RED)) << "drawn again from GL's copy";
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike({0, 0, 0})) << "its green copy under the red material";
+
+    const MeshData& again = model->data();
+    EXPECT_EQ(again.normals, made.normals);
+    EXPECT_EQ(again.uv, made.uv);
+    EXPECT_EQ(again.colors, made.colors);
+    EXPECT_EQ(model->bytesInMemory(), whole);
+
+    // A mesh that cannot make its arrays again keeps them.
+    const auto plain = base::MakeShared<Mesh>(made);
+    Get<MeshRenderer>("Striped")->mesh = plain;
+    EXPECT_THAT(Seen({0, 0, 1.5f}), LooksLike(RED));
+    EXPECT_EQ(plain->data().colors, made.colors);
+    EXPECT_EQ(plain->bytesInMemory(), whole);
+}
+
 TEST_F(Drawing, CopiesShareOneDrawCallAndWhatIsOutOfViewCostsNothing) {
     AddObjects("Cube: {position: [50, 0, 0], scale: 0.1, MeshRenderer: {mesh: cube, shadow: None}}");
     const auto original = Object("Cube");

@@ -70,6 +70,17 @@ TEST_F(Models, PartsArePlacedRepeatedColouredAndIncluded) {
     EXPECT_EQ(colors[colors.size() / 2], base::Color::FromHex("#ff0"));
 }
 
+// A model stays loaded for the whole run: the room that its arrays grew into part by part would be kept with it.
+TEST_F(Models, ALoadedModelsArraysHoldNoRoomBeyondTheirElements) {
+    const MeshData& data = Build("{box: 1, ring: [7, 3], row: [5, [2, 0, 0]], colors: ['#f00', '#fff']}")->data();
+    ASSERT_GT(data.vertices.size(), 100u);
+    EXPECT_EQ(data.vertices.capacity(), data.vertices.size());
+    EXPECT_EQ(data.triangles.capacity(), data.triangles.size());
+    EXPECT_EQ(data.normals.capacity(), data.normals.size());
+    EXPECT_EQ(data.uv.capacity(), data.uv.size());
+    EXPECT_EQ(data.colors.capacity(), data.colors.size());
+}
+
 TEST_F(Models, AFaultyPartIsNamedByItsLine) {
     for (const std::string_view part :
          {"{at: [0, 0, 0]}", "{box: 1, sphere: 1}", "{sphere: 1, sides: 0}", "{cone: 1, arc: 0}", "{tube: [[0, 0, 0]]}",

@@ -172,9 +172,9 @@ void MeshPainter::DrawCopies(const DrawList::State& state, size_t firstInstance,
         SetAttribute(location, 4, GL_FLOAT, STRIDE, firstInstance * STRIDE + index * sizeof(Vec4));
         glVertexAttribDivisor(location, 1);
     }
-    const MeshData& data = state.mesh->data();
-    const std::span<const int> indices = state.pass == Pass::Surface ? data.Submesh(state.submesh) : data.triangles;
-    DrawTriangles(indices.data() - data.triangles.data(), indices.size(), count);
+    const std::vector<int>& triangles = state.mesh->triangles();
+    const std::span<const int> indices = state.pass == Pass::Surface ? state.mesh->Submesh(state.submesh) : triangles;
+    DrawTriangles(indices.data() - triangles.data(), indices.size(), count);
 }
 
 }  // namespace engine::gl

@@ -12,6 +12,9 @@ public:
     void OnLoaded() override;
 
     std::vector<ModelPart> parts;
+
+protected:
+    bool Make(MeshData& data) const override;
 };
 
 }  // namespace engine
