@@ -11,12 +11,9 @@
 #include "engine/scene/time.h"
 #include "engine/scene/waits.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
-#include "engine/ui/placement.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
 #include "framework/timing/invoker.h"
 #include "rewards/web/request_handler.h"
@@ -231,7 +228,6 @@ base::Color ColorUtil::GetBestTextContrast(base::Color colour) {
 void PigRenderCanera::Describe(base::TypeBuilder<PigRenderCanera>& type) {
     type.Field("cameraTarget", &PigRenderCanera::cameraTarget)
         .Field("shownBy", &PigRenderCanera::shownBy)
-        .Field("shownIn", &PigRenderCanera::shownIn)
         .Field("OnResolutionChanged", &PigRenderCanera::OnResolutionChanged)
         .Method("refresh", &PigRenderCanera::refresh);
 }
@@ -239,24 +235,16 @@ void PigRenderCanera::Describe(base::TypeBuilder<PigRenderCanera>& type) {
 void PigRenderCanera::Tick() {
     const base::Ref<engine::Camera> camera = cameraTarget ? cameraTarget : GetComponent<engine::Camera>();
     if (camera && shownBy) camera->setEnabled(shownBy->activeInHierarchy());
-    if (TextureSize() != cachedResolution) refresh();
-}
-
-base::Vec2i PigRenderCanera::TextureSize() const {
-    const base::Vec2i screen = engine::Screen::size();
-    const base::Ref<engine::Canvas> canvas = shownIn ? engine::Canvas::RootOf(*shownIn) : nullptr;
-    if (!canvas) return screen;
-    // A multisampled target costs 40 bytes a pixel, and one of the screen's size would be shown scaled down.
-    const base::Vec2 shown = engine::RectTransform::RectOf(*shownIn).size * canvas->scaleFactor();
-    const base::Vec2 fitted = engine::FittedIn({{0, 0}, shown}, base::Vec2(screen)).size;
-    return glm::clamp(base::Vec2i(glm::ceil(fitted)), base::Vec2i(1), screen);
+    const base::Vec2i size = engine::Screen::size();
+    if (size == cachedResolution) return;
+    cachedResolution = size;
+    refresh();
 }
 
 void PigRenderCanera::refresh() {
     const base::Ref<engine::Camera> target = cameraTarget ? cameraTarget : GetComponent<engine::Camera>();
     if (!target) throw base::Error("{} has no camera to draw into its texture", DebugName());
-    const base::Vec2i size = TextureSize();
-    cachedResolution = size;
+    const base::Vec2i size = engine::Screen::size();
     auto texture = base::MakeShared<engine::RenderTexture>(size);
     texture->setName(fmt::format("RT_AutoResoltion_{0}_{1}", size.x, size.y));
     OnResolutionChanged.Raise(texture);

@@ -117,26 +117,20 @@ struct ColorUtil {
     static base::Color GetBestTextContrast(base::Color colour);
 };
 
-/// Renders its camera into a texture of the screen's shape, made anew whenever its size changes: the screen's size,
-/// or with `shownIn` the size of the screen's shape fitted into that rectangle, which is as large as it is shown.
+/// Renders its camera into a texture of the screen's size, made anew whenever that changes.
 class PigRenderCanera : public engine::Component {
 public:
     static void Describe(base::TypeBuilder<PigRenderCanera>& type);
 
     void refresh();
-    /// The size in pixels that the texture is made at now.
-    base::Vec2i TextureSize() const;
 
     /// The camera that draws into the texture; the one on this object when none is set.
     base::Ref<engine::Camera> cameraTarget;
     /// What shows the picture: the camera draws only while it is in sight, as each picture is read back from the GPU.
     base::Ref<engine::SceneObject> shownBy;
-    /// The rectangle that shows the picture, which keeps its proportions there; none for the whole screen. Animations
-    /// that scale it are not followed, so that the texture is not made anew in each of their frames.
-    base::Ref<engine::SceneObject> shownIn;
     /// The one live texture; empty before the first frame.
     base::Shared<engine::RenderTexture> currentTexture;
-    /// The size that `currentTexture` was made at.
+    /// The screen size that `currentTexture` was made for.
     base::Vec2i cachedResolution{0, 0};
     /// Raised with each new texture, while the one before it still exists.
     engine::WiredEvent<base::Shared<engine::RenderTexture>> OnResolutionChanged;
