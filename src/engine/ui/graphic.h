@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "base/math/color.h"
+#include "base/math/geometry.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -23,6 +26,8 @@ public:
 protected:
     /// Draws in the object's space; once more beforehand when there is a shadow.
     virtual void Paint(Painter& painter) = 0;
+    /// A part of the object's space that `Paint` covers with pixels as opaque as `color`, if there is one.
+    virtual std::optional<base::Rect> SolidArea() const { return std::nullopt; }
 };
 
 /// Draws the graphic on the same object a second time, behind it and in one colour. Under a button it is the depth

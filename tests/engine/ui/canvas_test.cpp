@@ -105,6 +105,45 @@ TEST_F(Ui, TheSceneUnderADenseFlatLayerOverTheWholeScreenIsDrawnWithoutMultisamp
     }
 }
 
+// An opaque box leaves out the part of its shadow that it covers, which must not show in the picture.
+TEST_F(Ui, AShadowLooksAsIfDrawnWholeUnderItsBox) {
+    AddObjects("Eye: {Camera: {backgroundColor: '#204060'}}");
+    struct Case {
+        std::string_view image;  ///< The box's, without its colour.
+        std::string_view color;
+        std::string_view shadow;
+        base::Vec2 offset;
+        std::string_view seen;  ///< The shadow's colour as it shows: its alpha times the box's.
+    };
+    for (const auto& [image, color, shadow, offset, seen] : {
+             Case{"", "#3080ff", "#000000a0", {7, -13}, "#000000a0"},
+             {"radius: 40", "#3080ff", "#d9b98c", {0, -20}, "#d9b98c"},
+             {"radius: 400", "#3080ff", "#000000a0", {-9, 11}, "#000000a0"},
+             {"radius: 40", "#3080ff80", "#000000", {0, -20}, "#00000080"},
+             {"radius: 40, fill: Right, fillAmount: 0.4", "#3080ff", "#000000a0", {15, -20}, "#000000a0"},
+         }) {
+        const auto picture = [&](const std::string& children) {
+            AddObjects(fmt::format("Screen: {{Canvas: {{}}, children: {{{}}}}}", children));
+            Step(2);
+            const Image screen = Graphics::Screenshot();
+            Object("Screen")->Destroy();
+            Step();
+            return screen;
+        };
+        const base::Vec2 at(-33, 71);
+        const auto box = [&](base::Vec2 position, std::string_view boxColor) {
+            return fmt::format("rect: {{at: [{}, {}], size: [301, 187]}}, Image: {{{}{}color: '{}'}}", position.x,
+                               position.y, image, image.empty() ? "" : ", ", boxColor);
+        };
+        const Image shadowed = picture(
+            fmt::format("Box: {{{}, Shadow: {{color: '{}', offset: [{}, {}]}}}}", box(at, color), shadow, offset.x,
+                        offset.y));
+        // The same as a box of the shadow's colour under a box without a shadow.
+        const Image apart = picture(fmt::format("Shade: {{{}}}, Box: {{{}}}", box(at + offset, seen), box(at, color)));
+        EXPECT_TRUE(std::ranges::equal(shadowed.pixels(), apart.pixels())) << image << " " << color;
+    }
+}
+
 TEST_F(Ui, ALabelWrapsOrShrinksAndHidesItsTags) {
     Show(
         "Long: {rect: {size: [300, 600]}, Label: {text: 'one <b>two</b> three four <five>'}}, Tight: {rect: {size: "

@@ -128,7 +128,32 @@ void Painter::DrawPolygon(Texture& texture, std::span<const Corner> corners) {
     _polygon.assign(corners.begin(), corners.end());
     for (Corner& corner : _polygon) corner.position += effect.offset;
     for (const Vec3& cut : _cuts) ApplyCut(cut);
+    if (_hole && _alpha >= 1 && !_hole->isEmpty()) return AddAroundHole(texture, *_hole);
+    AddPolygon(texture);
+}
 
+void Painter::AddAroundHole(Texture& texture, const base::Rect& hole) {
+    // Left and right of the hole whole, then below and above it between the two. The pieces meet along the same
+    // lines, so that each pixel is filled once.
+    const Vec2 min = hole.min();
+    const Vec2 max = hole.max();
+    const std::array<std::array<Vec3, 3>, 4> pieces{{
+        {Vec3(-1, 0, min.x)},
+        {Vec3(1, 0, -max.x)},
+        {Vec3(1, 0, -min.x), Vec3(-1, 0, max.x), Vec3(0, -1, min.y)},
+        {Vec3(1, 0, -min.x), Vec3(-1, 0, max.x), Vec3(0, 1, -max.y)},
+    }};
+    std::swap(_whole, _polygon);
+    for (const std::array<Vec3, 3>& piece : pieces) {
+        _polygon.assign(_whole.begin(), _whole.end());
+        for (const Vec3& cut : piece) {
+            if (cut != Vec3()) ApplyCut(cut);
+        }
+        if (_polygon.size() >= 3) AddPolygon(texture);
+    }
+}
+
+void Painter::AddPolygon(Texture& texture) {
     _vertices.clear();
     for (const Corner& corner : _polygon) {
         Color color =
