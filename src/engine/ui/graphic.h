@@ -23,11 +23,12 @@ public:
     /// Multiplies everything that is drawn. It belongs to the button that targets this graphic.
     base::Color tint;
 
+    /// A part of the object's space that `Paint` covers with pixels as opaque as `color`, if there is one.
+    virtual std::optional<base::Rect> SolidArea() const { return std::nullopt; }
+
 protected:
     /// Draws in the object's space; once more beforehand when there is a shadow.
     virtual void Paint(Painter& painter) = 0;
-    /// A part of the object's space that `Paint` covers with pixels as opaque as `color`, if there is one.
-    virtual std::optional<base::Rect> SolidArea() const { return std::nullopt; }
 };
 
 /// Draws the graphic on the same object a second time, behind it and in one colour. Under a button it is the depth

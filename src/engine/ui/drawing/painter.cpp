@@ -1,6 +1,6 @@
 #include "engine/ui/drawing/painter.h"
 
-#include "engine/ui/widget.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -15,6 +15,10 @@ namespace {
 constexpr float MIN_REST_SCALE = 0.55f;
 constexpr float MAX_REST_SCALE = 1.3f;
 constexpr float SNAP_TOLERANCE = 0.002f;
+/// A solid smaller than this part of the screen hides too little to pay for the pieces it cuts.
+constexpr float MIN_SOLID_SHARE = 0.02f;
+/// Pixels by which a solid's edges are drawn in, so that rounding never uncovers a pixel along them.
+constexpr float SOLID_MARGIN = 1;
 
 float ChooseRasterScale(float pixelsPerUnit, const UiProjection& projection) {
     if (!projection.isScreen()) return std::exp2(std::ceil(std::log2(pixelsPerUnit) * 2) / 2);
@@ -33,13 +37,62 @@ void Painter::Paint(const WidgetList& list) {
     _screenCover = 0;
     if (list.entries().empty()) return;
     _mesh.Clear();
-    for (const WidgetList::Entry& entry : list.entries()) {
+    FindSolids(list.entries());
+    for (size_t index = 0; index < list.entries().size(); ++index) {
+        const WidgetList::Entry& entry = list.entries()[index];
         if (!entry.widget->isDrawn() || !Prepare(entry)) continue;
+        _hidden = HiddenArea(index, entry);
         // Left enabled, a widget that cannot be drawn would report so in every frame.
         if (!base::Guarded("drawing", entry.widget, [&] { entry.widget->Draw(*this); }))
             entry.widget->setEnabled(false);
     }
     _mesh.Flush(!list.entries().front().projection->isScreen());
+}
+
+void Painter::FindSolids(std::span<const WidgetList::Entry> entries) {
+    _solids.clear();
+    if (!entries.front().projection->isScreen()) return;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const WidgetList::Entry& entry = entries[index];
+        const auto* graphic = dynamic_cast<const Graphic*>(entry.widget);
+        if (!graphic || !graphic->isDrawn() || entry.context.alpha < 1 || !entry.context.masks().empty()) continue;
+        if ((graphic->tint * graphic->color).a < 1) continue;
+        const std::optional<base::Rect> area = graphic->SolidArea();
+        if (!area) continue;
+        const Mat4 localToWorld = entry.context.nudge * entry.widget->object().localToWorld();
+        const auto low = entry.projection->ToPixels(localToWorld, area->min());
+        const auto high = entry.projection->ToPixels(localToWorld, area->max());
+        const auto across = entry.projection->ToPixels(localToWorld, {area->min().x, area->max().y});
+        if (!low || !high || !across || across->x != low->x || across->y != high->y) continue;
+        const base::Rect pixels =
+            base::Rect::FromMinMax(glm::min(*low, *high) + SOLID_MARGIN, glm::max(*low, *high) - SOLID_MARGIN);
+        const Vec2 screen = entry.projection->pictureSize;
+        if (pixels.isEmpty() || pixels.size.x * pixels.size.y < MIN_SOLID_SHARE * screen.x * screen.y) continue;
+        _solids.push_back({index, pixels});
+    }
+}
+
+std::optional<base::Rect> Painter::HiddenArea(size_t entry, const WidgetList::Entry& prepared) const {
+    if (_solids.empty() || _solids.back().entry <= entry) return std::nullopt;
+    if (_localToClip[0][1] != 0 || _localToClip[1][0] != 0) return std::nullopt;
+    const Mat4 localToWorld = prepared.context.nudge * prepared.widget->object().localToWorld();
+    const auto low = prepared.projection->ToPixels(localToWorld, prepared.widget->rect().min());
+    const auto high = prepared.projection->ToPixels(localToWorld, prepared.widget->rect().max());
+    if (!low || !high) return std::nullopt;
+    const base::Rect own = base::Rect::FromMinMax(glm::min(*low, *high), glm::max(*low, *high));
+    const Solid* best = nullptr;
+    float mostHidden = 0;
+    for (const Solid& solid : _solids) {
+        if (solid.entry <= entry) continue;
+        const base::Rect shared = own.Intersection(solid.pixels);
+        const float hidden = shared.isEmpty() ? 0 : shared.size.x * shared.size.y;
+        if (hidden > mostHidden) std::tie(best, mostHidden) = std::pair(&solid, hidden);
+    }
+    if (!best) return std::nullopt;
+    const auto from = prepared.projection->ToLocal(localToWorld, best->pixels.min());
+    const auto to = prepared.projection->ToLocal(localToWorld, best->pixels.max());
+    if (!from || !to) return std::nullopt;
+    return base::Rect::FromMinMax(glm::min(*from, *to), glm::max(*from, *to));
 }
 
 bool Painter::Prepare(const WidgetList::Entry& entry) {
@@ -128,7 +181,9 @@ void Painter::DrawPolygon(Texture& texture, std::span<const Corner> corners) {
     _polygon.assign(corners.begin(), corners.end());
     for (Corner& corner : _polygon) corner.position += effect.offset;
     for (const Vec3& cut : _cuts) ApplyCut(cut);
-    if (_hole && _alpha >= 1 && !_hole->isEmpty()) return AddAroundHole(texture, *_hole);
+    // A shadow's own graphic hides more of it than anything else.
+    const std::optional<base::Rect>& hole = _hole ? _hole : _hidden;
+    if (hole && !hole->isEmpty()) return AddAroundHole(texture, *hole);
     AddPolygon(texture);
 }
 
