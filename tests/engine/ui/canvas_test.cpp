@@ -144,6 +144,41 @@ TEST_F(Ui, AShadowLooksAsIfDrawnWholeUnderItsBox) {
     }
 }
 
+// What a large opaque box hides of the widgets under it is left out, which must not show either.
+TEST_F(Ui, WidgetsUnderAnOpaqueBoxLookAsIfDrawnWhole) {
+    AddObjects("Eye: {Camera: {backgroundColor: '#204060'}}");
+    struct Case {
+        std::string_view front;  ///< Of the box in front, but its picture and colour.
+        std::string_view color;
+    };
+    for (const auto& [front, color] : {
+             Case{"rect: {at: [20, 40], size: [500, 600]}", "#3080ff"},
+             {"rect: {at: [20, 40], size: [500, 600]}, rotation: [0, 0, 10]", "#3080ff"},
+             {"rect: {at: [20, 40], size: [500, 600]}", "#3080ffc0"},
+             {"rect: {at: [-900, -900], size: [500, 600]}", "#3080ff"},
+         }) {
+        const auto picture = [&](std::string_view clip) {
+            AddObjects(fmt::format(
+                "Screen: {{Canvas: {{}}, children: {{"
+                "Back: {{rect: {{anchor: stretch, margin: [50, 300]}}, Image: {{color: '#ff4020', radius: 60}}, "
+                "Shadow: {{}}}}, "
+                "Words: {{rect: {{at: [0, 100], size: [700, 200]}}, Label: {{text: HIDDEN OR NOT, size: 90}}}}, "
+                "Clip: {{rect: {{anchor: stretch}}, {}children: {{Front: {{{}, Image: {{color: '{}'}}}}}}}}, "
+                "Over: {{rect: {{at: [0, -100], size: [600, 200]}}, Label: {{text: ON TOP, size: 90}}}}}}}}",
+                clip, front, color));
+            Step(2);
+            const Image screen = Graphics::Screenshot();
+            Object("Screen")->Destroy();
+            Step();
+            return screen;
+        };
+        // Within a mask, which cuts nothing of it here, the box is not taken to hide anything.
+        const Image boxed = picture("");
+        const Image masked = picture("RectMask: {}, ");
+        EXPECT_TRUE(std::ranges::equal(boxed.pixels(), masked.pixels())) << front << " " << color;
+    }
+}
+
 TEST_F(Ui, ALabelWrapsOrShrinksAndHidesItsTags) {
     Show(
         "Long: {rect: {size: [300, 600]}, Label: {text: 'one <b>two</b> three four <five>'}}, Tight: {rect: {size: "
