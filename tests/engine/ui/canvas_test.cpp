@@ -33,6 +33,16 @@ protected:
         Step(2);
     }
 
+    /// The screen while a canvas shows `children`, which go again afterwards.
+    Image PictureOf(std::string_view children) {
+        AddObjects(fmt::format("Screen: {{Canvas: {{}}, children: {{{}}}}}", children));
+        Step(2);
+        Image screen = Graphics::Screenshot();
+        Object("Screen")->Destroy();
+        Step();
+        return screen;
+    }
+
     UiDriver ui{[this] { Step(); }, test::FRAME_SECONDS};
 };
 
@@ -122,24 +132,16 @@ TEST_F(Ui, AShadowLooksAsIfDrawnWholeUnderItsBox) {
              {"radius: 40", "#3080ff80", "#000000", {0, -20}, "#00000080"},
              {"radius: 40, fill: Right, fillAmount: 0.4", "#3080ff", "#000000a0", {15, -20}, "#000000a0"},
          }) {
-        const auto picture = [&](const std::string& children) {
-            AddObjects(fmt::format("Screen: {{Canvas: {{}}, children: {{{}}}}}", children));
-            Step(2);
-            const Image screen = Graphics::Screenshot();
-            Object("Screen")->Destroy();
-            Step();
-            return screen;
-        };
         const base::Vec2 at(-33, 71);
         const auto box = [&](base::Vec2 position, std::string_view boxColor) {
             return fmt::format("rect: {{at: [{}, {}], size: [301, 187]}}, Image: {{{}{}color: '{}'}}", position.x,
                                position.y, image, image.empty() ? "" : ", ", boxColor);
         };
-        const Image shadowed = picture(
-            fmt::format("Box: {{{}, Shadow: {{color: '{}', offset: [{}, {}]}}}}", box(at, color), shadow, offset.x,
-                        offset.y));
+        const Image shadowed = PictureOf(fmt::format("Box: {{{}, Shadow: {{color: '{}', offset: [{}, {}]}}}}",
+                                                     box(at, color), shadow, offset.x, offset.y));
         // The same as a box of the shadow's colour under a box without a shadow.
-        const Image apart = picture(fmt::format("Shade: {{{}}}, Box: {{{}}}", box(at + offset, seen), box(at, color)));
+        const Image apart =
+            PictureOf(fmt::format("Shade: {{{}}}, Box: {{{}}}", box(at + offset, seen), box(at, color)));
         EXPECT_TRUE(std::ranges::equal(shadowed.pixels(), apart.pixels())) << image << " " << color;
     }
 }
@@ -158,19 +160,13 @@ TEST_F(Ui, WidgetsUnderAnOpaqueBoxLookAsIfDrawnWhole) {
              {"rect: {at: [-900, -900], size: [500, 600]}", "#3080ff"},
          }) {
         const auto picture = [&](std::string_view clip) {
-            AddObjects(fmt::format(
-                "Screen: {{Canvas: {{}}, children: {{"
+            return PictureOf(fmt::format(
                 "Back: {{rect: {{anchor: stretch, margin: [50, 300]}}, Image: {{color: '#ff4020', radius: 60}}, "
                 "Shadow: {{}}}}, "
                 "Words: {{rect: {{at: [0, 100], size: [700, 200]}}, Label: {{text: HIDDEN OR NOT, size: 90}}}}, "
                 "Clip: {{rect: {{anchor: stretch}}, {}children: {{Front: {{{}, Image: {{color: '{}'}}}}}}}}, "
-                "Over: {{rect: {{at: [0, -100], size: [600, 200]}}, Label: {{text: ON TOP, size: 90}}}}}}}}",
+                "Over: {{rect: {{at: [0, -100], size: [600, 200]}}, Label: {{text: ON TOP, size: 90}}}}",
                 clip, front, color));
-            Step(2);
-            const Image screen = Graphics::Screenshot();
-            Object("Screen")->Destroy();
-            Step();
-            return screen;
         };
         // Within a mask, which cuts nothing of it here, the box is not taken to hide anything.
         const Image boxed = picture("");
