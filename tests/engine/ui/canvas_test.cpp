@@ -33,9 +33,10 @@ protected:
         Step(2);
     }
 
-    /// The screen while a canvas shows `children`, which go again afterwards.
-    Image PictureOf(std::string_view children) {
+    /// The screen while a canvas shows `children`, which go again afterwards; `change` comes before they are drawn.
+    Image PictureOf(std::string_view children, const std::function<void()>& change = {}) {
         AddObjects(fmt::format("Screen: {{Canvas: {{}}, children: {{{}}}}}", children));
+        if (change) change();
         Step(2);
         Image screen = Graphics::Screenshot();
         Object("Screen")->Destroy();
@@ -159,19 +160,18 @@ TEST_F(Ui, WidgetsUnderAnOpaqueBoxLookAsIfDrawnWhole) {
              {"rect: {at: [20, 40], size: [500, 600]}", "#3080ffc0"},
              {"rect: {at: [-900, -900], size: [500, 600]}", "#3080ff"},
          }) {
-        const auto picture = [&](std::string_view clip) {
-            return PictureOf(fmt::format(
-                "Back: {{rect: {{anchor: stretch, margin: [50, 300]}}, Image: {{color: '#ff4020', radius: 60}}, "
-                "Shadow: {{}}}}, "
-                "Words: {{rect: {{at: [0, 100], size: [700, 200]}}, Label: {{text: HIDDEN OR NOT, size: 90}}}}, "
-                "Clip: {{rect: {{anchor: stretch}}, {}children: {{Front: {{{}, Image: {{color: '{}'}}}}}}}}, "
-                "Over: {{rect: {{at: [0, -100], size: [600, 200]}}, Label: {{text: ON TOP, size: 90}}}}",
-                clip, front, color));
-        };
-        // Within a mask, which cuts nothing of it here, the box is not taken to hide anything.
-        const Image boxed = picture("");
-        const Image masked = picture("RectMask: {}, ");
-        EXPECT_TRUE(std::ranges::equal(boxed.pixels(), masked.pixels())) << front << " " << color;
+        const std::string widgets = fmt::format(
+            "Back: {{rect: {{anchor: stretch, margin: [50, 300]}}, Image: {{color: '#ff4020', radius: 60}}, "
+            "Shadow: {{}}}}, "
+            "Words: {{rect: {{at: [0, 100], size: [700, 200]}}, Label: {{text: HIDDEN OR NOT, size: 90}}}}, "
+            "Clip: {{rect: {{anchor: stretch, margin: [0, 700]}}, RectMask: {{}}, children: {{Front: {{{}, Image: "
+            "{{color: '{}'}}}}}}}}, "
+            "Over: {{rect: {{at: [0, -100], size: [600, 200]}}, Label: {{text: ON TOP, size: 90}}}}",
+            front, color);
+        const Image boxed = PictureOf(widgets);
+        // A hair short of opaque, the box is drawn with the same bytes but taken to hide nothing.
+        const Image whole = PictureOf(widgets, [] { Get<UiImage>("Screen/Clip/Front")->color.a -= 0.0005f; });
+        EXPECT_TRUE(std::ranges::equal(boxed.pixels(), whole.pixels())) << front << " " << color;
     }
 }
 

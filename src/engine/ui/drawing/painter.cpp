@@ -27,6 +27,15 @@ float ChooseRasterScale(float pixelsPerUnit, const UiProjection& projection) {
     return projection.restScale * std::exp2(std::max(0.0f, std::ceil(std::log2(relative / MAX_REST_SCALE))));
 }
 
+/// Where an area of an object's space lies on the screen, if the object is not turned there.
+std::optional<base::Rect> PixelsOf(const UiProjection& projection, const Mat4& localToWorld, const base::Rect& area) {
+    const auto low = projection.ToPixels(localToWorld, area.min());
+    const auto high = projection.ToPixels(localToWorld, area.max());
+    const auto across = projection.ToPixels(localToWorld, {area.min().x, area.max().y});
+    if (!low || !high || !across || across->x != low->x || across->y != high->y) return std::nullopt;
+    return base::Rect::FromMinMax(glm::min(*low, *high), glm::max(*low, *high));
+}
+
 }  // namespace
 
 Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 keptSide) : _painter(painter) {
@@ -55,17 +64,20 @@ void Painter::FindSolids(std::span<const WidgetList::Entry> entries) {
     for (size_t index = 0; index < entries.size(); ++index) {
         const WidgetList::Entry& entry = entries[index];
         const auto* graphic = dynamic_cast<const Graphic*>(entry.widget);
-        if (!graphic || !graphic->isDrawn() || entry.context.alpha < 1 || !entry.context.masks().empty()) continue;
+        if (!graphic || !graphic->isDrawn() || entry.context.alpha < 1) continue;
         if ((graphic->tint * graphic->color).a < 1) continue;
         const std::optional<base::Rect> area = graphic->SolidArea();
         if (!area) continue;
-        const Mat4 localToWorld = entry.context.nudge * entry.widget->object().localToWorld();
-        const auto low = entry.projection->ToPixels(localToWorld, area->min());
-        const auto high = entry.projection->ToPixels(localToWorld, area->max());
-        const auto across = entry.projection->ToPixels(localToWorld, {area->min().x, area->max().y});
-        if (!low || !high || !across || across->x != low->x || across->y != high->y) continue;
-        const base::Rect pixels =
-            base::Rect::FromMinMax(glm::min(*low, *high) + SOLID_MARGIN, glm::max(*low, *high) - SOLID_MARGIN);
+        std::optional<base::Rect> shown =
+            PixelsOf(*entry.projection, entry.context.nudge * entry.widget->object().localToWorld(), *area);
+        // What a mask leaves of the box is as solid.
+        for (const Widget* mask : entry.context.masks()) {
+            if (!shown) break;
+            const auto kept = PixelsOf(*entry.projection, mask->object().localToWorld(), mask->rect());
+            shown = kept ? std::optional(shown->Intersection(*kept)) : std::nullopt;
+        }
+        if (!shown) continue;
+        const base::Rect pixels = base::Rect::FromMinMax(shown->min() + SOLID_MARGIN, shown->max() - SOLID_MARGIN);
         const Vec2 screen = entry.projection->pictureSize;
         if (pixels.isEmpty() || pixels.size.x * pixels.size.y < MIN_SOLID_SHARE * screen.x * screen.y) continue;
         _solids.push_back({index, pixels});
@@ -76,15 +88,13 @@ std::optional<base::Rect> Painter::HiddenArea(size_t entry, const WidgetList::En
     if (_solids.empty() || _solids.back().entry <= entry) return std::nullopt;
     if (_localToClip[0][1] != 0 || _localToClip[1][0] != 0) return std::nullopt;
     const Mat4 localToWorld = prepared.context.nudge * prepared.widget->object().localToWorld();
-    const auto low = prepared.projection->ToPixels(localToWorld, prepared.widget->rect().min());
-    const auto high = prepared.projection->ToPixels(localToWorld, prepared.widget->rect().max());
-    if (!low || !high) return std::nullopt;
-    const base::Rect own = base::Rect::FromMinMax(glm::min(*low, *high), glm::max(*low, *high));
+    const std::optional<base::Rect> own = PixelsOf(*prepared.projection, localToWorld, prepared.widget->rect());
+    if (!own) return std::nullopt;
     const Solid* best = nullptr;
     float mostHidden = 0;
     for (const Solid& solid : _solids) {
         if (solid.entry <= entry) continue;
-        const base::Rect shared = own.Intersection(solid.pixels);
+        const base::Rect shared = own->Intersection(solid.pixels);
         const float hidden = shared.isEmpty() ? 0 : shared.size.x * shared.size.y;
         if (hidden > mostHidden) std::tie(best, mostHidden) = std::pair(&solid, hidden);
     }
