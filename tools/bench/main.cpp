@@ -244,6 +244,8 @@ void MeasureMemory(Session& session, int level, int rounds, bool withRewards) {
 /// creatives are downloaded, and the embedded video plays.
 void MeasureCrossPromotion(const app::ApplicationOptions& options) {
     Session session(options);
+    // GL and the screen's buffers are made as a window opens; headless, the first frame timed here would make them.
+    engine::Graphics::Prepare();
     UICrossPromoDemo::Open();
     session.meter.emplace();
     if (!session.RunUntil([] { return engine::UiDriver::Shows(PLAYING_VIDEO_TEXT); }, MAX_DOWNLOAD_SECONDS)) {

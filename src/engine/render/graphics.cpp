@@ -28,6 +28,8 @@ std::span<const base::Mat4> Graphics::queuedMatrices() { return RenderSystem::cu
 
 Image Graphics::Screenshot() { return RenderSystem::current().CaptureScreen(); }
 
+void Graphics::Prepare() { RenderSystem::current().Prepare(); }
+
 double Graphics::DrawAndWait() { return RenderSystem::current().DrawAndWait(); }
 
 DrawStats& Graphics::stats() { return RenderSystem::current()._stats; }

@@ -34,6 +34,9 @@ public:
     /// The matrices of everything that the two calls above were given in this frame, in order.
     static std::span<const base::Mat4> queuedMatrices();
 
+    /// Opens GL and makes what every picture of the screen needs, which the first drawn frame would otherwise do. A
+    /// window does so as it opens; headless, call it before frames are timed.
+    static void Prepare();
     /// Draws the screen as it is now and reads it back. Works headless too.
     static Image Screenshot();
     /// Draws the screen as a window would, waits until GL is done, and reads nothing back: for measuring. Returns

@@ -26,7 +26,11 @@ struct RenderSystem::Device {
     std::optional<gl::RenderTarget> screen;
 };
 
-RenderSystem::RenderSystem() { currentSystem = this; }
+RenderSystem::RenderSystem() {
+    currentSystem = this;
+    // A window has its GL context from the start, and so the first frame need not make the rest either.
+    if (!Window::current().isHeadless()) Prepare();
+}
 
 RenderSystem::~RenderSystem() { currentSystem = nullptr; }
 
@@ -41,6 +45,14 @@ RenderSystem::Device& RenderSystem::device() {
         _device = std::make_unique<Device>();
     }
     return *_device;
+}
+
+void RenderSystem::Prepare() { PrepareScreen(Window::current().size()); }
+
+gl::RenderTarget& RenderSystem::PrepareScreen(base::Vec2i size) {
+    std::optional<gl::RenderTarget>& screen = device().screen;
+    if (!screen || screen->size() != size) screen.emplace(size);
+    return *screen;
 }
 
 // The draws of a frame are kept until the next begins, so that a screenshot between frames shows them.
@@ -98,8 +110,7 @@ Image RenderSystem::CaptureList(DrawList& list, base::Color background) {
 
 void RenderSystem::DrawScreen() {
     const base::Vec2i size = Window::current().size();
-    std::optional<gl::RenderTarget>& screen = device().screen;
-    if (!screen || screen->size() != size) screen.emplace(size);
+    gl::RenderTarget& screen = PrepareScreen(size);
     Graphics::stats() = {};
 
     // An insertion sort: it is stable, and allocates nothing.
@@ -117,16 +128,16 @@ void RenderSystem::DrawScreen() {
         if (camera->targetTexture) continue;
         const bool clears = camera->clearsColor || !hasScene;
         const auto background = clears ? std::optional(camera->backgroundColor.WithAlpha(1)) : std::nullopt;
-        multisamples ? screen->BeginScene(background) : screen->BeginOverlay(background);
+        multisamples ? screen.BeginScene(background) : screen.BeginOverlay(background);
         DrawCamera(*camera, size);
         hasScene = true;
     }
     if (hasScene && multisamples) {
-        screen->EndScene(_device->resolver);
+        screen.EndScene(_device->resolver);
         ++Graphics::stats().resolvedScenes;
     }
 
-    screen->BeginOverlay(hasScene ? std::nullopt : std::optional(base::BLACK));
+    screen.BeginOverlay(hasScene ? std::nullopt : std::optional(base::BLACK));
     onOverlayPass.Raise(size);
 }
 

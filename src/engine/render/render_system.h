@@ -15,6 +15,9 @@ class Camera;
 class Drawable;
 class Lighting;
 class RenderTexture;
+namespace gl {
+class RenderTarget;
+}
 
 /// Draws the cameras' views and lets the UI draw over them. For the engine's own use; the game has `Graphics`.
 class RenderSystem final : public System {
@@ -35,6 +38,8 @@ public:
     /// it. The scene under a dense one is drawn without multisampling, whose smoothing would hardly show through.
     float sceneCover = 0;
 
+    /// Opens GL and makes the screen's buffers and the programs that every picture of the screen needs.
+    void Prepare();
     /// Draws the screen as it is now, and reads it back.
     Image CaptureScreen();
     /// Milliseconds before the wait.
@@ -67,6 +72,7 @@ private:
     };
 
     Device& device();
+    gl::RenderTarget& PrepareScreen(base::Vec2i size);
     template <class DrawScene>
     Image Capture(base::Vec2i size, base::Color background, DrawScene drawScene);
     void DrawScreen();

@@ -13,6 +13,8 @@ void Graphic::Draw(Painter& painter) {
     const auto shadow = GetComponent<Shadow>();
     if (shadow && shadow->enabled()) {
         painter.effect = {tint, shadow->color, shadow->offset * (1 - shadow->sunk)};
+        // Where the graphic is wholly opaque, it hides its shadow: that part need not be filled.
+        const Painter::Hole hidden(painter, (tint * color).a >= 1 ? SolidArea() : std::nullopt);
         Paint(painter);
     }
     painter.effect = {tint};

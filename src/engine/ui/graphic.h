@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "base/math/color.h"
+#include "base/math/geometry.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -19,6 +22,9 @@ public:
     bool blocksPointer = true;
     /// Multiplies everything that is drawn. It belongs to the button that targets this graphic.
     base::Color tint;
+
+    /// A part of the object's space that `Paint` covers with pixels as opaque as `color`, if there is one.
+    virtual std::optional<base::Rect> SolidArea() const { return std::nullopt; }
 
 protected:
     /// Draws in the object's space; once more beforehand when there is a shadow.

@@ -12,11 +12,17 @@ using base::Vec2;
 namespace {
 
 /// `borderScale` is the units that one unit of the border takes. It gives way where the area is too small for it.
+float FittedBorderScale(const Sprite& sprite, const Rect& area, float borderScale) {
+    for (const int axis : {0, 1}) {
+        const float total = sprite.border.total()[axis];
+        if (total > 0) borderScale = std::min(borderScale, area.size[axis] / total);
+    }
+    return borderScale;
+}
+
 void PaintSliced(Painter& painter, const Sprite& sprite, const Rect& area, float borderScale, base::Color color) {
     const Insets& border = sprite.border;
-    for (const int axis : {0, 1}) {
-        if (border.total()[axis] > 0) borderScale = std::min(borderScale, area.size[axis] / border.total()[axis]);
-    }
+    borderScale = FittedBorderScale(sprite, area, borderScale);
     if (!(borderScale > 0)) return;
 
     const Patch patch = painter.atlas().PatchOf(sprite, painter.rasterScale() * borderScale);
@@ -68,6 +74,17 @@ void UiImage::Paint(Painter& painter) {
         case Fill::Clockwise: return PaintSector(painter, area, 0, fillAmount);
         case Fill::Anticlockwise: return PaintSector(painter, area, 1 - fillAmount, 1);
     }
+}
+
+std::optional<Rect> UiImage::SolidArea() const {
+    // A sprite's pixels may be transparent anywhere; a plain box is opaque but for its rounded corners.
+    if (sprite || (fill != Fill::None && fillAmount < 1)) return std::nullopt;
+    const Rect area = rect();
+    if (area.isEmpty() || radius <= 0) return area;
+    const Sprite& box = UiSystem::current().roundedBox();
+    const float borderScale = FittedBorderScale(box, area, radius / box.border.left);
+    if (!(borderScale > 0)) return std::nullopt;
+    return Rect::FromMinMax(area.min() + box.border.low() * borderScale, area.max() - box.border.high() * borderScale);
 }
 
 void UiImage::PaintWhole(Painter& painter, const Rect& area) const {

@@ -26,6 +26,7 @@ public:
 
 private:
     void Paint(Painter& painter) override;
+    std::optional<base::Rect> SolidArea() const override;
     void PaintWhole(Painter& painter, const base::Rect& area) const;
     void PaintSector(Painter& painter, const base::Rect& area, float fromTurns, float toTurns) const;
 };

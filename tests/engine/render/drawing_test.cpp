@@ -2,6 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/handle.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model/model_picture.h"
@@ -50,6 +51,16 @@ protected:
         shown->material()->mainTexture = texture;
     }
 };
+
+// Opening GL and making the screen's buffers took a whole frame's time, which a window spends before its first frame.
+TEST_F(Drawing, APreparedScreenLeavesItsFirstFrameNothingToMake) {
+    const uint64_t unprepared = gl::Handle::madeCount();
+    Graphics::Prepare();
+    const uint64_t prepared = gl::Handle::madeCount();
+    EXPECT_GT(prepared, unprepared);
+    Graphics::DrawAndWait();
+    EXPECT_EQ(gl::Handle::madeCount(), prepared);
+}
 
 TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
     AddObjects("Cube: {position: [2, 0, 3], MeshRenderer: {mesh: cube, material: red}}");

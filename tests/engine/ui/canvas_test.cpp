@@ -33,6 +33,17 @@ protected:
         Step(2);
     }
 
+    /// The screen while a canvas shows `children`, which go again afterwards; `change` comes before they are drawn.
+    Image PictureOf(std::string_view children, const std::function<void()>& change = {}) {
+        AddObjects(fmt::format("Screen: {{Canvas: {{}}, children: {{{}}}}}", children));
+        if (change) change();
+        Step(2);
+        Image screen = Graphics::Screenshot();
+        Object("Screen")->Destroy();
+        Step();
+        return screen;
+    }
+
     UiDriver ui{[this] { Step(); }, test::FRAME_SECONDS};
 };
 
@@ -102,6 +113,65 @@ TEST_F(Ui, TheSceneUnderADenseFlatLayerOverTheWholeScreenIsDrawnWithoutMultisamp
         Graphics::DrawAndWait();
         Graphics::DrawAndWait();
         EXPECT_EQ(Graphics::stats().resolvedScenes, resolvedScenes) << alpha << " " << scale << " " << degrees;
+    }
+}
+
+// An opaque box leaves out the part of its shadow that it covers, which must not show in the picture.
+TEST_F(Ui, AShadowLooksAsIfDrawnWholeUnderItsBox) {
+    AddObjects("Eye: {Camera: {backgroundColor: '#204060'}}");
+    struct Case {
+        std::string_view image;  ///< The box's, without its colour.
+        std::string_view color;
+        std::string_view shadow;
+        base::Vec2 offset;
+        std::string_view seen;  ///< The shadow's colour as it shows: its alpha times the box's.
+    };
+    for (const auto& [image, color, shadow, offset, seen] : {
+             Case{"", "#3080ff", "#000000a0", {7, -13}, "#000000a0"},
+             {"radius: 40", "#3080ff", "#d9b98c", {0, -20}, "#d9b98c"},
+             {"radius: 400", "#3080ff", "#000000a0", {-9, 11}, "#000000a0"},
+             {"radius: 40", "#3080ff80", "#000000", {0, -20}, "#00000080"},
+             {"radius: 40, fill: Right, fillAmount: 0.4", "#3080ff", "#000000a0", {15, -20}, "#000000a0"},
+         }) {
+        const base::Vec2 at(-33, 71);
+        const auto box = [&](base::Vec2 position, std::string_view boxColor) {
+            return fmt::format("rect: {{at: [{}, {}], size: [301, 187]}}, Image: {{{}{}color: '{}'}}", position.x,
+                               position.y, image, image.empty() ? "" : ", ", boxColor);
+        };
+        const Image shadowed = PictureOf(fmt::format("Box: {{{}, Shadow: {{color: '{}', offset: [{}, {}]}}}}",
+                                                     box(at, color), shadow, offset.x, offset.y));
+        // The same as a box of the shadow's colour under a box without a shadow.
+        const Image apart =
+            PictureOf(fmt::format("Shade: {{{}}}, Box: {{{}}}", box(at + offset, seen), box(at, color)));
+        EXPECT_TRUE(std::ranges::equal(shadowed.pixels(), apart.pixels())) << image << " " << color;
+    }
+}
+
+// What a large opaque box hides of the widgets under it is left out, which must not show either.
+TEST_F(Ui, WidgetsUnderAnOpaqueBoxLookAsIfDrawnWhole) {
+    AddObjects("Eye: {Camera: {backgroundColor: '#204060'}}");
+    struct Case {
+        std::string_view front;  ///< Of the box in front, but its picture and colour.
+        std::string_view color;
+    };
+    for (const auto& [front, color] : {
+             Case{"rect: {at: [20, 40], size: [500, 600]}", "#3080ff"},
+             {"rect: {at: [20, 40], size: [500, 600]}, rotation: [0, 0, 10]", "#3080ff"},
+             {"rect: {at: [20, 40], size: [500, 600]}", "#3080ffc0"},
+             {"rect: {at: [-900, -900], size: [500, 600]}", "#3080ff"},
+         }) {
+        const std::string widgets = fmt::format(
+            "Back: {{rect: {{anchor: stretch, margin: [50, 300]}}, Image: {{color: '#ff4020', radius: 60}}, "
+            "Shadow: {{}}}}, "
+            "Words: {{rect: {{at: [0, 100], size: [700, 200]}}, Label: {{text: HIDDEN OR NOT, size: 90}}}}, "
+            "Clip: {{rect: {{anchor: stretch, margin: [0, 700]}}, RectMask: {{}}, children: {{Front: {{{}, Image: "
+            "{{color: '{}'}}}}}}}}, "
+            "Over: {{rect: {{at: [0, -100], size: [600, 200]}}, Label: {{text: ON TOP, size: 90}}}}",
+            front, color);
+        const Image boxed = PictureOf(widgets);
+        // A hair short of opaque, the box is drawn with the same bytes but taken to hide nothing.
+        const Image whole = PictureOf(widgets, [] { Get<UiImage>("Screen/Clip/Front")->color.a -= 0.0005f; });
+        EXPECT_TRUE(std::ranges::equal(boxed.pixels(), whole.pixels())) << front << " " << color;
     }
 }
 

@@ -7,6 +7,7 @@
 namespace engine::gl {
 
 Handle::Handle(Kind kind) : _context(_currentContext), _kind(kind) {
+    ++_madeCount;
     switch (kind) {
         case Kind::Buffer: glGenBuffers(1, &_name); break;
         case Kind::VertexArray: glGenVertexArrays(1, &_name); break;

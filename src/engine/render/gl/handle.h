@@ -21,6 +21,8 @@ public:
 
     /// The context has been destroyed, and every object with it.
     static void ForgetAll() { ++_currentContext; }
+    /// How many objects have been made in this process, to show what a frame makes.
+    static uint64_t madeCount() { return _madeCount; }
 
 private:
     unsigned _name = 0;
@@ -28,6 +30,7 @@ private:
     Kind _kind = Kind::Buffer;
 
     static inline unsigned _currentContext = 0;
+    static inline uint64_t _madeCount = 0;
 };
 
 }  // namespace engine::gl

@@ -1,6 +1,6 @@
 #include "engine/ui/drawing/painter.h"
 
-#include "engine/ui/widget.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
@@ -15,12 +15,25 @@ namespace {
 constexpr float MIN_REST_SCALE = 0.55f;
 constexpr float MAX_REST_SCALE = 1.3f;
 constexpr float SNAP_TOLERANCE = 0.002f;
+/// A solid smaller than this part of the screen hides too little to pay for the pieces it cuts.
+constexpr float MIN_SOLID_SHARE = 0.02f;
+/// Pixels by which a solid's edges are drawn in, so that rounding never uncovers a pixel along them.
+constexpr float SOLID_MARGIN = 1;
 
 float ChooseRasterScale(float pixelsPerUnit, const UiProjection& projection) {
     if (!projection.isScreen()) return std::exp2(std::ceil(std::log2(pixelsPerUnit) * 2) / 2);
     const float relative = pixelsPerUnit / projection.restScale;
     if (relative < MIN_REST_SCALE) return projection.restScale / 2;
     return projection.restScale * std::exp2(std::max(0.0f, std::ceil(std::log2(relative / MAX_REST_SCALE))));
+}
+
+/// Where an area of an object's space lies on the screen, if the object is not turned there.
+std::optional<base::Rect> PixelsOf(const UiProjection& projection, const Mat4& localToWorld, const base::Rect& area) {
+    const auto low = projection.ToPixels(localToWorld, area.min());
+    const auto high = projection.ToPixels(localToWorld, area.max());
+    const auto across = projection.ToPixels(localToWorld, {area.min().x, area.max().y});
+    if (!low || !high || !across || across->x != low->x || across->y != high->y) return std::nullopt;
+    return base::Rect::FromMinMax(glm::min(*low, *high), glm::max(*low, *high));
 }
 
 }  // namespace
@@ -33,13 +46,63 @@ void Painter::Paint(const WidgetList& list) {
     _screenCover = 0;
     if (list.entries().empty()) return;
     _mesh.Clear();
-    for (const WidgetList::Entry& entry : list.entries()) {
+    FindSolids(list.entries());
+    for (size_t index = 0; index < list.entries().size(); ++index) {
+        const WidgetList::Entry& entry = list.entries()[index];
         if (!entry.widget->isDrawn() || !Prepare(entry)) continue;
+        _hidden = HiddenArea(index, entry);
         // Left enabled, a widget that cannot be drawn would report so in every frame.
         if (!base::Guarded("drawing", entry.widget, [&] { entry.widget->Draw(*this); }))
             entry.widget->setEnabled(false);
     }
     _mesh.Flush(!list.entries().front().projection->isScreen());
+}
+
+void Painter::FindSolids(std::span<const WidgetList::Entry> entries) {
+    _solids.clear();
+    if (!entries.front().projection->isScreen()) return;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const WidgetList::Entry& entry = entries[index];
+        const auto* graphic = dynamic_cast<const Graphic*>(entry.widget);
+        if (!graphic || !graphic->isDrawn() || entry.context.alpha < 1) continue;
+        if ((graphic->tint * graphic->color).a < 1) continue;
+        const std::optional<base::Rect> area = graphic->SolidArea();
+        if (!area) continue;
+        std::optional<base::Rect> shown =
+            PixelsOf(*entry.projection, entry.context.nudge * entry.widget->object().localToWorld(), *area);
+        // What a mask leaves of the box is as solid.
+        for (const Widget* mask : entry.context.masks()) {
+            if (!shown) break;
+            const auto kept = PixelsOf(*entry.projection, mask->object().localToWorld(), mask->rect());
+            shown = kept ? std::optional(shown->Intersection(*kept)) : std::nullopt;
+        }
+        if (!shown) continue;
+        const base::Rect pixels = base::Rect::FromMinMax(shown->min() + SOLID_MARGIN, shown->max() - SOLID_MARGIN);
+        const Vec2 screen = entry.projection->pictureSize;
+        if (pixels.isEmpty() || pixels.size.x * pixels.size.y < MIN_SOLID_SHARE * screen.x * screen.y) continue;
+        _solids.push_back({index, pixels});
+    }
+}
+
+std::optional<base::Rect> Painter::HiddenArea(size_t entry, const WidgetList::Entry& prepared) const {
+    if (_solids.empty() || _solids.back().entry <= entry) return std::nullopt;
+    if (_localToClip[0][1] != 0 || _localToClip[1][0] != 0) return std::nullopt;
+    const Mat4 localToWorld = prepared.context.nudge * prepared.widget->object().localToWorld();
+    const std::optional<base::Rect> own = PixelsOf(*prepared.projection, localToWorld, prepared.widget->rect());
+    if (!own) return std::nullopt;
+    const Solid* best = nullptr;
+    float mostHidden = 0;
+    for (const Solid& solid : _solids) {
+        if (solid.entry <= entry) continue;
+        const base::Rect shared = own->Intersection(solid.pixels);
+        const float hidden = shared.isEmpty() ? 0 : shared.size.x * shared.size.y;
+        if (hidden > mostHidden) std::tie(best, mostHidden) = std::pair(&solid, hidden);
+    }
+    if (!best) return std::nullopt;
+    const auto from = prepared.projection->ToLocal(localToWorld, best->pixels.min());
+    const auto to = prepared.projection->ToLocal(localToWorld, best->pixels.max());
+    if (!from || !to) return std::nullopt;
+    return base::Rect::FromMinMax(glm::min(*from, *to), glm::max(*from, *to));
 }
 
 bool Painter::Prepare(const WidgetList::Entry& entry) {
@@ -128,7 +191,34 @@ void Painter::DrawPolygon(Texture& texture, std::span<const Corner> corners) {
     _polygon.assign(corners.begin(), corners.end());
     for (Corner& corner : _polygon) corner.position += effect.offset;
     for (const Vec3& cut : _cuts) ApplyCut(cut);
+    // A shadow's own graphic hides more of it than anything else.
+    const std::optional<base::Rect>& hole = _hole ? _hole : _hidden;
+    if (hole && !hole->isEmpty()) return AddAroundHole(texture, *hole);
+    AddPolygon(texture);
+}
 
+void Painter::AddAroundHole(Texture& texture, const base::Rect& hole) {
+    // Left and right of the hole whole, then below and above it between the two. The pieces meet along the same
+    // lines, so that each pixel is filled once.
+    const Vec2 min = hole.min();
+    const Vec2 max = hole.max();
+    const std::array<std::array<Vec3, 3>, 4> pieces{{
+        {Vec3(-1, 0, min.x)},
+        {Vec3(1, 0, -max.x)},
+        {Vec3(1, 0, -min.x), Vec3(-1, 0, max.x), Vec3(0, -1, min.y)},
+        {Vec3(1, 0, -min.x), Vec3(-1, 0, max.x), Vec3(0, 1, -max.y)},
+    }};
+    std::swap(_whole, _polygon);
+    for (const std::array<Vec3, 3>& piece : pieces) {
+        _polygon.assign(_whole.begin(), _whole.end());
+        for (const Vec3& cut : piece) {
+            if (cut != Vec3()) ApplyCut(cut);
+        }
+        if (_polygon.size() >= 3) AddPolygon(texture);
+    }
+}
+
+void Painter::AddPolygon(Texture& texture) {
     _vertices.clear();
     for (const Corner& corner : _polygon) {
         Color color =

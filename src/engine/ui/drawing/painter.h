@@ -40,6 +40,21 @@ public:
         Painter& _painter;
     };
 
+    /// Leaves a rectangle of the object's space out of what is drawn, for as long as it lives, while the painter
+    /// draws at full opacity: the part of a shadow that its opaque graphic will cover.
+    class Hole {
+    public:
+        Hole(Painter& painter, std::optional<base::Rect> area) : _painter(painter) {
+            if (painter._alpha >= 1) painter._hole = area;
+        }
+        Hole(const Hole&) = delete;
+        Hole& operator=(const Hole&) = delete;
+        ~Hole() { _painter._hole.reset(); }
+
+    private:
+        Painter& _painter;
+    };
+
     /// Draws a list with GL.
     void Paint(const WidgetList& list);
 
@@ -60,10 +75,24 @@ public:
     Effect effect;
 
 private:
+    /// An opaque rectangle that a widget of the list draws, in pixels.
+    struct Solid {
+        size_t entry = 0;
+        base::Rect pixels;
+    };
+
     /// False when nothing of the widget can be seen.
     bool Prepare(const WidgetList::Entry& entry);
+    /// The large opaque rectangles of a screen's list.
+    void FindSolids(std::span<const WidgetList::Entry> entries);
+    /// The part of the prepared widget's space that the most of a solid drawn after it hides; none where the widget
+    /// is turned.
+    std::optional<base::Rect> HiddenArea(size_t entry, const WidgetList::Entry& prepared) const;
     void AddMask(const Widget& mask, const base::Mat4& localToWorld);
     void ApplyCut(base::Vec3 cut);
+    /// The pieces of the polygon that lie outside the hole.
+    void AddAroundHole(Texture& texture, const base::Rect& hole);
+    void AddPolygon(Texture& texture);
     bool CoversScreen(const base::Rect& area) const;
 
     Atlas _atlas;
@@ -76,9 +105,13 @@ private:
     float _screenCover = 0;
     std::optional<base::Vec2> _pixelOrigin;  ///< Where the object's origin is, while points can be snapped.
     std::vector<base::Vec3> _cuts;           ///< A point stays where `dot(cut, {x, y, 1})` is not negative.
+    std::optional<base::Rect> _hole;
+    std::optional<base::Rect> _hidden;  ///< Of the widget drawn, by what is drawn after it.
+    std::vector<Solid> _solids;
 
     std::vector<Corner> _polygon;
     std::vector<Corner> _uncut;
+    std::vector<Corner> _whole;
     std::vector<UiMesh::Vertex> _vertices;
 };
 

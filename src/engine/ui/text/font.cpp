@@ -4,6 +4,10 @@
 #include <array>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/error.h"
 #include "base/text/strings.h"
@@ -40,22 +44,52 @@ Font::Bitmap Crop(const Image& line, Vec2i pen) {
 
 }  // namespace
 
-Font::Font(FontWeight weight) : _measuringFace(Open(weight)), _drawingFace(Open(weight)) {
+/// Read where FreeType asks, a mapping spares each glyph that is drawn its own calls to seek and read the file.
+class Font::File {
+public:
+    explicit File(const std::string& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            _size = static_cast<size_t>(status.st_size);
+            void* mapped = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+            _data = mapped == MAP_FAILED ? nullptr : mapped;
+        }
+        if (descriptor >= 0) close(descriptor);
+        if (!_data) throw base::Error("Cannot open the font {}; it comes with the package fonts-mplus", path);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() { munmap(_data, _size); }
+
+    const void* data() const { return _data; }
+    int size() const { return static_cast<int>(_size); }
+
+private:
+    void* _data = nullptr;
+    size_t _size = 0;
+};
+
+Font::Font(FontWeight weight)
+    : _file(std::make_unique<const File>(
+          fmt::format("{}/Mplus2-{}.otf", YUMORA_FONT_DIR, WEIGHT_NAMES.at(static_cast<size_t>(weight))))),
+      _measuringFace(Open()),
+      _drawingFace(Open()) {
     TTF_SetFontHinting(_measuringFace.get(), TTF_HINTING_NONE);
     TTF_SetFontHinting(_drawingFace.get(), TTF_HINTING_LIGHT);
 }
 
 Font& Font::Of(FontWeight weight) { return UiSystem::current().font(weight); }
 
-Font::Face Font::Open(FontWeight weight) {
-    const std::string file =
-        fmt::format("{}/Mplus2-{}.otf", YUMORA_FONT_DIR, WEIGHT_NAMES.at(static_cast<size_t>(weight)));
+Font::~Font() = default;
+
+Font::Face Font::Open() const {
     // The library counts its users, so each face keeps it alive by itself.
     if (TTF_Init() != 0) throw base::Error("Cannot start the font library: {}", TTF_GetError());
-    Face face(TTF_OpenFont(file.c_str(), MEASURING_SIZE));
+    Face face(TTF_OpenFontRW(SDL_RWFromConstMem(_file->data(), _file->size()), 1, MEASURING_SIZE));
     if (!face) {
         TTF_Quit();
-        throw base::Error("Cannot open the font {}; it comes with the package fonts-mplus", file);
+        throw base::Error("Cannot read the font: {}", TTF_GetError());
     }
     return face;
 }

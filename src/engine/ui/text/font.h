@@ -24,6 +24,7 @@ public:
 
     /// Throws when the typeface is not installed.
     explicit Font(FontWeight weight);
+    ~Font();
 
     /// Opened at its first use, and kept while the engine runs.
     static Font& Of(FontWeight weight);
@@ -40,9 +41,14 @@ private:
     };
     using Face = std::unique_ptr<_TTF_Font, Close>;
 
-    static Face Open(FontWeight weight);
+    /// The typeface's file, mapped into memory.
+    class File;
+
+    Face Open() const;
     float WidthInContext(std::u32string_view text) const;
 
+    /// Both faces read their glyphs from it.
+    std::unique_ptr<const File> _file;
     Face _measuringFace;
     Face _drawingFace;
     std::unordered_map<char32_t, float> _advances;
