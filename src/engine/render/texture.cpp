@@ -228,7 +228,9 @@ RenderTexture::~RenderTexture() = default;
 gl::RenderTarget& RenderTexture::target() {
     if (!_target || _target->size() != size()) {
         _newerOnGpu = nullptr;
-        _target = std::make_unique<gl::RenderTarget>(size(), gl::RenderTarget::Rows::TopFirst);
+        _target = std::make_unique<gl::RenderTarget>(
+            size(), gl::RenderTarget::Rows::TopFirst,
+            multisampled ? gl::RenderTarget::Scene::Multisampled : gl::RenderTarget::Scene::Single);
     }
     return *_target;
 }

@@ -99,6 +99,10 @@ public:
     /// Keeps the last picture in main memory and frees the target, until a camera draws into it again.
     void Release();
 
+    /// Set before a camera first draws into it. Smooth edges, as the screen's, take four times the memory of the
+    /// scene's buffers and their averaging in each drawn frame.
+    bool multisampled = false;
+
 protected:
     void PreparePixels() override;
 

@@ -27,6 +27,7 @@ Shared<engine::Texture> IconRenderer::RenderIconTexture(Ref<SceneObject> templat
     }
 
     const auto target = base::MakeShared<engine::RenderTexture>(base::Vec2i(resolution));
+    target->multisampled = true;  // An icon is small, and drawn once.
     const Shared<engine::RenderTexture> usualTarget = std::exchange(camera->targetTexture, target);
     camera->Render();
     camera->targetTexture = usualTarget;

@@ -203,6 +203,27 @@ TEST_F(Drawing, ARenderTextureReadsBackUprightAndCanBeShownOnAMesh) {
     EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
 }
 
+TEST_F(Drawing, ARenderTextureHasSmoothEdgesOnlyWhenMultisampled) {
+    AddObjects("Cube: {rotation: [0, 30, 0], scale: 4, MeshRenderer: {mesh: cube, material: red}}");
+    const auto camera = Camera::main();
+    const Vec3 red = Seen({});
+    for (const bool multisampled : {false, true}) {
+        const auto target = base::MakeShared<RenderTexture>(base::Vec2i(32));
+        target->multisampled = multisampled;
+        camera->targetTexture = target;
+        camera->Render();
+        camera->targetTexture = nullptr;
+        const Image& image = target->image();
+        const auto blended = std::ranges::count_if(image.pixels(), [&](Pixel pixel) {
+            const Vec3 color = pixel.ToColor().ToVec4();
+            return glm::distance(color, red) > 0.05f && glm::distance(color, BLUE) > 0.05f;
+        });
+        EXPECT_EQ(blended > 0, multisampled) << blended << " pixels between red and blue";
+        EXPECT_THAT(ColorAt(image, 16, 16), LooksLike(red));
+        EXPECT_THAT(ColorAt(image, 1, 1), LooksLike(BLUE));
+    }
+}
+
 TEST_F(Drawing, ATextureThatLetsItsPixelsGoHoldsThemInGlAloneAndReadsThemBackWhenAsked) {
     const auto texture = base::MakeShared<Texture>(base::Vec2i(8));
     texture->keepsPixels = false;

@@ -9,29 +9,42 @@ namespace engine::gl {
 /// What the framebuffer bound for reading holds, with straight alpha, from its first row in GL's order.
 Image ReadFramebuffer(base::Vec2i size);
 
-/// Averages the samples of a multisampled scene into a plain picture, by drawing one triangle over it. GL's own
-/// blit does the same, but a software driver compiles a shader for that at each start, which it does not keep.
+/// Averages the samples of a multisampled scene into a plain picture, or copies a plain one, by drawing one triangle
+/// over it. GL's own blit does the same, but a software driver compiles a shader for that at each start, which it
+/// does not keep.
 class Resolver {
 public:
     Resolver();
 
     /// Into the framebuffer that is bound for drawing, of the same size; `flips` puts the top row first.
     void Resolve(const Handle& multisampledTexture, bool flips) const;
+    void Copy(const Handle& texture, bool flips) const;
 
 private:
-    Program _program;
+    struct Pass {
+        Pass(std::string_view fragment);
+
+        Program program;
+        GLint scene;
+        GLint flips;
+    };
+
+    void Draw(const Pass& pass, GLenum target, const Handle& texture, bool flips) const;
+
+    Pass _averaging;
+    Pass _copying;
     VertexArray _noVertices;
-    GLint _scene;
-    GLint _flips;
 };
 
-/// Where a picture is drawn: first the 3D scene, with multisampling, and then flat things over the resolved result.
+/// Where a picture is drawn: first the 3D scene, multisampled or not, and then flat things over the resolved result.
 class RenderTarget {
 public:
     /// The order of the result's rows: the screen's, or a texture's, which a shader can then read as it is.
     enum class Rows { BottomFirst, TopFirst };
+    /// A multisampled scene has smooth edges, for four times the memory of a single one and its resolving.
+    enum class Scene { Multisampled, Single };
 
-    explicit RenderTarget(base::Vec2i size, Rows rows = Rows::BottomFirst);
+    explicit RenderTarget(base::Vec2i size, Rows rows = Rows::BottomFirst, Scene scene = Scene::Multisampled);
 
     base::Vec2i size() const { return _size; }
     /// The resolved picture as a texture, premultiplied.
@@ -49,6 +62,7 @@ public:
 
 private:
     struct Framebuffer {
+        /// `samples` of 0 makes a plain picture.
         Framebuffer(base::Vec2i size, int samples);
 
         Handle handle{Handle::Kind::Framebuffer};
@@ -62,6 +76,7 @@ private:
 
     base::Vec2i _size;
     Rows _rows;
+    Scene _sceneKind;
     Framebuffer _scene;
     Framebuffer _result;
 };
