@@ -15,6 +15,9 @@ struct CameraView {
     base::Quat rotation;
     base::Vec2i size;  ///< Of the target, in pixels.
     LayerMask cullingMask = LayerMask::All();
+    /// Into a target whose top row comes first, as a texture's: clip space is turned over in y, and with it the
+    /// winding of every face.
+    bool upsideDown = false;
 };
 
 /// `fieldOfView` is vertical, in degrees.

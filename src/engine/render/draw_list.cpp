@@ -98,7 +98,7 @@ void DrawList::AddCastShadow(const Mesh& mesh, const Mat4& matrix, const Bounds&
 
 void DrawList::Add(State state, const Mat4& matrix, base::Color tint, float distance) {
     if (state.mesh->triangleCount() == 0) return;
-    state.isMirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    state.isMirrored = (glm::determinant(glm::mat3(matrix)) < 0) != _view.upsideDown;
     const Mat4 rows = glm::transpose(matrix);
     _items.push_back({.state = state, .distance = distance, .instance = static_cast<uint32_t>(_instances.size())});
     _instances.push_back({{rows[0], rows[1], rows[2]}, tint});

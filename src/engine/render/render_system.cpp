@@ -97,9 +97,9 @@ void RenderSystem::DrawInto(RenderTexture& texture, const Camera& camera) {
     const gl::StateGuard interrupted;
     gl::RenderTarget& target = texture.target();
     target.BeginScene(camera.backgroundColor);
-    DrawCamera(camera, target.size());
+    DrawCamera(camera, target.size(), target.drawsSceneUpsideDown());
     target.EndScene(_device->resolver);
-    ++Graphics::stats().resolvedScenes;
+    if (target.multisamples()) ++Graphics::stats().resolvedScenes;
     texture.MarkDrawn();
 }
 
@@ -141,8 +141,12 @@ void RenderSystem::DrawScreen() {
     onOverlayPass.Raise(size);
 }
 
-void RenderSystem::DrawCamera(const Camera& camera, base::Vec2i size) {
-    const CameraView view = camera.View(size);
+void RenderSystem::DrawCamera(const Camera& camera, base::Vec2i size, bool upsideDown) {
+    CameraView view = camera.View(size);
+    if (upsideDown) {
+        view.viewProjection = glm::scale(base::Mat4(), base::Vec3(1, -1, 1)) * view.viewProjection;
+        view.upsideDown = true;
+    }
     _list.Begin(view, _lightings.empty() ? Light() : *_lightings.back());
     Collect(camera);
     _list.Finish();

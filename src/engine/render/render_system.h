@@ -76,7 +76,7 @@ private:
     template <class DrawScene>
     Image Capture(base::Vec2i size, base::Color background, DrawScene drawScene);
     void DrawScreen();
-    void DrawCamera(const Camera& camera, base::Vec2i size);
+    void DrawCamera(const Camera& camera, base::Vec2i size, bool upsideDown = false);
     void Collect(const Camera& camera);
 
     std::unique_ptr<Device> _device;

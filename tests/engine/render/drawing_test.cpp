@@ -203,6 +203,26 @@ TEST_F(Drawing, ARenderTextureReadsBackUprightAndCanBeShownOnAMesh) {
     EXPECT_THAT(Seen({0, 0, 2.4f}), LooksLike(RED));
 }
 
+// A render texture's scene is drawn upside down, which turns the winding of its faces over too.
+TEST_F(Drawing, ARenderTextureShowsTheFacesThatTheScreenShows) {
+    WriteAsset("lit.yaml", "Material: {shader: Lit, color: '#fff'}");
+    AddObjects("Cube: {rotation: [-25, 35, 10], scale: 4, MeshRenderer: {mesh: cube, material: lit}}");
+    const Image screen = Graphics::Screenshot();
+    const auto camera = Camera::main();
+    const auto target = base::MakeShared<RenderTexture>(screen.size());
+    camera->targetTexture = target;
+    camera->Render();
+    camera->targetTexture = nullptr;
+    const Image& drawn = target->image();
+    int differing = 0;
+    for (int y = 0; y < screen.size().y; ++y) {
+        for (int x = 0; x < screen.size().x; ++x)
+            differing += glm::distance(ColorAt(drawn, x, y), ColorAt(screen, x, y)) > 0.1f;
+    }
+    // Only along the edges, which the screen smooths.
+    EXPECT_LT(differing, screen.size().x * screen.size().y / 50);
+}
+
 TEST_F(Drawing, ARenderTextureHasSmoothEdgesOnlyWhenMultisampled) {
     AddObjects("Cube: {rotation: [0, 30, 0], scale: 4, MeshRenderer: {mesh: cube, material: red}}");
     const auto camera = Camera::main();

@@ -19,7 +19,7 @@ void main() {
 )";
 
 /// Needs `SAMPLES`.
-constexpr std::string_view AVERAGING_FRAGMENT = R"(
+constexpr std::string_view RESOLVING_FRAGMENT = R"(
 uniform highp sampler2DMS scene;
 uniform bool flips;
 out vec4 color;
@@ -29,17 +29,6 @@ void main() {
     vec4 sum = vec4(0.0);
     for (int index = 0; index < SAMPLES; ++index) sum += texelFetch(scene, pixel, index);
     color = sum / float(SAMPLES);
-}
-)";
-
-constexpr std::string_view COPYING_FRAGMENT = R"(
-uniform highp sampler2D scene;
-uniform bool flips;
-out vec4 color;
-void main() {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
-    if (flips) pixel.y = textureSize(scene, 0).y - 1 - pixel.y;
-    color = texelFetch(scene, pixel, 0);
 }
 )";
 
@@ -65,30 +54,22 @@ Image ReadFramebuffer(base::Vec2i size) {
     return image;
 }
 
-Resolver::Pass::Pass(std::string_view fragment)
-    : program(COVERING_VERTEX, fragment), scene(program.Uniform("scene")), flips(program.Uniform("flips")) {}
-
 Resolver::Resolver()
-    : _averaging(fmt::format("const int SAMPLES = {};\n{}", SCENE_SAMPLES, AVERAGING_FRAGMENT)),
-      _copying(COPYING_FRAGMENT) {}
+    : _program(COVERING_VERTEX, fmt::format("const int SAMPLES = {};\n{}", SCENE_SAMPLES, RESOLVING_FRAGMENT)),
+      _scene(_program.Uniform("scene")),
+      _flips(_program.Uniform("flips")) {}
 
 void Resolver::Resolve(const Handle& multisampledTexture, bool flips) const {
-    Draw(_averaging, GL_TEXTURE_2D_MULTISAMPLE, multisampledTexture, flips);
-}
-
-void Resolver::Copy(const Handle& texture, bool flips) const { Draw(_copying, GL_TEXTURE_2D, texture, flips); }
-
-void Resolver::Draw(const Pass& pass, GLenum target, const Handle& texture, bool flips) const {
     ResetState();
     glDisable(GL_BLEND);
-    pass.program.Use();
+    _program.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(target, texture.name());
-    glUniform1i(pass.scene, 0);
-    glUniform1i(pass.flips, flips ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, multisampledTexture.name());
+    glUniform1i(_scene, 0);
+    glUniform1i(_flips, flips ? 1 : 0);
     _noVertices.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindTexture(target, 0);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
     glEnable(GL_BLEND);
 }
 
@@ -115,20 +96,17 @@ RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples) {
     }
 }
 
-RenderTarget::RenderTarget(base::Vec2i size, Rows rows, Scene scene)
-    : _size(size),
-      _rows(rows),
-      _sceneKind(scene),
-      _scene(size, scene == Scene::Multisampled ? SCENE_SAMPLES : 0),
-      _result(size, 0) {}
+RenderTarget::RenderTarget(base::Vec2i size, Rows rows, Scene scene) : _size(size), _rows(rows), _result(size, 0) {
+    if (scene == Scene::Multisampled) _scene.emplace(size, SCENE_SAMPLES);
+}
 
-void RenderTarget::BeginScene(std::optional<base::Color> background) { Begin(_scene, background); }
+void RenderTarget::BeginScene(std::optional<base::Color> background) { Begin(_scene ? *_scene : _result, background); }
 
 void RenderTarget::EndScene(const Resolver& resolver) {
+    if (!_scene) return;
     glBindFramebuffer(GL_FRAMEBUFFER, _result.handle.name());
     glViewport(0, 0, _size.x, _size.y);
-    const bool flips = _rows == Rows::TopFirst;
-    _sceneKind == Scene::Multisampled ? resolver.Resolve(_scene.color, flips) : resolver.Copy(_scene.color, flips);
+    resolver.Resolve(_scene->color, _rows == Rows::TopFirst);
 }
 
 void RenderTarget::BeginOverlay(std::optional<base::Color> background) { Begin(_result, background); }

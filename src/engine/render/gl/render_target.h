@@ -9,34 +9,23 @@ namespace engine::gl {
 /// What the framebuffer bound for reading holds, with straight alpha, from its first row in GL's order.
 Image ReadFramebuffer(base::Vec2i size);
 
-/// Averages the samples of a multisampled scene into a plain picture, or copies a plain one, by drawing one triangle
-/// over it. GL's own blit does the same, but a software driver compiles a shader for that at each start, which it
-/// does not keep.
+/// Averages the samples of a multisampled scene into a plain picture, by drawing one triangle over it. GL's own
+/// blit does the same, but a software driver compiles a shader for that at each start, which it does not keep.
 class Resolver {
 public:
     Resolver();
 
     /// Into the framebuffer that is bound for drawing, of the same size; `flips` puts the top row first.
     void Resolve(const Handle& multisampledTexture, bool flips) const;
-    void Copy(const Handle& texture, bool flips) const;
 
 private:
-    struct Pass {
-        Pass(std::string_view fragment);
-
-        Program program;
-        GLint scene;
-        GLint flips;
-    };
-
-    void Draw(const Pass& pass, GLenum target, const Handle& texture, bool flips) const;
-
-    Pass _averaging;
-    Pass _copying;
+    Program _program;
     VertexArray _noVertices;
+    GLint _scene;
+    GLint _flips;
 };
 
-/// Where a picture is drawn: first the 3D scene, multisampled or not, and then flat things over the resolved result.
+/// Where a picture is drawn: first the 3D scene, multisampled or not, and then flat things over the result.
 class RenderTarget {
 public:
     /// The order of the result's rows: the screen's, or a texture's, which a shader can then read as it is.
@@ -47,12 +36,16 @@ public:
     explicit RenderTarget(base::Vec2i size, Rows rows = Rows::BottomFirst, Scene scene = Scene::Multisampled);
 
     base::Vec2i size() const { return _size; }
+    bool multisamples() const { return _scene.has_value(); }
+    /// A single scene is drawn straight into the result, and so in the result's order of rows: with its top row
+    /// first, it must be drawn upside down.
+    bool drawsSceneUpsideDown() const { return !_scene && _rows == Rows::TopFirst; }
     /// The resolved picture as a texture, premultiplied.
     const Handle& result() const { return _result.color; }
 
-    /// Directs drawing at the multisampled buffers and clears them; without a background their colours stay.
+    /// Directs drawing at the scene's buffers and clears them; without a background their colours stay.
     void BeginScene(std::optional<base::Color> background);
-    /// Resolves the scene into the result.
+    /// Resolves a multisampled scene into the result.
     void EndScene(const Resolver& resolver);
     /// Directs drawing at the result and clears its stencil buffer, and with a background its colours too.
     void BeginOverlay(std::optional<base::Color> background);
@@ -76,8 +69,7 @@ private:
 
     base::Vec2i _size;
     Rows _rows;
-    Scene _sceneKind;
-    Framebuffer _scene;
+    std::optional<Framebuffer> _scene;
     Framebuffer _result;
 };
 
