@@ -103,8 +103,9 @@ TEST(BadStart, ABrokenSandboxFileIsNamedWithItsLine) {
           std::pair{"remote: 7\n", "sandbox.yaml:1"}}) {
         const auto sandbox = folder.Write("sandbox.yaml", content);
         for (const std::string_view program : {"yumora-playtest", "yumora"}) {
+            // A folder of its own: the player's, or another test's, may belong to a game that runs already.
             const std::string arguments =
-                fmt::format("--sandbox '{}' {}", sandbox.string(),
+                fmt::format("--data-dir '{}' --sandbox '{}' {}", (folder.path() / "data").string(), sandbox.string(),
                             program == "yumora" ? "" : folder.Write("script", "wait 1\n").string());
             const Outcome outcome =
                 RunProgram(program, arguments, fmt::format("SDL_VIDEODRIVER=offscreen {}", BOUNDED));
