@@ -121,6 +121,7 @@ void RenderSystem::DrawScreen() {
     for (Camera* camera : _cameras) {
         if (camera->targetTexture) camera->Render();
     }
+    onScreenBegins.Raise();
 
     const bool multisamples = sceneCover < MIN_COVER_WITHOUT_MULTISAMPLING;
     bool hasScene = false;

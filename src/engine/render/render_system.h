@@ -37,6 +37,8 @@ public:
     /// How opaque a layer of one colour over the whole screen was in the last overlay pass, 0 for none: the UI sets
     /// it. The scene under a dense one is drawn without multisampling, whose smoothing would hardly show through.
     float sceneCover = 0;
+    /// As a picture of the screen begins: after the cameras that draw into textures, before the scene.
+    base::Event<> onScreenBegins;
 
     /// Opens GL and makes the screen's buffers and the programs that every picture of the screen needs.
     void Prepare();

@@ -28,6 +28,7 @@ void ForgetDestroyed(std::vector<base::Ref<T>>& list) {
 UiSystem::UiSystem() : _roundedBox(Sprite::FromSvg(ROUNDED_BOX)), _painter(std::make_unique<Painter>()) {
     instance = this;
     RenderSystem::current().onCameraPass.Add(this, &UiSystem::DrawWorld);
+    RenderSystem::current().onScreenBegins.Add(this, &UiSystem::RecordScreen);
     RenderSystem::current().onOverlayPass.Add(this, [this] { DrawScreen(); });
     Screen::onResized.Add(this, &UiSystem::LayOutCanvases);
 }
@@ -90,10 +91,15 @@ void UiSystem::DrawWorld(const CameraView& view) {
     _painter->Paint(_drawn);
 }
 
-void UiSystem::DrawScreen() {
+void UiSystem::RecordScreen() {
     _drawn.CollectScreen();
-    _painter->Paint(_drawn);
-    RenderSystem::current().sceneCover = _painter->screenCover();
+    _painter->Record(_drawn);
+    _screenCover = _painter->screenCover();
+}
+
+void UiSystem::DrawScreen() {
+    _painter->DrawRecorded();
+    RenderSystem::current().sceneCover = _screenCover;
     _painter->atlas().Trim();
 }
 

@@ -49,6 +49,8 @@ public:
 private:
     void LayOutCanvases();
     void DrawWorld(const CameraView& view);
+    /// Records the screen's widgets before the scene is drawn, so that new glyphs go to GL without waiting for it.
+    void RecordScreen();
     void DrawScreen();
 
     std::vector<base::Ref<Canvas>> _canvases;
@@ -59,6 +61,8 @@ private:
     std::unique_ptr<Painter> _painter;
     WidgetList _pressable;
     WidgetList _drawn;
+    /// Of the recorded screen, for the scene of the next picture.
+    float _screenCover = 0;
     ImmediateGui _immediateGui;
 };
 
