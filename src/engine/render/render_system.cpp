@@ -24,6 +24,9 @@ struct RenderSystem::Device {
     gl::MeshPainter painter;
     gl::Resolver resolver;
     std::optional<gl::RenderTarget> screen;
+    /// Of one pixel, for rehearsals.
+    std::optional<gl::RenderTarget> rehearsal;
+    bool isPrepared = false;
 };
 
 RenderSystem::RenderSystem() {
@@ -47,7 +50,32 @@ RenderSystem::Device& RenderSystem::device() {
     return *_device;
 }
 
-void RenderSystem::Prepare() { PrepareScreen(Window::current().size()); }
+void RenderSystem::Prepare() {
+    PrepareScreen(Window::current().size());
+    if (std::exchange(_device->isPrepared, true)) return;
+    // A scene's first picture is resolved as it ends.
+    Rehearse(Stage::Scene, [] {});
+    onPrepared.Raise();
+}
+
+bool RenderSystem::isPrepared() const { return _device && _device->isPrepared; }
+
+void RenderSystem::Rehearse(Stage stage, const std::function<void()>& draw) {
+    Device& gpu = device();
+    const gl::StateGuard interrupted;
+    const DrawStats counted = _stats;
+    if (!gpu.rehearsal) gpu.rehearsal.emplace(base::Vec2i(1));
+    if (stage == Stage::Scene) {
+        gpu.rehearsal->BeginScene(base::CLEAR);
+        draw();
+        gpu.rehearsal->EndScene(gpu.resolver);
+    } else {
+        gpu.rehearsal->BeginOverlay(base::CLEAR);
+        draw();
+    }
+    _stats.drawCalls = counted.drawCalls;
+    _stats.triangles = counted.triangles;
+}
 
 gl::RenderTarget& RenderSystem::PrepareScreen(base::Vec2i size) {
     std::optional<gl::RenderTarget>& screen = device().screen;
@@ -110,8 +138,9 @@ Image RenderSystem::CaptureList(DrawList& list, base::Color background) {
 
 void RenderSystem::DrawScreen() {
     const base::Vec2i size = Window::current().size();
-    gl::RenderTarget& screen = PrepareScreen(size);
     Graphics::stats() = {};
+    Prepare();
+    gl::RenderTarget& screen = *_device->screen;
 
     // An insertion sort: it is stable, and allocates nothing.
     for (auto next = _cameras.begin(); next != _cameras.end(); ++next) {

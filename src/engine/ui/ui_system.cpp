@@ -31,6 +31,9 @@ UiSystem::UiSystem() : _roundedBox(Sprite::FromSvg(ROUNDED_BOX)), _painter(std::
     RenderSystem::current().onScreenBegins.Add(this, &UiSystem::RecordScreen);
     RenderSystem::current().onOverlayPass.Add(this, [this] { DrawScreen(); });
     Screen::onResized.Add(this, &UiSystem::LayOutCanvases);
+    // Until GL is open, nothing can be drawn ahead; a window opens it before this.
+    RenderSystem::current().onPrepared.Add(this, &UiSystem::RehearseDrawing);
+    if (RenderSystem::current().isPrepared()) RehearseDrawing();
 }
 
 UiSystem::~UiSystem() { instance = nullptr; }
@@ -89,6 +92,12 @@ void UiSystem::DrawWorld(const CameraView& view) {
     if (!view.camera) return;
     _drawn.CollectWorld(view);
     _painter->Paint(_drawn);
+}
+
+void UiSystem::RehearseDrawing() {
+    RenderSystem& render = RenderSystem::current();
+    render.Rehearse(RenderSystem::Stage::Scene, [this] { _painter->Rehearse(true); });
+    render.Rehearse(RenderSystem::Stage::Overlay, [this] { _painter->Rehearse(false); });
 }
 
 void UiSystem::RecordScreen() {

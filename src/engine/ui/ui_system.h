@@ -52,6 +52,8 @@ private:
     /// Records the screen's widgets before the scene is drawn, so that new glyphs go to GL without waiting for it.
     void RecordScreen();
     void DrawScreen();
+    /// Has the driver compile what the UI draws with, in the scene and over it.
+    void RehearseDrawing();
 
     std::vector<base::Ref<Canvas>> _canvases;
     std::vector<base::Ref<WorldLabel>> _worldLabels;

@@ -42,6 +42,11 @@ Patch Atlas::White() {
     return _white;
 }
 
+Texture& Atlas::page() {
+    if (!_page) _page = &AddTexture(PAGE_SIZE);
+    return *_page;
+}
+
 Patch Atlas::PatchOf(const Sprite& sprite, float scale) {
     if (sprite.texture()) return Patch::Whole(*sprite.texture());
 

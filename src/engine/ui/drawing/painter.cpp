@@ -55,6 +55,18 @@ void Painter::Record(const WidgetList& list) {
 
 void Painter::DrawRecorded() { _recorded.Flush(_recordedTestsDepth); }
 
+void Painter::Rehearse(bool asWorld) {
+    UiMesh& mesh = asWorld ? _mesh : _recorded;
+    const Pixel clear = Pixel::From(base::CLEAR);
+    // Over the whole picture, so that the driver cannot skip it.
+    const std::array<UiMesh::Vertex, 3> corners{
+        {{{-1, -1, 0, 1}, {}, clear}, {{3, -1, 0, 1}, {}, clear}, {{-1, 3, 0, 1}, {}, clear}}};
+    mesh.Clear();
+    // Its page only, which the atlas fills as it would have without.
+    mesh.AddPolygon(_atlas.page(), corners);
+    mesh.Flush(asWorld);
+}
+
 bool Painter::Fill(UiMesh& mesh, const WidgetList& list) {
     _screenCover = 0;
     if (list.entries().empty()) return false;

@@ -62,6 +62,9 @@ public:
     /// that draw, so a screen's list is best recorded before anything else of the picture is drawn.
     void Record(const WidgetList& list);
     void DrawRecorded();
+    /// Draws one clear triangle with the atlas, as the world's lists are drawn or as a recorded one is: GL makes
+    /// what every such list needs.
+    void Rehearse(bool asWorld);
 
     Atlas& atlas() { return _atlas; }
     /// The pixels to one unit that pictures should be made for. It holds still through small changes of scale.
