@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/assets/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/mesh_painter.h"
@@ -31,11 +32,15 @@ struct RenderSystem::Device {
 
 RenderSystem::RenderSystem() {
     currentSystem = this;
+    _sceneLoaded = SceneLoader::onLoaded.Add([this] { PrepareScene(); });
     // A window has its GL context from the start, and so the first frame need not make the rest either.
     if (!Window::current().isHeadless()) Prepare();
 }
 
-RenderSystem::~RenderSystem() { currentSystem = nullptr; }
+RenderSystem::~RenderSystem() {
+    SceneLoader::onLoaded.Remove(_sceneLoaded);
+    currentSystem = nullptr;
+}
 
 RenderSystem& RenderSystem::current() {
     if (!currentSystem) throw base::Error("Nothing can be drawn while no engine runs");
@@ -181,6 +186,16 @@ void RenderSystem::DrawCamera(const Camera& camera, base::Vec2i size) {
     gl::ResetState();
     glEnable(GL_DEPTH_TEST);
     onCameraPass.Raise(view);
+}
+
+void RenderSystem::PrepareScene() {
+    if (!isPrepared()) return;
+    for (const Camera* camera : _cameras) {
+        _list.Begin(camera->View(Window::current().size()), _lightings.empty() ? Light() : *_lightings.back());
+        Collect(*camera);
+        _list.Finish();
+        _device->painter.Build(_list);
+    }
 }
 
 void RenderSystem::Collect(const Camera& camera) {

@@ -92,6 +92,8 @@ private:
     void DrawScreen();
     void DrawCamera(const Camera& camera, base::Vec2i size);
     void Collect(const Camera& camera);
+    /// Builds the programs that the loaded scene's cameras need, while it loads.
+    void PrepareScene();
 
     std::unique_ptr<Device> _device;
     std::vector<Camera*> _cameras;
@@ -101,6 +103,7 @@ private:
     std::vector<base::Mat4> _looseMatrices;
     DrawList _list;
     DrawStats _stats;
+    base::Subscription _sceneLoaded;
 };
 
 }  // namespace engine

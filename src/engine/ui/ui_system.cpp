@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/assets/scene_loader.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/painter.h"
@@ -33,6 +34,7 @@ UiSystem::UiSystem() : _roundedBox(Sprite::FromSvg(ROUNDED_BOX)), _painter(std::
     Screen::onResized.Add(this, &UiSystem::LayOutCanvases);
     // Until GL is open, nothing can be drawn ahead; a window opens it before this.
     RenderSystem::current().onPrepared.Add(this, &UiSystem::RehearseDrawing);
+    SceneLoader::onLoaded.Add(this, &UiSystem::PrepareScene);
     if (RenderSystem::current().isPrepared()) RehearseDrawing();
 }
 
@@ -98,6 +100,16 @@ void UiSystem::RehearseDrawing() {
     RenderSystem& render = RenderSystem::current();
     render.Rehearse(RenderSystem::Stage::Scene, [this] { _painter->Rehearse(true); });
     render.Rehearse(RenderSystem::Stage::Overlay, [this] { _painter->Rehearse(false); });
+}
+
+void UiSystem::PrepareScene() {
+    if (!RenderSystem::current().isPrepared()) return;
+    LayOutCanvases();
+    _drawn.CollectScreen();
+    RenderSystem::current().Rehearse(RenderSystem::Stage::Overlay, [this] {
+        _painter->Record(_drawn);
+        _painter->DrawRecorded();
+    });
 }
 
 void UiSystem::RecordScreen() {

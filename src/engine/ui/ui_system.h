@@ -54,6 +54,8 @@ private:
     void DrawScreen();
     /// Has the driver compile what the UI draws with, in the scene and over it.
     void RehearseDrawing();
+    /// Rasterises what the loaded scene's screens show, and sends it to GL, while it loads.
+    void PrepareScene();
 
     std::vector<base::Ref<Canvas>> _canvases;
     std::vector<base::Ref<WorldLabel>> _worldLabels;

@@ -42,6 +42,17 @@ MeshShaderKind KindOf(const Material& material) {
     return MeshShaderKind::DepthMask;
 }
 
+/// The shader that draws a batch.
+MeshShaderKind KindOf(const DrawList::State& state) {
+    switch (state.pass) {
+        case Pass::Surface: break;
+        case Pass::Outline: return MeshShaderKind::Outline;
+        case Pass::CastShadow: return MeshShaderKind::CastShadow;
+        case Pass::BlobShadow: return MeshShaderKind::BlobShadow;
+    }
+    return KindOf(*state.material);
+}
+
 Mat4 GradingOf(const Material& material) {
     const Vec3 grey(1);
     const Vec3 luminance(0.299f, 0.587f, 0.114f);
@@ -74,17 +85,26 @@ void MeshPainter::Paint(const DrawList& list) {
     glBindVertexArray(0);
 }
 
-const MeshShader& MeshPainter::Use(MeshShaderKind kind, const DrawList& list) {
+void MeshPainter::Build(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) ShaderOf(KindOf(batch.state));
+}
+
+MeshShader& MeshPainter::ShaderOf(MeshShaderKind kind) {
     std::optional<MeshShader>& shader = _shaders[static_cast<size_t>(kind)];
     if (!shader) shader.emplace(kind);
-    shader->program.Use();
-    SetUniform(shader->viewProjection, list.view().viewProjection);
-    SetUniform(shader->eye, list.view().position);
-    SetUniform(shader->toSun, -base::Normalized(list.light().direction));
-    SetUniform(shader->sunColor, Vec3(list.light().sunColor.ToVec4()));
-    SetUniform(shader->shadeColor, Vec3(list.light().shadeColor.ToVec4()));
-    SetUniform(shader->coverage, 1);
     return *shader;
+}
+
+const MeshShader& MeshPainter::Use(MeshShaderKind kind, const DrawList& list) {
+    const MeshShader& shader = ShaderOf(kind);
+    shader.program.Use();
+    SetUniform(shader.viewProjection, list.view().viewProjection);
+    SetUniform(shader.eye, list.view().position);
+    SetUniform(shader.toSun, -base::Normalized(list.light().direction));
+    SetUniform(shader.sunColor, Vec3(list.light().sunColor.ToVec4()));
+    SetUniform(shader.shadeColor, Vec3(list.light().shadeColor.ToVec4()));
+    SetUniform(shader.coverage, 1);
+    return shader;
 }
 
 void MeshPainter::SetUpPass(const DrawList::State& state, const DrawList& list) {

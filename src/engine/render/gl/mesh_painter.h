@@ -12,9 +12,13 @@ namespace engine::gl {
 class MeshPainter {
 public:
     void Paint(const DrawList& list);
+    /// Compiles the shaders that painting the list would, without drawing.
+    void Build(const DrawList& list);
 
 private:
-    /// Compiles the shader at its first use, and gives it the view and the light.
+    /// Compiles the shader at its first use.
+    MeshShader& ShaderOf(MeshShaderKind kind);
+    /// Gives the shader the view and the light.
     const MeshShader& Use(MeshShaderKind kind, const DrawList& list);
     void SetUpPass(const DrawList::State& state, const DrawList& list);
     void SetUpSurface(const Material& material, const DrawList& list);
