@@ -194,7 +194,7 @@ void RenderSystem::PrepareScene() {
         _list.Begin(camera->View(Window::current().size()), _lightings.empty() ? Light() : *_lightings.back());
         Collect(*camera);
         _list.Finish();
-        _device->painter.Build(_list);
+        Rehearse(Stage::Scene, [this] { _device->painter.Rehearse(_list); });
     }
 }
 

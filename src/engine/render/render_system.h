@@ -92,7 +92,7 @@ private:
     void DrawScreen();
     void DrawCamera(const Camera& camera, base::Vec2i size);
     void Collect(const Camera& camera);
-    /// Builds the programs that the loaded scene's cameras need, while it loads.
+    /// Has the driver compile what the loaded scene's cameras draw with, while it loads.
     void PrepareScene();
 
     std::unique_ptr<Device> _device;

@@ -42,17 +42,6 @@ MeshShaderKind KindOf(const Material& material) {
     return MeshShaderKind::DepthMask;
 }
 
-/// The shader that draws a batch.
-MeshShaderKind KindOf(const DrawList::State& state) {
-    switch (state.pass) {
-        case Pass::Surface: break;
-        case Pass::Outline: return MeshShaderKind::Outline;
-        case Pass::CastShadow: return MeshShaderKind::CastShadow;
-        case Pass::BlobShadow: return MeshShaderKind::BlobShadow;
-    }
-    return KindOf(*state.material);
-}
-
 Mat4 GradingOf(const Material& material) {
     const Vec3 grey(1);
     const Vec3 luminance(0.299f, 0.587f, 0.114f);
@@ -66,7 +55,11 @@ Mat4 GradingOf(const Material& material) {
 
 }  // namespace
 
-void MeshPainter::Paint(const DrawList& list) {
+void MeshPainter::Paint(const DrawList& list) { Draw(list, true); }
+
+void MeshPainter::Rehearse(const DrawList& list) { Draw(list, false); }
+
+void MeshPainter::Draw(const DrawList& list, bool isWhole) {
     // A texture may draw itself on first use, with this very painter: have that done before anything is set up.
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.state.material && batch.state.material->mainTexture) batch.state.material->mainTexture->Bind();
@@ -76,35 +69,30 @@ void MeshPainter::Paint(const DrawList& list) {
     _instances.Upload(list.instances());
     for (const DrawList::Batch& batch : list.batches()) {
         SetUpPass(batch.state, list);
+        if (!isWhole) {
+            DrawCopies(batch.state, batch.firstInstance, 1, false);
+            continue;
+        }
         const size_t perCall =
             !batch.state.material || batch.state.material->enableInstancing ? batch.instanceCount : 1;
         for (size_t done = 0; done < batch.instanceCount; done += perCall) {
-            DrawCopies(batch.state, batch.firstInstance + done, perCall);
+            DrawCopies(batch.state, batch.firstInstance + done, perCall, true);
         }
     }
     glBindVertexArray(0);
 }
 
-void MeshPainter::Build(const DrawList& list) {
-    for (const DrawList::Batch& batch : list.batches()) ShaderOf(KindOf(batch.state));
-}
-
-MeshShader& MeshPainter::ShaderOf(MeshShaderKind kind) {
+const MeshShader& MeshPainter::Use(MeshShaderKind kind, const DrawList& list) {
     std::optional<MeshShader>& shader = _shaders[static_cast<size_t>(kind)];
     if (!shader) shader.emplace(kind);
+    shader->program.Use();
+    SetUniform(shader->viewProjection, list.view().viewProjection);
+    SetUniform(shader->eye, list.view().position);
+    SetUniform(shader->toSun, -base::Normalized(list.light().direction));
+    SetUniform(shader->sunColor, Vec3(list.light().sunColor.ToVec4()));
+    SetUniform(shader->shadeColor, Vec3(list.light().shadeColor.ToVec4()));
+    SetUniform(shader->coverage, 1);
     return *shader;
-}
-
-const MeshShader& MeshPainter::Use(MeshShaderKind kind, const DrawList& list) {
-    const MeshShader& shader = ShaderOf(kind);
-    shader.program.Use();
-    SetUniform(shader.viewProjection, list.view().viewProjection);
-    SetUniform(shader.eye, list.view().position);
-    SetUniform(shader.toSun, -base::Normalized(list.light().direction));
-    SetUniform(shader.sunColor, Vec3(list.light().sunColor.ToVec4()));
-    SetUniform(shader.shadeColor, Vec3(list.light().shadeColor.ToVec4()));
-    SetUniform(shader.coverage, 1);
-    return shader;
 }
 
 void MeshPainter::SetUpPass(const DrawList::State& state, const DrawList& list) {
@@ -183,7 +171,7 @@ void MeshPainter::SetUpSurface(const Material& material, const DrawList& list) {
     }
 }
 
-void MeshPainter::DrawCopies(const DrawList::State& state, size_t firstInstance, size_t count) const {
+void MeshPainter::DrawCopies(const DrawList::State& state, size_t firstInstance, size_t count, bool isWhole) const {
     state.mesh->buffers().Bind();
     _instances.Bind();
     constexpr size_t STRIDE = sizeof(DrawList::Instance);
@@ -193,7 +181,8 @@ void MeshPainter::DrawCopies(const DrawList::State& state, size_t firstInstance,
         glVertexAttribDivisor(location, 1);
     }
     const std::vector<int>& triangles = state.mesh->triangles();
-    const std::span<const int> indices = state.pass == Pass::Surface ? state.mesh->Submesh(state.submesh) : triangles;
+    std::span<const int> indices = state.pass == Pass::Surface ? state.mesh->Submesh(state.submesh) : triangles;
+    if (!isWhole) indices = indices.first(std::min<size_t>(indices.size(), 3));
     DrawTriangles(indices.data() - triangles.data(), indices.size(), count);
 }
 
