@@ -190,7 +190,9 @@ void RenderSystem::DrawCamera(const Camera& camera, base::Vec2i size) {
 
 void RenderSystem::PrepareScene() {
     if (!isPrepared()) return;
+    // Those that draw into textures draw into targets of their own kind, and are left to their first picture.
     for (const Camera* camera : _cameras) {
+        if (camera->targetTexture) continue;
         _list.Begin(camera->View(Window::current().size()), _lightings.empty() ? Light() : *_lightings.back());
         Collect(*camera);
         _list.Finish();
