@@ -19,6 +19,13 @@ struct DrawStats {
     int64_t uploadedPixels = 0;
     /// Multisampled scenes averaged into pictures.
     int resolvedScenes = 0;
+    // What a picture should find made already, by GL's preparation or by the loading of its scene: each costs
+    // milliseconds with a software driver.
+    /// GL programs compiled and linked.
+    int builtPrograms = 0;
+    /// Glyphs and drawings rasterised for the UI.
+    int rasterisedGlyphs = 0;
+    int rasterisedDrawings = 0;
 };
 
 /// Drawing without scene objects, and pictures of the screen.

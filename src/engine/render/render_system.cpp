@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/assets/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/mesh_painter.h"
@@ -24,15 +25,22 @@ struct RenderSystem::Device {
     gl::MeshPainter painter;
     gl::Resolver resolver;
     std::optional<gl::RenderTarget> screen;
+    /// Of one pixel, for rehearsals.
+    std::optional<gl::RenderTarget> rehearsal;
+    bool isPrepared = false;
 };
 
 RenderSystem::RenderSystem() {
     currentSystem = this;
+    _sceneLoaded = SceneLoader::onLoaded.Add([this] { PrepareScene(); });
     // A window has its GL context from the start, and so the first frame need not make the rest either.
     if (!Window::current().isHeadless()) Prepare();
 }
 
-RenderSystem::~RenderSystem() { currentSystem = nullptr; }
+RenderSystem::~RenderSystem() {
+    SceneLoader::onLoaded.Remove(_sceneLoaded);
+    currentSystem = nullptr;
+}
 
 RenderSystem& RenderSystem::current() {
     if (!currentSystem) throw base::Error("Nothing can be drawn while no engine runs");
@@ -47,7 +55,32 @@ RenderSystem::Device& RenderSystem::device() {
     return *_device;
 }
 
-void RenderSystem::Prepare() { PrepareScreen(Window::current().size()); }
+void RenderSystem::Prepare() {
+    PrepareScreen(Window::current().size());
+    if (std::exchange(_device->isPrepared, true)) return;
+    // A scene's first picture is resolved as it ends.
+    Rehearse(Stage::Scene, [] {});
+    onPrepared.Raise();
+}
+
+bool RenderSystem::isPrepared() const { return _device && _device->isPrepared; }
+
+void RenderSystem::Rehearse(Stage stage, const std::function<void()>& draw) {
+    Device& gpu = device();
+    const gl::StateGuard interrupted;
+    const DrawStats counted = _stats;
+    if (!gpu.rehearsal) gpu.rehearsal.emplace(base::Vec2i(1));
+    if (stage == Stage::Scene) {
+        gpu.rehearsal->BeginScene(base::CLEAR);
+        draw();
+        gpu.rehearsal->EndScene(gpu.resolver);
+    } else {
+        gpu.rehearsal->BeginOverlay(base::CLEAR);
+        draw();
+    }
+    _stats.drawCalls = counted.drawCalls;
+    _stats.triangles = counted.triangles;
+}
 
 gl::RenderTarget& RenderSystem::PrepareScreen(base::Vec2i size) {
     std::optional<gl::RenderTarget>& screen = device().screen;
@@ -110,8 +143,9 @@ Image RenderSystem::CaptureList(DrawList& list, base::Color background) {
 
 void RenderSystem::DrawScreen() {
     const base::Vec2i size = Window::current().size();
-    gl::RenderTarget& screen = PrepareScreen(size);
     Graphics::stats() = {};
+    Prepare();
+    gl::RenderTarget& screen = *_device->screen;
 
     // An insertion sort: it is stable, and allocates nothing.
     for (auto next = _cameras.begin(); next != _cameras.end(); ++next) {
@@ -121,6 +155,7 @@ void RenderSystem::DrawScreen() {
     for (Camera* camera : _cameras) {
         if (camera->targetTexture) camera->Render();
     }
+    onScreenBegins.Raise();
 
     const bool multisamples = sceneCover < MIN_COVER_WITHOUT_MULTISAMPLING;
     bool hasScene = false;
@@ -155,6 +190,18 @@ void RenderSystem::DrawCamera(const Camera& camera, base::Vec2i size, bool upsid
     gl::ResetState();
     glEnable(GL_DEPTH_TEST);
     onCameraPass.Raise(view);
+}
+
+void RenderSystem::PrepareScene() {
+    if (!isPrepared()) return;
+    // Those that draw into textures draw into targets of their own kind, and are left to their first picture.
+    for (const Camera* camera : _cameras) {
+        if (camera->targetTexture) continue;
+        _list.Begin(camera->View(Window::current().size()), _lightings.empty() ? Light() : *_lightings.back());
+        Collect(*camera);
+        _list.Finish();
+        Rehearse(Stage::Scene, [this] { _device->painter.Rehearse(_list); });
+    }
 }
 
 void RenderSystem::Collect(const Camera& camera) {

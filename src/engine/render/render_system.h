@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,9 +38,22 @@ public:
     /// How opaque a layer of one colour over the whole screen was in the last overlay pass, 0 for none: the UI sets
     /// it. The scene under a dense one is drawn without multisampling, whose smoothing would hardly show through.
     float sceneCover = 0;
+    /// Raised once, as GL is first prepared: for what else every picture needs.
+    base::Event<> onPrepared;
+    /// As a picture of the screen begins: after the cameras that draw into textures, before the scene.
+    base::Event<> onScreenBegins;
 
-    /// Opens GL and makes the screen's buffers and the programs that every picture of the screen needs.
+    /// Where a rehearsal draws, like the passes above.
+    enum class Stage { Scene, Overlay };
+
+    /// Opens GL and makes the screen's buffers and the programs that every picture of the screen needs. The first
+    /// picture does so if nothing has before.
     void Prepare();
+    bool isPrepared() const;
+    /// Has `draw` draw into a picture of one pixel. A software driver compiles a program for the state that it draws
+    /// with at its first draw, not as it links it, and textures go to GL as they are first bound: drawn ahead, the
+    /// first frame that shows them finds them made. Counts no draw calls.
+    void Rehearse(Stage stage, const std::function<void()>& draw);
     /// Draws the screen as it is now, and reads it back.
     Image CaptureScreen();
     /// Milliseconds before the wait.
@@ -78,6 +92,8 @@ private:
     void DrawScreen();
     void DrawCamera(const Camera& camera, base::Vec2i size, bool upsideDown = false);
     void Collect(const Camera& camera);
+    /// Has the driver compile what the loaded scene's cameras draw with, while it loads.
+    void PrepareScene();
 
     std::unique_ptr<Device> _device;
     std::vector<Camera*> _cameras;
@@ -87,6 +103,7 @@ private:
     std::vector<base::Mat4> _looseMatrices;
     DrawList _list;
     DrawStats _stats;
+    base::Subscription _sceneLoaded;
 };
 
 }  // namespace engine

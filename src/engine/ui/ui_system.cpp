@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/assets/scene_loader.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/painter.h"
@@ -28,8 +29,13 @@ void ForgetDestroyed(std::vector<base::Ref<T>>& list) {
 UiSystem::UiSystem() : _roundedBox(Sprite::FromSvg(ROUNDED_BOX)), _painter(std::make_unique<Painter>()) {
     instance = this;
     RenderSystem::current().onCameraPass.Add(this, &UiSystem::DrawWorld);
+    RenderSystem::current().onScreenBegins.Add(this, &UiSystem::RecordScreen);
     RenderSystem::current().onOverlayPass.Add(this, [this] { DrawScreen(); });
     Screen::onResized.Add(this, &UiSystem::LayOutCanvases);
+    // Until GL is open, nothing can be drawn ahead; a window opens it before this.
+    RenderSystem::current().onPrepared.Add(this, &UiSystem::RehearseDrawing);
+    SceneLoader::onLoaded.Add(this, &UiSystem::PrepareScene);
+    if (RenderSystem::current().isPrepared()) RehearseDrawing();
 }
 
 UiSystem::~UiSystem() { instance = nullptr; }
@@ -90,10 +96,31 @@ void UiSystem::DrawWorld(const CameraView& view) {
     _painter->Paint(_drawn);
 }
 
-void UiSystem::DrawScreen() {
+void UiSystem::RehearseDrawing() {
+    RenderSystem& render = RenderSystem::current();
+    render.Rehearse(RenderSystem::Stage::Scene, [this] { _painter->Rehearse(true); });
+    render.Rehearse(RenderSystem::Stage::Overlay, [this] { _painter->Rehearse(false); });
+}
+
+void UiSystem::PrepareScene() {
+    if (!RenderSystem::current().isPrepared()) return;
+    LayOutCanvases();
     _drawn.CollectScreen();
-    _painter->Paint(_drawn);
-    RenderSystem::current().sceneCover = _painter->screenCover();
+    RenderSystem::current().Rehearse(RenderSystem::Stage::Overlay, [this] {
+        _painter->Record(_drawn);
+        _painter->DrawRecorded();
+    });
+}
+
+void UiSystem::RecordScreen() {
+    _drawn.CollectScreen();
+    _painter->Record(_drawn);
+    _screenCover = _painter->screenCover();
+}
+
+void UiSystem::DrawScreen() {
+    _painter->DrawRecorded();
+    RenderSystem::current().sceneCover = _screenCover;
     _painter->atlas().Trim();
 }
 

@@ -49,7 +49,13 @@ public:
 private:
     void LayOutCanvases();
     void DrawWorld(const CameraView& view);
+    /// Records the screen's widgets before the scene is drawn, so that new glyphs go to GL without waiting for it.
+    void RecordScreen();
     void DrawScreen();
+    /// Has the driver compile what the UI draws with, in the scene and over it.
+    void RehearseDrawing();
+    /// Rasterises what the loaded scene's screens show, and sends it to GL, while it loads.
+    void PrepareScene();
 
     std::vector<base::Ref<Canvas>> _canvases;
     std::vector<base::Ref<WorldLabel>> _worldLabels;
@@ -59,6 +65,8 @@ private:
     std::unique_ptr<Painter> _painter;
     WidgetList _pressable;
     WidgetList _drawn;
+    /// Of the recorded screen, for the scene of the next picture.
+    float _screenCover = 0;
     ImmediateGui _immediateGui;
 };
 

@@ -62,6 +62,31 @@ TEST_F(Drawing, APreparedScreenLeavesItsFirstFrameNothingToMake) {
     EXPECT_EQ(gl::Handle::madeCount(), prepared);
 }
 
+// A scene's first frame took 40 ms more than those after it: it built the programs that the scene needed, and
+// rasterised its glyphs and drawings and sent them to GL. Once GL is open, loading the scene does that.
+TEST_F(Drawing, ALoadedSceneLeavesItsFirstFrameNothingToBuildOrRasterise) {
+    Graphics::Prepare();
+    WriteAsset("scene.yaml", R"(children:
+  Eye: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true}}
+  Group:
+    Outline: {color: "#0f0", width: 8}
+    children: {Cube: {MeshRenderer: {mesh: cube, material: red}}}
+  Screen:
+    Canvas: {}
+    children:
+      Title: {rect: {size: [600, 100]}, Label: {text: Loaded, size: 60}}
+      Badge: {rect: {at: [0, -200], size: 200}, Image: {radius: 40}})");
+    SceneLoader::Load("scene");
+    Step();  // Headless, it draws nothing.
+    Graphics::DrawAndWait();
+    const DrawStats& drawn = Graphics::stats();
+    EXPECT_GE(drawn.drawCalls, 3);
+    EXPECT_EQ(drawn.builtPrograms, 0);
+    EXPECT_EQ(drawn.rasterisedGlyphs, 0);
+    EXPECT_EQ(drawn.rasterisedDrawings, 0);
+    EXPECT_EQ(drawn.uploadedPixels, 0);
+}
+
 TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
     AddObjects("Cube: {position: [2, 0, 3], MeshRenderer: {mesh: cube, material: red}}");
     const auto camera = Camera::main();

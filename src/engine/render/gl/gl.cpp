@@ -31,6 +31,7 @@ void AttachShader(GLuint program, GLenum stage, std::string_view body) {
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) {
+    ++Graphics::stats().builtPrograms;
     AttachShader(_handle.name(), GL_VERTEX_SHADER, vertexSource);
     AttachShader(_handle.name(), GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(_handle.name());

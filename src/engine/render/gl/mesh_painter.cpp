@@ -55,7 +55,11 @@ Mat4 GradingOf(const Material& material) {
 
 }  // namespace
 
-void MeshPainter::Paint(const DrawList& list) {
+void MeshPainter::Paint(const DrawList& list) { Draw(list, true); }
+
+void MeshPainter::Rehearse(const DrawList& list) { Draw(list, false); }
+
+void MeshPainter::Draw(const DrawList& list, bool isWhole) {
     // A texture may draw itself on first use, with this very painter: have that done before anything is set up.
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.state.material && batch.state.material->mainTexture) batch.state.material->mainTexture->Bind();
@@ -65,10 +69,14 @@ void MeshPainter::Paint(const DrawList& list) {
     _instances.Upload(list.instances());
     for (const DrawList::Batch& batch : list.batches()) {
         SetUpPass(batch.state, list);
+        if (!isWhole) {
+            DrawCopies(batch.state, batch.firstInstance, 1, false);
+            continue;
+        }
         const size_t perCall =
             !batch.state.material || batch.state.material->enableInstancing ? batch.instanceCount : 1;
         for (size_t done = 0; done < batch.instanceCount; done += perCall) {
-            DrawCopies(batch.state, batch.firstInstance + done, perCall);
+            DrawCopies(batch.state, batch.firstInstance + done, perCall, true);
         }
     }
     glBindVertexArray(0);
@@ -163,7 +171,7 @@ void MeshPainter::SetUpSurface(const Material& material, const DrawList& list) {
     }
 }
 
-void MeshPainter::DrawCopies(const DrawList::State& state, size_t firstInstance, size_t count) const {
+void MeshPainter::DrawCopies(const DrawList::State& state, size_t firstInstance, size_t count, bool isWhole) const {
     state.mesh->buffers().Bind();
     _instances.Bind();
     constexpr size_t STRIDE = sizeof(DrawList::Instance);
@@ -173,7 +181,8 @@ void MeshPainter::DrawCopies(const DrawList::State& state, size_t firstInstance,
         glVertexAttribDivisor(location, 1);
     }
     const std::vector<int>& triangles = state.mesh->triangles();
-    const std::span<const int> indices = state.pass == Pass::Surface ? state.mesh->Submesh(state.submesh) : triangles;
+    std::span<const int> indices = state.pass == Pass::Surface ? state.mesh->Submesh(state.submesh) : triangles;
+    if (!isWhole) indices = indices.first(std::min<size_t>(indices.size(), 3));
     DrawTriangles(indices.data() - triangles.data(), indices.size(), count);
 }
 

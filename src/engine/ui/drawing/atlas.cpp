@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/atlas.h"
 
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text/font.h"
@@ -41,6 +42,11 @@ Patch Atlas::White() {
     return _white;
 }
 
+Texture& Atlas::page() {
+    if (!_page) _page = &AddTexture(PAGE_SIZE);
+    return *_page;
+}
+
 Patch Atlas::PatchOf(const Sprite& sprite, float scale) {
     if (sprite.texture()) return Patch::Whole(*sprite.texture());
 
@@ -55,6 +61,7 @@ Patch Atlas::PatchOf(const Sprite& sprite, float scale) {
 
     // The image's size is rounded up, so the drawing may not reach its right and bottom edges.
     const Image image = sprite.Rasterise(width);
+    ++Graphics::stats().rasterisedDrawings;
     const Vec2 used = glm::min(size * (static_cast<float>(width) / size.x) / Vec2(image.size()), Vec2(1));
     return _drawings[key] = Add(image).Part({0, 1 - used.y}, {used.x, 1});
 }
@@ -65,6 +72,7 @@ const Atlas::Glyph& Atlas::GlyphOf(char32_t character, FontWeight weight, int pi
     if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
 
     const Font::Bitmap bitmap = Font::Of(weight).Rasterise(character, pixelSize, outlinePixels);
+    ++Graphics::stats().rasterisedGlyphs;
     return _glyphs[key] = {Add(bitmap.image), {bitmap.corner, bitmap.image.size()}};
 }
 

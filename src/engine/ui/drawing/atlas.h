@@ -37,6 +37,8 @@ public:
     };
 
     Patch White();
+    /// Where the next pictures go, made if there is none yet.
+    Texture& page();
     /// `scale` is the pixels to one unit of the sprite.
     Patch PatchOf(const Sprite& sprite, float scale);
     const Glyph& GlyphOf(char32_t character, FontWeight weight, int pixelSize, int outlinePixels);

@@ -43,9 +43,35 @@ Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 keptSide) : _painter(painte
 }
 
 void Painter::Paint(const WidgetList& list) {
+    if (Fill(_mesh, list)) _mesh.Flush(!list.entries().front().projection->isScreen());
+}
+
+void Painter::Record(const WidgetList& list) {
+    _recorded.Clear();
+    if (!Fill(_recorded, list)) return;
+    _recordedTestsDepth = !list.entries().front().projection->isScreen();
+    _recorded.SendTextures();
+}
+
+void Painter::DrawRecorded() { _recorded.Flush(_recordedTestsDepth); }
+
+void Painter::Rehearse(bool asWorld) {
+    UiMesh& mesh = asWorld ? _mesh : _recorded;
+    const Pixel clear = Pixel::From(base::CLEAR);
+    // Over the whole picture, so that the driver cannot skip it.
+    const std::array<UiMesh::Vertex, 3> corners{
+        {{{-1, -1, 0, 1}, {}, clear}, {{3, -1, 0, 1}, {}, clear}, {{-1, 3, 0, 1}, {}, clear}}};
+    mesh.Clear();
+    // Its page only, which the atlas fills as it would have without.
+    mesh.AddPolygon(_atlas.page(), corners);
+    mesh.Flush(asWorld);
+}
+
+bool Painter::Fill(UiMesh& mesh, const WidgetList& list) {
     _screenCover = 0;
-    if (list.entries().empty()) return;
-    _mesh.Clear();
+    if (list.entries().empty()) return false;
+    mesh.Clear();
+    _filled = &mesh;
     FindSolids(list.entries());
     for (size_t index = 0; index < list.entries().size(); ++index) {
         const WidgetList::Entry& entry = list.entries()[index];
@@ -55,7 +81,7 @@ void Painter::Paint(const WidgetList& list) {
         if (!base::Guarded("drawing", entry.widget, [&] { entry.widget->Draw(*this); }))
             entry.widget->setEnabled(false);
     }
-    _mesh.Flush(!list.entries().front().projection->isScreen());
+    return true;
 }
 
 void Painter::FindSolids(std::span<const WidgetList::Entry> entries) {
@@ -227,7 +253,7 @@ void Painter::AddPolygon(Texture& texture) {
         color.a *= _alpha;
         _vertices.push_back({_localToClip * base::Vec4(corner.position, 0, 1), corner.uv, Pixel::From(color)});
     }
-    _mesh.AddPolygon(texture, _vertices);
+    _filled->AddPolygon(texture, _vertices);
 }
 
 void Painter::ApplyCut(Vec3 cut) {

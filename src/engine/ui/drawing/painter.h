@@ -57,6 +57,14 @@ public:
 
     /// Draws a list with GL.
     void Paint(const WidgetList& list);
+    /// Makes the triangles of a list and sends the pictures that they show to GL, for `DrawRecorded`; `Paint` may
+    /// come between. A texture that changes after a draw that reads it has been queued waits for the driver to finish
+    /// that draw, so a screen's list is best recorded before anything else of the picture is drawn.
+    void Record(const WidgetList& list);
+    void DrawRecorded();
+    /// Draws one clear triangle with the atlas, as the world's lists are drawn or as a recorded one is: GL makes
+    /// what every such list needs.
+    void Rehearse(bool asWorld);
 
     Atlas& atlas() { return _atlas; }
     /// The pixels to one unit that pictures should be made for. It holds still through small changes of scale.
@@ -81,6 +89,8 @@ private:
         base::Rect pixels;
     };
 
+    /// Has the list's widgets draw into the mesh; false for an empty list.
+    bool Fill(UiMesh& mesh, const WidgetList& list);
     /// False when nothing of the widget can be seen.
     bool Prepare(const WidgetList::Entry& entry);
     /// The large opaque rectangles of a screen's list.
@@ -97,6 +107,9 @@ private:
 
     Atlas _atlas;
     UiMesh _mesh;
+    UiMesh _recorded;
+    bool _recordedTestsDepth = false;
+    UiMesh* _filled = &_mesh;
 
     base::Mat4 _localToClip;
     float _alpha = 1;

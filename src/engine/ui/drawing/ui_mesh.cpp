@@ -57,10 +57,14 @@ void UiMesh::AddPolygon(Texture& texture, std::span<const Vertex> corners) {
     _runs.back().indexCount = _indices.size() - _runs.back().firstIndex;
 }
 
+void UiMesh::SendTextures() {
+    for (const Run& run : _runs) run.texture->Bind();
+}
+
 void UiMesh::Flush(bool testsDepth) {
     if (_runs.empty()) return;
     // A texture may draw its own picture when it is first bound, which changes any state set before.
-    for (const Run& run : _runs) run.texture->Bind();
+    SendTextures();
 
     if (!_device) _device = std::make_unique<Device>();
     gl::SetEnabled(GL_DEPTH_TEST, testsDepth);

@@ -24,6 +24,9 @@ public:
 
     /// The polygon must be convex.
     void AddPolygon(Texture& texture, std::span<const Vertex> corners);
+    /// Binds each texture that has been added. One that draws its own picture, or has parts to send to GL, does so
+    /// now, before the draws begin.
+    void SendTextures();
     /// Draws what has been added, and forgets it.
     void Flush(bool testsDepth);
     void Clear();
