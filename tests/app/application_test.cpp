@@ -28,16 +28,18 @@ bool EndedByTheCheck(int status) {
 TEST(Teardown, AGameLeftRunningAtExitIsAnError) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto exitWithTheGameRunning = [] {
-        const test::TempFolder folder;
-        new app::Application({.dataFolder = folder.path()});
+        // A folder that nobody can make, so that the game saves nothing: no teardown would remove what it saved.
+        new app::Application({.dataFolder = "/proc/yumora"});
         std::exit(0);
     };
     EXPECT_EXIT(exitWithTheGameRunning(), EndedByTheCheck,
                 "Still running as the process ends.*the game .*the thread \"http\"\n");
 
     const auto exitAfterTheGame = [] {
-        const test::TempFolder folder;
-        { const app::Application game({.dataFolder = folder.path()}); }
+        {
+            const test::TempFolder folder;
+            const app::Application game({.dataFolder = folder.path()});
+        }
         std::fputs("ended", stderr);
         std::exit(0);
     };
@@ -68,17 +70,19 @@ TEST(Application, RunsAsAnAndroidPhoneInDebugModeOnlyWhenAsked) {
 TEST(Application, TheGameAloneLeavesOutTheRewardsClientItsScreensAndCrossPromotion) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto alone = [] {
-        const test::TempFolder folder;
+        bool leftOut = false;
         {
+            // Gone before the exit, which skips the teardown of what the test made.
+            const test::TempFolder folder;
             const app::Application game({.dataFolder = folder.path(), .rewardsAndCrossPromo = false});
             const engine::SceneObject& root = engine::Scene::root();
-            const bool leftOut = !root.Find("Services")->GetComponent<TavraSDK::TavraStarter>() &&
-                                 !root.Find("Screens/RewardsDashboard")->activeInHierarchy() &&
-                                 !root.Find("Screens/Menu/Panel/Rewards")->activeInHierarchy() &&
-                                 root.Find("Screens/Menu")->activeInHierarchy() &&
-                                 !base::TypeRegistry::Find(typeid(Tessel::CrossPromo::CrossPromoService));
-            std::fputs(leftOut ? "left out" : "still there", stderr);
+            leftOut = !root.Find("Services")->GetComponent<TavraSDK::TavraStarter>() &&
+                      !root.Find("Screens/RewardsDashboard")->activeInHierarchy() &&
+                      !root.Find("Screens/Menu/Panel/Rewards")->activeInHierarchy() &&
+                      root.Find("Screens/Menu")->activeInHierarchy() &&
+                      !base::TypeRegistry::Find(typeid(Tessel::CrossPromo::CrossPromoService));
         }
+        std::fputs(leftOut ? "left out" : "still there", stderr);
         std::exit(0);
     };
     EXPECT_EXIT(alone(), testing::ExitedWithCode(0), "left out$");

@@ -56,18 +56,20 @@ Progress ReadProgress(const std::filesystem::path& dataFolder) {
 }
 
 /// The environment of a game under test: without a session bus, so that the secret store takes its file form, which
-/// the test can look into.
-std::vector<char*> GameEnvironment() {
-    std::vector<char*> variables;
+/// the test can look into, and with `scratch` for its temporary files.
+std::vector<std::string> GameEnvironment(const std::filesystem::path& scratch) {
+    std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) {
-        if (!std::string_view(*variable).starts_with("DBUS_SESSION_BUS_ADDRESS=")) variables.push_back(*variable);
+        const std::string_view name = *variable;
+        if (!name.starts_with("DBUS_SESSION_BUS_ADDRESS=") && !name.starts_with("TMPDIR="))
+            variables.emplace_back(name);
     }
-    variables.push_back(nullptr);
+    variables.push_back("TMPDIR=" + scratch.string());
     return variables;
 }
 
 /// Plays `script` and, unless it ends first, kills it after `delay`. Gives the status as the shell would. The
-/// driver's log goes to the data folder's name with ".log" added.
+/// driver's log goes to the data folder's name with ".log" added. A run, killed or not, leaves no temporary file.
 int PlayAndKill(const std::filesystem::path& dataFolder, const std::filesystem::path& script, int seed,
                 std::chrono::milliseconds delay, const std::filesystem::path& sandbox = {}) {
     const std::string program = (test::BuildFolder() / "yumora-playtest").string();
@@ -89,20 +91,30 @@ int PlayAndKill(const std::filesystem::path& dataFolder, const std::filesystem::
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    std::vector<char*> environment = GameEnvironment();
+    const std::filesystem::path scratch = folder + ".tmp";
+    std::filesystem::create_directories(scratch);
+    std::vector<std::string> variables = GameEnvironment(scratch);
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start the playtest driver");
 
     int status = 0;
-    for (const auto end = std::chrono::steady_clock::now() + delay; std::chrono::steady_clock::now() < end;) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(2ms);
+    bool ended = false;
+    for (const auto end = std::chrono::steady_clock::now() + delay; !ended && std::chrono::steady_clock::now() < end;) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        if (!ended) std::this_thread::sleep_for(2ms);
     }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(scratch))
+        << "left in " << scratch << ": " << std::filesystem::directory_iterator(scratch)->path();
+    std::filesystem::remove_all(scratch);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -57,8 +58,9 @@ int main(int argc, char** argv) try {
     if (scriptName != "-") file.open(scriptName);
     if (!file) throw base::Error("{}: the script cannot be read", scriptName);
 
-    const device::ScratchFolder scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.path();
+    // A folder of its own only where none was given: a killed run cannot remove it.
+    std::optional<device::ScratchFolder> scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().path();
     options.screenSize = {size[0], size[1]};
     base::Random::Seed(seed);
     base::WallClock::Fix(base::DateTime::UtcNow());
