@@ -506,13 +506,14 @@ int PlayAndKillAtRandom(KillTimes& times, std::string_view kind, const std::file
 TEST(Kills, PurchasesAndClaimsKilledAtRandomMomentsAreChargedAndPaidOnce) {
     const test::TempFolder folder;
     const auto data = folder.path() / "data";
-    // A full account with KRIL to spend, a piggy bank that fills at once, and chests that hold prizes.
+    // A full account with KRIL to spend, a piggy bank that fills at once, and chests that always hold prizes: an
+    // empty one shows no prizes to take, which the treasure run waits for.
     const auto sandbox = folder.Write("sandbox.yaml", R"(consent: accept
 ads: {fill: false}
 rewards:
   bankMinutes: 5
   bankRestHours: 0
-  treasureChance: 0.999
+  treasureChance: 1
   deviceAccount: {role: USER, email: ann@yumora.example, balance: 50000}
 )");
     // The dashboard's tutorial, walked once.
