@@ -85,6 +85,9 @@ TEST_F(EarnTest, ThePageShowsItsWheelUntilItsFirstSectionHasContent) {
     ui.Tap("\"EARN\"");
     RunFor(3);
     EXPECT_TRUE(wheel->activeInHierarchy()) << "nothing to show yet";
+    // Simulated time does not wait for the wire: the first fetch of the bank must have had its refusal before the
+    // server has a bank to give.
+    ASSERT_TRUE(Await([&] { return !server.Requests("/api/v1/piggyBanks").empty(); }));
 
     server.On("/api/v1/piggyBanks",
               {.body = R"({"krils":40,"items":[],"canClaim":false,"playTimeLeft":60,"canClaimAfter":0})"});
