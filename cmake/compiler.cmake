@@ -18,9 +18,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 add_link_options(LINKER:--as-needed)
 
+# Under the sanitizers a program that links the layers statically is some 480 MB, and there are two dozen programs:
+# there the layers are shared libraries, which the programs share. Everything is built position-independent, so
+# that one precompiled header serves libraries and programs alike.
+set(YUMORA_LAYER_TYPE STATIC)
 if(YUMORA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -fPIC)
     add_link_options(-fsanitize=address,undefined)
+    set(YUMORA_LAYER_TYPE SHARED)
 endif()
 
 find_program(CCACHE ccache)

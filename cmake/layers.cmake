@@ -17,7 +17,7 @@ function(yumora_layer name)
         COMMENT "Checking the includes of ${name}"
         VERBATIM)
 
-    add_library(yumora_${name} STATIC ${files} ${stamp} ${CMAKE_BINARY_DIR}/generated/empty.cpp)
+    add_library(yumora_${name} ${YUMORA_LAYER_TYPE} ${files} ${stamp} ${CMAKE_BINARY_DIR}/generated/empty.cpp)
     target_include_directories(yumora_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(yumora_${name} REUSE_FROM yumora_precompiled)
     if(YUMORA_LAYERS)
