@@ -1,8 +1,51 @@
 #include "base/json.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "base/error.h"
+
 namespace base {
+namespace {
+
+/// The deepest nesting of objects and arrays in `text`, counted outside strings; stops counting past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH)
+        throw FormatError("JSON nests deeper than {} levels", MAX_JSON_DEPTH);
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw FormatError("Not JSON: {}", error.what());
+    }
+}
+
+Json TryParseJson(std::string_view text) noexcept {
+    if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
+}
+
 
 Json JsonNumber(double value) {
     constexpr double LARGEST_EXACT_WHOLE = 0x1p53;

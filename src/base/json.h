@@ -1,11 +1,24 @@
 #pragma once
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 namespace base {
 
 /// A JSON document whose objects keep their keys in insertion order.
 using Json = nlohmann::ordered_json;
+
+/// How deep objects and arrays may nest in JSON that comes from outside: far past any answer or file of ours, far short
+/// of what copying or destroying a document, which recurses, can take on the stack.
+inline constexpr int MAX_JSON_DEPTH = 100;
+
+/// Reads JSON that comes from outside (a server's answer, a file read back, a link's value). Throws `FormatError` for
+/// text that is not JSON, or that nests objects and arrays deeper than `MAX_JSON_DEPTH`.
+Json ParseJson(std::string_view text);
+
+/// The same, but gives a discarded value (`is_discarded()`) in place of throwing.
+Json TryParseJson(std::string_view text) noexcept;
 
 /// A number as JSON: whole values have no fraction (250, not 250.0), and what is not finite becomes 0.
 Json JsonNumber(double value);
