@@ -14,9 +14,12 @@ int NestingDepth(std::string_view text, int limit) {
     bool inString = false, escaped = false;
     for (const char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
@@ -45,7 +48,6 @@ Json TryParseJson(std::string_view text) noexcept {
     if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, false);
 }
-
 
 Json JsonNumber(double value) {
     constexpr double LARGEST_EXACT_WHOLE = 0x1p53;

@@ -26,7 +26,7 @@ std::vector<base::Json> Journal::Entries(std::string_view service) {
     const std::scoped_lock lock(mutex);
     std::vector<base::Json> entries;
     for (const std::string& line : base::Split(Files::Read(path).value_or(""), '\n')) {
-        base::Json entry = base::Json::parse(line, nullptr, false);
+        base::Json entry = base::TryParseJson(line);
         if (entry.is_object() && entry.value("service", "") == service) entries.push_back(std::move(entry));
     }
     return entries;

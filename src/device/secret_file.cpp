@@ -38,7 +38,7 @@ std::optional<std::string> ReadOwnFile(const std::filesystem::path& file) {
 
 /// The secrets of the file's text, or nothing when it is not what this class writes.
 std::optional<base::Json> Parse(const std::string& text) {
-    base::Json secrets = base::Json::parse(text, nullptr, false);
+    base::Json secrets = base::TryParseJson(text);
     if (!secrets.is_object()) return std::nullopt;
     for (const auto& [key, value] : secrets.items()) {
         if (!value.is_string() || !DecodeBase64(value.get<std::string>())) return std::nullopt;

@@ -119,6 +119,26 @@ TEST_F(UserDataManagerTest, AnAnswerReachesEveryListenerWithARecordOfItsOwn) {
     EXPECT_EQ(UserDataManager::GetCurrentData<LinkAccountFacebook>()->link_url, "https://one");
 }
 
+// 200 KB nested 100,000 deep parse well, but copying or dropping such a document would overflow the stack.
+TEST_F(UserDataManagerTest, AnAnswerNestedPastAnyRealOneIsRefusedAndTheLastOneStays) {
+    Answer("https://one");
+    UserDataManager::RefreshData<LinkAccountFacebook>(0);
+    Pump(0.5);
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    On("auth/facebook", {.body = R"({"link_url":"https://two","more":)" + deep + "}"});
+    Pump(31);
+    std::optional<bool> answered;
+    UserDataManager::RefreshData<LinkAccountFacebook>(0, [&](bool success, auto record) {
+        answered = success;
+        EXPECT_FALSE(record);
+    });
+    Pump(0.5);
+    ASSERT_EQ(Received("auth/facebook").size(), 2);
+    EXPECT_EQ(answered, false);
+    EXPECT_EQ(UserDataManager::GetCurrentData<LinkAccountFacebook>()->link_url, "https://one");
+    EXPECT_EQ(log.Count("A rewards answer with status 200 is not JSON"), 1);
+}
+
 TEST_F(UserDataManagerTest, AQueryGivenOnceIsUsedAgain) {
     On("auth/google", {.body = "{}"});
     auto query = base::MakeShared<GooglePlayQuery>();

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         nullptr, false);
     if (!fuzz::RunningGame::StepUntil([&] { return *answered; })) fuzz::Fail("a request that was never answered");
 
-    const base::Json body = base::Json::parse(answer.body, nullptr, false);
+    const base::Json body = base::TryParseJson(answer.body);
     if (const auto record = UserDataManager::GetCurrentData(resource)) {
         fuzz::UseRecord(resource, *record, body.is_discarded() ? base::Json::object() : body);
     }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || kinds.empty()) return 0;
     const base::TypeInfo& kind = *kinds[data[0] % kinds.size()];
     // As the rewards client reads an answer's body.
-    const base::Json answer = base::Json::parse(fuzz::Text(data + 1, size - 1), nullptr, false);
+    const base::Json answer = base::TryParseJson(fuzz::Text(data + 1, size - 1));
     if (answer.is_discarded()) return 0;
     const base::Shared<ServerDataBaseClass> record = TavraSDK::API::ReadRecord(kind, answer);
     if (!record) fuzz::Fail("a concrete record that cannot be read");

@@ -9,7 +9,7 @@ namespace {
 Json WriteFloat(Value value) {
     const float* single = value.As<float>();
     if (!single || !std::isfinite(*single)) return JsonNumber(value.type->getFloat(value.address));
-    return JsonNumber(Json::parse(fmt::to_string(*single)).get<double>());
+    return JsonNumber(base::ParseJson(fmt::to_string(*single)).get<double>());
 }
 
 std::string WriteKey(Value key) {
@@ -72,7 +72,7 @@ void ReadMap(Value map, const Json& json) {
     Expect(json.is_object(), "an object", json);
     const OwnedValue key = map.type->keyType().Create();
     for (const auto& [text, entry] : json.items()) {
-        ReadJson(key, key.type->kind == TypeKind::Text ? Json(text) : Json::parse(text, nullptr, false));
+        ReadJson(key, key.type->kind == TypeKind::Text ? Json(text) : base::TryParseJson(text));
         ReadJson({&map.type->elementType(), map.type->emplace(map.address, key.address)}, entry);
     }
 }

@@ -45,7 +45,7 @@ std::optional<bool> ParseBool(const std::string& data) {
 template <class Record>
 std::optional<Record> ReadCallbackData(const std::string& data) {
     try {
-        const base::Json json = base::Json::parse(data);
+        const base::Json json = base::ParseJson(data);
         if (!json.is_object()) throw base::FormatError("The callback data is no JSON object.");
         return base::FromJson<Record>(json);
     } catch (const std::exception&) {

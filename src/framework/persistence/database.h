@@ -56,9 +56,9 @@ private:
     template <class T>
     static T Decode(const std::string& text) {
         if constexpr (std::same_as<T, base::Json>) {
-            return base::Json::parse(text);
+            return base::ParseJson(text);
         } else if constexpr (IS_JSON<T>) {
-            base::Json json = base::Json::parse(text);
+            base::Json json = base::ParseJson(text);
             constexpr bool isObject = std::same_as<T, base::Json::object_t>;
             if (isObject ? !json.is_object() : !json.is_array()) {
                 throw base::FormatError("expected a JSON {}, not {}", isObject ? "object" : "array", json.type_name());
@@ -69,7 +69,7 @@ private:
         } else if constexpr (std::convertible_to<std::string, T>) {
             return text;
         } else {
-            return base::FromJson<T>(base::Json::parse(text));
+            return base::FromJson<T>(base::ParseJson(text));
         }
     }
 

@@ -143,7 +143,7 @@ void TimedUpgradeManager::Load() {
     const std::string text = device::Preferences::GetString(SAVE_KEY);
     if (text.empty()) return;
     try {
-        for (const SaveFile::Record& saved : base::FromJson<SaveFile>(base::Json::parse(text)).data) {
+        for (const SaveFile::Record& saved : base::FromJson<SaveFile>(base::ParseJson(text)).data) {
             const base::Ref<TimedUpgrade> booster = Find(saved.id);
             if (!booster) continue;
             booster->isActive = saved.isActive;

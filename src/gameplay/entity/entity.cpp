@@ -49,7 +49,7 @@ void Entity::Save() {
 void Entity::Load() {
     const bool wasLoaded = std::exchange(_isLoaded, false);
     if (const auto text = Database::Read<std::string>(type, SAVE_KEY); !text.empty()) {
-        const base::Json data = base::Json::parse(text, nullptr, false);
+        const base::Json data = base::TryParseJson(text);
         if (data.is_object()) {
             DeserializeJSON(data);
         } else {

@@ -88,7 +88,7 @@ void PickupItem::ReadPayload() {
     if (!data.contains("item")) return;
     item = ItemSystem::ItemDatabase::CreateInstance(data["item"].get<std::string>());
     if (!item) return base::LogError("{} holds an item that the catalogue lacks", DebugName());
-    item->DeserializeJSON(Json::parse(data.value("data", "{}")));
+    item->DeserializeJSON(base::ParseJson(data.value("data", "{}")));
     if (itemDisplay) itemDisplay->Refresh(*item);
 }
 

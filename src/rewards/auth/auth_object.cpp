@@ -83,7 +83,7 @@ std::string AuthObject::getAuthURL() const {
 
 std::optional<AuthObjectList> ReadAuthObjects(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    const base::Json stored = base::Json::parse(text, nullptr, false);
+    const base::Json stored = base::TryParseJson(text);
     if (stored.is_discarded() || !stored.is_object()) {
         base::LogWarning("The stored sign-in configuration is not JSON");
         return std::nullopt;

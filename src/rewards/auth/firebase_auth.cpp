@@ -195,7 +195,7 @@ void FirebaseAuth::DoPost(const std::string& url, const base::Json& payload, Pos
                                 .timeoutSeconds = POST_TIMEOUT_SECONDS};
     device::Http::Send(std::move(request)).Then(nullptr, [callback](const device::HttpResponse& answer) {
         if (answer.failure != device::HttpFailure::None) return callback(false, base::Json::object());
-        base::Json parsed = base::Json::parse(answer.body, nullptr, false);
+        base::Json parsed = base::TryParseJson(answer.body);
         if (parsed.is_discarded()) return callback(false, base::Json::object());
         callback(answer.isSuccess(), parsed);
     });

@@ -149,7 +149,7 @@ WebResponse ReadAnswer(RequestHandler::RequestType type, const device::HttpRespo
     }
     base::Json body = base::Json::object();
     if (!(answer.status == 204 && answer.body.empty())) {
-        body = base::Json::parse(answer.body, nullptr, false);
+        body = base::TryParseJson(answer.body);
         if (body.is_discarded()) {
             base::LogInfo("A rewards answer with status {} is not JSON", answer.status);
             return WebResponse::Failure();

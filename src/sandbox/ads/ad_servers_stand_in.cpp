@@ -39,7 +39,7 @@ LocalServer::Response AdServersStandIn::Handle(const LocalServer::Request& reque
         return ResponseOf(_reachabilityPage);
     }
     if (request.method != "POST" || !request.path.starts_with("/send-data/")) return {.status = 404};
-    const base::Json impression = base::Json::parse(request.body, nullptr, false);
+    const base::Json impression = base::TryParseJson(request.body);
     if (!impression.is_object()) return {.status = 400};
 
     const ServerState state = _impressionServer;

@@ -154,7 +154,7 @@ void CrossPromoNativeStandIn::CallStatic(std::string_view javaClass, std::string
 void CrossPromoNativeStandIn::Show(const std::string& javaClass, const std::vector<std::string>& args) {
     if (args.size() != 3) return;
     const std::string adId = args[0];
-    const base::Json replacements = base::Json::parse(args[2], nullptr, false);
+    const base::Json replacements = base::TryParseJson(args[2]);
     const bool pageRead = ReadCached(args[1]).has_value();
     std::string creativePath;
     if (replacements.is_object() && replacements.contains(ASSET_MARK) && replacements[ASSET_MARK].is_string())
@@ -194,7 +194,7 @@ void CrossPromoNativeStandIn::CloseCard(const std::string& javaClass, const std:
 void CrossPromoNativeStandIn::ShowBanner(const std::string& javaClass, const std::vector<std::string>& args) {
     if (args.size() != 3) return;
     const std::string adId = args[0];
-    const base::Json replacements = base::Json::parse(args[2], nullptr, false);
+    const base::Json replacements = base::TryParseJson(args[2]);
     const bool pageRead = ReadCached(args[1]).has_value();
     std::string creativePath;
     if (replacements.is_object() && replacements.contains(ASSET_MARK) && replacements[ASSET_MARK].is_string())
@@ -220,7 +220,7 @@ void CrossPromoNativeStandIn::ShowMoreGames(const std::string& javaClass, const 
     if (args.size() != 3) return;
     const std::string adId = args[0];
     const auto page = ReadCached(args[1]);
-    const base::Json replacements = base::Json::parse(args[2], nullptr, false);
+    const base::Json replacements = base::TryParseJson(args[2]);
     std::vector<std::string> installed;
     if (replacements.is_object() && replacements.contains(WHITELIST_MARK) && replacements[WHITELIST_MARK].is_string()) {
         for (std::string_view id : base::Split(replacements[WHITELIST_MARK].get<std::string>(), ','))

@@ -274,7 +274,7 @@ LocalServer::Response CrossPromoServerStandIn::Queue(const LocalServer::Request&
         const std::scoped_lock lock(_lock);
         _lastQueueBody = request.body;
     }
-    const Json query = Json::parse(request.body, nullptr, false);
+    const Json query = base::TryParseJson(request.body);
     Record(isMoreGames ? "moreGamesQueue" : "queue", {{"state", base::EnumName(state)}, {"query", query}});
     const bool isWellFormed = query.is_object() && query.contains("productId") && query["productId"].is_string() &&
                               query.contains("adUnits") && query["adUnits"].is_array();

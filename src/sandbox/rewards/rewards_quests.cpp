@@ -171,7 +171,7 @@ Answer RewardsServer::CompleteTask(Call& call) {
 }
 
 Answer RewardsServer::UnlockNextQuest(Call& call) {
-    const Json current = Json::parse(FractionalPrize(call).body);
+    const Json current = base::ParseJson(FractionalPrize(call).body);
     const Json& quests = current["quests"];
     const auto active = std::ranges::find_if(quests, [](const Json& quest) { return quest["active"] == true; });
     if (active == quests.end() || (*active)["completed"] != true) return Refusal(400, "The quest is not completed");
@@ -184,7 +184,7 @@ Answer RewardsServer::UnlockNextQuest(Call& call) {
 }
 
 Answer RewardsServer::ClaimFractionalPrize(Call& call) {
-    const Json current = Json::parse(FractionalPrize(call).body);
+    const Json current = base::ParseJson(FractionalPrize(call).body);
     if (current["id"] == "" || !base::EqualsIgnoreCase(current["id"].get<std::string>(), call.segment)) {
         return Refusal(404, "There is no such prize to claim");
     }

@@ -180,12 +180,12 @@ RewardsServer::RewardsServer(std::filesystem::path file, RewardsSettings setting
         const std::string* text = std::get_if<std::string>(&value);
         if (!text) continue;
         _stored.emplace(key, *text);
-        if (key.starts_with(USER_KEY)) _users.emplace(key.substr(USER_KEY.size()), Json::parse(*text, nullptr, false));
+        if (key.starts_with(USER_KEY)) _users.emplace(key.substr(USER_KEY.size()), base::TryParseJson(*text));
     }
     // Tokens that ran out are of no more use.
     for (const auto& [key, value] : device::PreferenceMap(_stored)) {
         if (!key.starts_with(TOKEN_KEY)) continue;
-        const Json token = Json::parse(std::get<std::string>(value), nullptr, false);
+        const Json token = base::TryParseJson(std::get<std::string>(value));
         if (!token.is_object() || Number(token, "expires") <= Now()) Put(key, std::nullopt);
     }
     Commit();
@@ -247,7 +247,7 @@ Answer RewardsServer::Handle(const LocalServer::Request& request) {
         if (!segment) continue;
 
         Call call{.request = request, .settings = settings, .segment = std::move(*segment)};
-        call.body = request.body.empty() ? Json::object() : Json::parse(request.body, nullptr, false);
+        call.body = request.body.empty() ? Json::object() : base::TryParseJson(request.body);
         device::Journal::Record("rewardsServer", route.name,
                                 {{"method", request.method}, {"path", request.path}, {"body", Masked(call.body)}});
 
@@ -325,7 +325,8 @@ Json& RewardsServer::NewUser(std::string_view role) {
 Json& RewardsServer::UserOf(const std::string& subject, std::string_view role) {
     const auto found = _stored.find(std::string(SUBJECT_KEY) + subject);
     if (found != _stored.end()) {
-        if (Json* user = FindUser(Json::parse(std::get<std::string>(found->second)).get<std::string>())) return *user;
+        if (Json* user = FindUser(base::ParseJson(std::get<std::string>(found->second)).get<std::string>()))
+            return *user;
     }
     Json& user = NewUser(role);
     Put(std::string(SUBJECT_KEY) + subject, Json(user["id"]));
@@ -357,7 +358,7 @@ std::optional<std::string> RewardsServer::TokenHolder(std::string_view token, st
     const std::string key = std::string(TOKEN_KEY) + device::Md5Hex(token);
     const auto found = _stored.find(key);
     if (found == _stored.end()) return std::nullopt;
-    Json entry = Json::parse(std::get<std::string>(found->second), nullptr, false);
+    Json entry = base::TryParseJson(std::get<std::string>(found->second));
     if (Text(entry, "kind") != kind || Number(entry, "expires") <= Now()) return std::nullopt;
     std::string id = Text(entry, "user");
     if (!FindUser(id)) return std::nullopt;
@@ -536,7 +537,7 @@ Answer RewardsServer::RefreshToken(Call& call) {
         Put(std::string(TOKEN_KEY) + successor.get<std::string>(), std::nullopt);
     }
     Answer answer = TokensFor(*FindUser(*holder));
-    const Json issued = Json::parse(answer.body);
+    const Json issued = base::ParseJson(answer.body);
     Json successors = Json::array();
     for (const char* name : {"accessToken", "refreshToken"}) {
         const std::string successor = device::Md5Hex(issued[name].get<std::string>());
@@ -657,7 +658,7 @@ Answer RewardsServer::Me(Call& call) {
     Json user = HolderOf(call);
     if (Number(user["state"], "playMinutes") > 0) {
         // The platform's games that the player has played: this one.
-        const Json games = Json::parse(Games(call).body);
+        const Json games = base::ParseJson(Games(call).body);
         for (const Json& game : games["games"]) {
             if (game["id"] == call.settings.gameId) user["myGames"] = Json::array({game});
         }
@@ -679,7 +680,7 @@ Answer RewardsServer::DeleteMe(Call& call) {
     const std::string id = call.holder;
     for (const auto& [key, value] : device::PreferenceMap(_stored)) {
         const std::string& text = std::get<std::string>(value);
-        const Json entry = Json::parse(text, nullptr, false);
+        const Json entry = base::TryParseJson(text);
         const bool isTheirs =
             (key.starts_with(SUBJECT_KEY) && entry == id) || (key.starts_with(TOKEN_KEY) && Text(entry, "user") == id);
         if (isTheirs) Put(key, std::nullopt);
@@ -730,7 +731,7 @@ Answer RewardsServer::RedeemCode(Call& call) {
 Json RewardsServer::Load(const std::string& key) const {
     const auto found = _stored.find(key);
     if (found == _stored.end()) return nullptr;
-    return Json::parse(std::get<std::string>(found->second), nullptr, false);
+    return base::TryParseJson(std::get<std::string>(found->second));
 }
 
 std::string RewardsServer::PictureAddress(std::string_view name) const {
@@ -983,7 +984,7 @@ Answer RewardsServer::LinkEmail(Call& call) {
     }
     Json& user = HolderOf(call);
     const auto owner = _stored.find(std::string(SUBJECT_KEY) + "email:" + base::ToLower(email));
-    if (owner != _stored.end() && Json::parse(std::get<std::string>(owner->second)) != user["id"]) {
+    if (owner != _stored.end() && base::ParseJson(std::get<std::string>(owner->second)) != user["id"]) {
         return Refusal(409, "This e-mail address belongs to another account");
     }
     if (user["email"] == "") user["email"] = email;

@@ -89,13 +89,13 @@ device::HttpCall Upload(Json& impression) {
 void LogServerAnswer(const std::string& body) {
     constexpr std::string_view PREFIX = "AdImpressionTracker :: SendingImpressionData";
     try {
-        const Json answer = Json::parse(body);
+        const Json answer = base::ParseJson(body);
         if (answer.at("status") == "ok") {
             base::LogInfo("{} :: OK", PREFIX);
         } else {
             base::LogError("{} :: Server Error :: {}", PREFIX, answer.value("message", ""));
         }
-    } catch (const Json::exception& error) {
+    } catch (const std::exception& error) {
         base::LogError("{} :: Can't Deserialize server response :: {}", PREFIX, error.what());
     }
 }
@@ -203,13 +203,13 @@ float AdImpressionTracker::TimeForNextRetry() {
 void AdImpressionTracker::DeserializeImpressions() {
     _impressionList = Json::array();
     try {
-        Json stored = Json::parse(Preferences::GetString(IMPRESSIONS_KEY, "[]"));
+        Json stored = base::ParseJson(Preferences::GetString(IMPRESSIONS_KEY, "[]"));
         for (Json& entry : stored.get_ref<Json::array_t&>()) {
             if (entry.is_object()) _impressionList.push_back(std::move(entry));
         }
         if (_impressionList.size() == stored.size()) return;
         LogUnreadableList("entries that are no objects were dropped");
-    } catch (const Json::exception& error) {
+    } catch (const std::exception& error) {
         LogUnreadableList(error.what());
     }
     SaveImpressions();

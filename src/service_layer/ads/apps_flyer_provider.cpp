@@ -139,7 +139,7 @@ void AppsFlyerProvider::AttributeAndOpenStore(std::string_view appId, std::strin
 
 void AppsFlyerProvider::onConversionDataSuccess(const std::string& json) {
     try {
-        Json data = Json::parse(json);
+        Json data = base::ParseJson(json);
         if (!data.is_object()) throw base::FormatError("Expected an object, but found {}", data.type_name());
         _conversionData = std::move(data);
         RecordAdSource(*_conversionData);

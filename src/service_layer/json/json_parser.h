@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/json.h"
 #include "service_layer/config/property_tree.h"
 
 namespace Tessel {
@@ -15,8 +16,8 @@ public:
 /// Between JSON text and trees. Every value is kept as text, and an array is a tree whose keys are its indexes.
 class JsonParser {
 public:
-    /// Objects and arrays nest at most this deep.
-    static constexpr int MAX_DEPTH = 128;
+    /// Objects and arrays nest at most this deep, as in all JSON that comes from outside.
+    static constexpr int MAX_DEPTH = base::MAX_JSON_DEPTH;
 
     /// Reads the first object or array and ignores what follows it; blank text gives an empty tree. It is lenient, as
     /// stored patches may be: a bare word is text, and an object may end in a comma.

@@ -9,7 +9,7 @@ using base::Json;
 
 /// The body when it is JSON of the same kind as `empty`, else that.
 Json ParseAs(const std::string& body, Json empty) {
-    Json json = Json::parse(body, nullptr, false);
+    Json json = base::TryParseJson(body);
     return json.type() == empty.type() ? std::move(json) : std::move(empty);
 }
 
