@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -42,6 +43,35 @@ TEST(NumberText, WritesEachForm) {
         {GroupedText(-1234567.891, 2, German()), "-1.234.567,89"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+// What a server may send as a balance or a price: beyond any whole number, negative, or not a number at all.
+TEST(NumberText, AmountsAreAlwaysShownAsNumbers) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    const struct {
+        double amount;
+        double shown;
+        std::string_view whole;
+    } cases[] = {
+        {1234.9, 1234.9, "1234"},
+        {0.4, 0.4, "0"},
+        {-0.0, 0, "0"},
+        {-0.5, -0.5, "-1"},
+        {-1.5, -1.5, "-2"},
+        {LARGEST_AMOUNT + 0.5, LARGEST_AMOUNT, "999999999999"},
+        {9.3e18, LARGEST_AMOUNT, "999999999999"},
+        {1e308, LARGEST_AMOUNT, "999999999999"},
+        {INF, LARGEST_AMOUNT, "999999999999"},
+        {-9.3e18, -LARGEST_AMOUNT, "-999999999999"},
+        {-INF, -LARGEST_AMOUNT, "-999999999999"},
+        {std::nan(""), 0, "0"},
+    };
+    for (const auto& [amount, shown, whole] : cases) {
+        EXPECT_EQ(ShownAmount(amount), shown) << amount;
+        EXPECT_EQ(WholeAmountText(amount), whole) << amount;
+    }
+    EXPECT_EQ(ShortestText(ShownAmount(1e308)), "999999999999") << "short of the exponent form";
+    EXPECT_EQ(GeneralText(ShownAmount(-INF)), "-999999999999");
 }
 
 TEST(NumberText, HalvesGoToTheEvenNeighbour) {

@@ -93,6 +93,17 @@ TEST_F(PiggyBankTest, TheTapsCrackTheModelAndLightItsRaysInSteps) {
     }
 }
 
+TEST_F(PiggyBankTest, AWinPastWhatAPlayerCanHoldShowsAsANumber) {
+    PiggyBankReward reward;
+    reward.krils = 1e308;
+    TavraUIPiggyBank::instance->SetupRewards(reward);
+    EXPECT_THAT(CardTexts(), testing::ElementsAre("KRIL: 999999999999 KRIL"));
+    reward.krils = -1e308;
+    TavraUIPiggyBank::instance->Show(true);
+    TavraUIPiggyBank::instance->SetupRewards(reward);
+    EXPECT_THAT(CardTexts(), testing::ElementsAre("KRIL: -999999999999 KRIL"));
+}
+
 TEST_F(PiggyBankTest, ABreakClaimsOnceOnTheTapAfterTheLastAndShowsEveryReward) {
     server.On(std::string(CLAIM), {.body = REWARD});
     server.On("/api/v1/Users/Me", {.body = UserJson()});

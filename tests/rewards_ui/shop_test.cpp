@@ -2,6 +2,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/player/player_widgets.h"
 #include "rewards_ui/rewards_ui_test.h"
 #include "rewards_ui/shop/shop_list.h"
 
@@ -69,6 +70,28 @@ protected:
     static bool Shown(const base::Ref<engine::SceneObject>& object) { return object->activeSelf(); }
     static bool Shown(const engine::SceneObject& object) { return object.activeSelf(); }
 };
+
+// A server may send amounts past all that a player can hold: each shows as the largest that can be, never as a whole
+// number that wrapped around (-9223372036854775808).
+TEST_F(ShopTest, AmountsPastWhatAPlayerCanHoldShowAsNumbers) {
+    ServeShop(Json::array({Product("vast", 1e308, 1e308)}));
+    ServeRaffles(Json::array({Raffle("endless", 1e308)}));
+    OpenShop(1e308);
+    ASSERT_EQ(Cards().size(), 1U);
+    ASSERT_EQ(RaffleCards().size(), 1U);
+    EXPECT_EQ(Cards()[0]->price[0]->text, "999999999999");
+    EXPECT_EQ(Cards()[0]->depositedText->text, "999999999999% Deposited");
+    EXPECT_EQ(RaffleCards()[0]->price[0]->text, "999999999999");
+
+    RunFor(TavraUIBalance::COUNT_SECONDS + 0.2);
+    for (const char* balance :
+         {"RewardsDashboard/Panel/Box/Balance/Amount", "Menu/Panel/Rewards/Panel/Profile/Pill/Amount"})
+        EXPECT_EQ(Get<engine::Label>(balance)->text, "999999999999") << balance;
+
+    Serve(UserJson(-1e308));
+    RunFor(TavraUIBalance::COUNT_SECONDS + 0.2);
+    EXPECT_EQ(Get<engine::Label>("RewardsDashboard/Panel/Box/Balance/Amount")->text, "-999999999999");
+}
 
 TEST_F(ShopTest, CardsWaitForBothListsThenRafflesComeFirstAndFollowTheBalance) {
     ServeShop(Json::array({Product("exact", 1499.9, 42.7), Product("gone", 800, 0, 0), Product("dear", 3000, 29)}));

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "base/math/color.h"
@@ -54,6 +56,35 @@ TEST_F(SmartStringTest, TheUserRecordFillsTheTableRoundedDown) {
     TavraSmartString::UpdateUserVariables(user);
     EXPECT_EQ(*SmartString::Find("user.balance"), "1234");
     EXPECT_EQ(*SmartString::Find("user.email"), "ann@example.com") << "the active address";
+}
+
+// What a server may send is past all that a player can hold, or no number at all: the table holds numbers still.
+TEST_F(SmartStringTest, AmountsPastWhatAPlayerCanHoldFillTheTableAsNumbers) {
+    for (const auto& [amount, shown] : {std::pair{1e308, "999999999999"}, {-1e308, "-999999999999"}, {NAN, "0"}}) {
+        User user;
+        user.balance = amount;
+        TavraSmartString::UpdateUserVariables(user);
+        EXPECT_EQ(*SmartString::Find("user.balance"), shown) << amount;
+
+        ShopDataList shop;
+        shop.products.emplace_back().id = "p1";
+        shop.products.back().newPrice = amount;
+        TavraSmartString::UpdateVouchers(shop);
+        EXPECT_EQ(*SmartString::Find("p1.price"), shown) << amount;
+
+        RewardDataList raffles;
+        raffles.list.emplace_back().id = "r1";
+        raffles.list.back().price = amount;
+        raffles.list.back().drawDate = "2099-01-01T00:00:00+00:00";
+        TavraSmartString::UpdateRaffles(raffles);
+        EXPECT_EQ(*SmartString::Find("r1.price"), shown) << amount;
+
+        AvatarGet avatars;
+        avatars.list.emplace_back().id = "a1";
+        avatars.list.back().price = amount;
+        TavraSmartString::UpdateAvatars(avatars);
+        EXPECT_EQ(*SmartString::Find("a1.price"), shown) << amount;
+    }
 }
 
 TEST_F(SmartStringTest, TheShopRafflesAndAvatarsFillTheirPrices) {

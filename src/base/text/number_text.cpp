@@ -140,6 +140,14 @@ std::string GroupedText(double value, int decimals, const Culture& culture) {
     return RoundedText(value, decimals, culture.decimalSeparator, culture.groupSeparator);
 }
 
+double ShownAmount(double amount) {
+    return std::isnan(amount) ? 0 : std::clamp(amount, -LARGEST_AMOUNT, LARGEST_AMOUNT);
+}
+
+std::string WholeAmountText(double amount) {
+    return fmt::format("{}", static_cast<int64_t>(std::floor(ShownAmount(amount))));
+}
+
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 
 double RoundHalfToEven(double value, int decimals) {

@@ -32,6 +32,18 @@ std::string TrimmedText(double value, int decimals, const Culture& culture = Cul
 /// The same with digit grouping: "12,346". With no decimals, the format "n0".
 std::string GroupedText(double value, int decimals = 0, const Culture& culture = Culture::Invariant());
 
+/// The most of a currency that a player can hold, and more than anything costs: an amount past it, either way, is shown
+/// as this. It keeps every amount's text within a label and within the range of a whole number.
+inline constexpr double LARGEST_AMOUNT = 999'999'999'999;
+
+/// An amount of a currency as the screens show it: itself within `LARGEST_AMOUNT` either way, that bound for one past
+/// it or infinite, and 0 for what is not a number. Each screen rounds and writes it in its own way.
+double ShownAmount(double amount);
+
+/// A shown amount rounded down to a whole number: "1234" for 1234.9, "-2" for -1.5, "999999999999" for 1E+308, "0"
+/// for NaN; never "-0".
+std::string WholeAmountText(double amount);
+
 /// "True" or "False".
 std::string BoolText(bool value);
 

@@ -34,7 +34,8 @@ namespace {
 
 using Presets = TavraUIMessage::PresetMessageTypes;
 
-std::string Whole(double value) { return fmt::format("{}", static_cast<long long>(std::floor(value))); }
+/// The furthest ahead that the reminder is put, in hours: ten years.
+constexpr double REMINDER_HOURS_AT_MOST = 10 * 365 * 24;
 
 /// Width in pixels at which a drawn icon becomes a card's picture.
 constexpr int ICON_PIXELS = 256;
@@ -103,9 +104,10 @@ void PiggyBankProgress::OnRefresh(const base::Shared<PiggyBankGet>& bank) {
     breakButton->onClick.Add(this, [this] { OnClickBreak(); });
     base::LogInfo("play time left: {0}", base::ShortestText(bank->playTimeLeft));
     slider->setValue(static_cast<float>(PiggyFilledFraction(*bank)));
-    sliderText->text = bank->canClaim || bank->canClaimAfter <= 0
-                           ? base::Format("Play for {0} more minutes to break", Whole(bank->playTimeLeft))
-                           : "Come back in " + base::FixedText(bank->canClaimAfter, 2) + " hours to break again";
+    sliderText->text =
+        bank->canClaim || bank->canClaimAfter <= 0
+            ? base::Format("Play for {0} more minutes to break", base::WholeAmountText(bank->playTimeLeft))
+            : "Come back in " + base::FixedText(bank->canClaimAfter, 2) + " hours to break again";
 }
 
 void PiggyBankProgress::OnClickBreak() {
@@ -162,7 +164,7 @@ void UIPiggyReward::Describe(base::TypeBuilder<UIPiggyReward>& type) {
 void UIPiggyReward::SetupKRIL(double amount) {
     rewardTitle->text = "KRIL";
     if (KRILGem) icon->texture = TextureOf(*KRILGem);
-    rewardDescription->text = base::Format("{0} KRIL", Whole(amount));
+    rewardDescription->text = base::Format("{0} KRIL", base::WholeAmountText(amount));
 }
 
 void UIPiggyReward::Refresh(const PiggyBankRewardItem& item) {
@@ -316,8 +318,11 @@ void TavraUIPiggyBank::QueueReminder(int attempt) {
             }
             const auto notifications = Bridge::NewHandler(&Settings::TavraSettings::notificationsManager);
             if (!notifications) return base::LogWarning("No notifications handler takes the piggy bank's reminder");
-            const int hours = static_cast<int>(std::floor(bank->canClaimAfter));
-            const int minutes = static_cast<int>(std::floor((bank->canClaimAfter - hours) * 60));
+            // Bounded, as what the server says need not fit in a whole number of hours.
+            const double after =
+                std::clamp(base::ShownAmount(bank->canClaimAfter), -REMINDER_HOURS_AT_MOST, REMINDER_HOURS_AT_MOST);
+            const int hours = static_cast<int>(std::floor(after));
+            const int minutes = static_cast<int>(std::floor((after - hours) * 60));
             notifications->QueueNotification(base::TimeSpan::FromHours(hours) + base::TimeSpan::FromMinutes(minutes),
                                              "Piggy bank reset", "Start playing for big rewards now!",
                                              std::string(REMINDER_ID));

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/number_text.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -21,8 +22,6 @@
 
 namespace TavraSDK::UI {
 namespace {
-
-std::string Whole(double value) { return fmt::format("{}", static_cast<long long>(std::floor(value))); }
 
 /// The name of the signed-in player; none while their record is missing.
 std::string KnownName() {
@@ -107,12 +106,14 @@ base::Routine TavraUIBalance::countBalance(double old, double newBalance) {
         t = elapsed / COUNT_SECONDS;
         co_await engine::EndOfFrame();
         const float along = std::clamp(t, 0.0f, 1.0f);
-        const auto from = static_cast<float>(old);
-        balanceText->text = Whole(from + (static_cast<float>(newBalance) - from) * along);
+        // Within what a player can hold, so that the count never passes through infinity.
+        const auto from = static_cast<float>(base::ShownAmount(old));
+        const auto to = static_cast<float>(base::ShownAmount(newBalance));
+        balanceText->text = base::WholeAmountText(from + (to - from) * along);
     }
     if (std::floor(old) != std::floor(newBalance))
         TavraUIAvatar::PlayAnim(TavraUIAvatar::CharacterAnimationStates::CHEER);
-    if (Data) balanceText->text = Whole(Data->balance);
+    if (Data) balanceText->text = base::WholeAmountText(Data->balance);
 }
 
 void TavraUIBalance::OnFailedLogin() { balanceText->text = "log in!"; }

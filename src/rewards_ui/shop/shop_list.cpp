@@ -24,6 +24,9 @@ namespace {
 using Presets = TavraUIMessage::PresetMessageTypes;
 using WebRequests::RequestHandler;
 
+/// The amount that a deposit text is made with. Its text offers the whole balance instead, which need not fit in one.
+constexpr int OFFERED_DEPOSIT = 50;
+
 }  // namespace
 
 void TavraUIShopList::Describe(base::TypeBuilder<TavraUIShopList>& type) {
@@ -166,7 +169,7 @@ void TavraUIShopItem::Setup(const std::string& name, double cost, bool unavailab
     productName->text = raffle ? "" : name;
     productNameRaffle->text = raffle ? name : "";
     for (const auto& label : price) {
-        if (label) label->text = base::ShortestText(cost);
+        if (label) label->text = base::ShortestText(base::ShownAmount(cost));
     }
     SetActive(depositButton->object().parent(), !raffle && !affordable);
     SetActive(buyButton, !raffle && affordable);
@@ -176,7 +179,7 @@ void TavraUIShopItem::Setup(const std::string& name, double cost, bool unavailab
     if (depositedSlider) depositedSlider->setValue(depositFraction);
     // In single precision, as the fraction came: a product of a float and 100.
     const float deposited = depositFraction * 100.0f;
-    depositedText->text = fmt::format("{}% Deposited", static_cast<long long>(std::floor(deposited)));
+    depositedText->text = base::WholeAmountText(deposited) + "% Deposited";
     SetActive(buttonLayout, !unavailable);
     SetActive(effects, !unavailable);
     SetActive(starburst, !unavailable);
@@ -208,10 +211,9 @@ void TavraUIShopItem::OnClickDeposit() {
         return;
     }
     if (!currentData || !Data || Data->balance < 0) return;
-    TavraUIMessage::ShowMessage(
-        Presets::INSUFFICIENT_FUNDS_DEPOSIT,
-        std::make_shared<InstantPrizeDeposit>(currentData->id, static_cast<int>(std::floor(Data->balance))),
-        [id = currentData->id] { Deposit(id); });
+    TavraUIMessage::ShowMessage(Presets::INSUFFICIENT_FUNDS_DEPOSIT,
+                                std::make_shared<InstantPrizeDeposit>(currentData->id, OFFERED_DEPOSIT),
+                                [id = currentData->id] { Deposit(id); });
 }
 
 void TavraUIShopItem::OnBought() {

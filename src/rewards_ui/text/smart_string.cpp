@@ -17,8 +17,6 @@ base::Object& TableOwner() {
     return owner;
 }
 
-std::string Whole(double value) { return fmt::format("{}", static_cast<long long>(std::floor(value))); }
-
 }  // namespace
 
 SmartString::SmartString(std::string baseValue, char32_t seperator, base::Ref<engine::Label> attached)
@@ -116,19 +114,19 @@ void TavraSmartString::Initialize() {
 void TavraSmartString::UpdateUserVariables(const TavraSDK::User& user) {
     SetValue("user.email", user.Get_ActiveEmail());
     SetValue("user.name", user.name);
-    SetValue("user.balance", Whole(user.balance));
+    SetValue("user.balance", base::WholeAmountText(user.balance));
     Rebuild();
 }
 
 void TavraSmartString::UpdateVouchers(const TavraSDK::ShopDataList& shop) {
     for (const TavraSDK::ShopProductData& product : shop.products)
-        SetValue(product.id + ".price", Whole(product.newPrice));
+        SetValue(product.id + ".price", base::WholeAmountText(product.newPrice));
     Rebuild();
 }
 
 void TavraSmartString::UpdateRaffles(const TavraSDK::RewardDataList& raffles) {
     for (const TavraSDK::RewardData& raffle : raffles.ActiveRewards()) {
-        SetValue(raffle.id + ".price", base::GeneralText(raffle.price));
+        SetValue(raffle.id + ".price", base::GeneralText(base::ShownAmount(raffle.price)));
     }
     Rebuild();
 }
@@ -136,7 +134,7 @@ void TavraSmartString::UpdateRaffles(const TavraSDK::RewardDataList& raffles) {
 void TavraSmartString::UpdateAvatars(const TavraSDK::AvatarGet& avatars) {
     for (const TavraSDK::AvatarItem& avatar : avatars.list) {
         SetValue(avatar.id + ".name", avatar.name);
-        SetValue(avatar.id + ".price", base::GeneralText(avatar.price));
+        SetValue(avatar.id + ".price", base::GeneralText(base::ShownAmount(avatar.price)));
     }
     Rebuild();
 }

@@ -17,7 +17,8 @@ namespace {
 
 base::Shared<User> CurrentUser() { return API::UserDataManager::GetCurrentData<User>(); }
 
-std::string Number(double value) { return base::GeneralText(value); }
+/// An amount or a count as the screens show it.
+std::string Number(double value) { return base::GeneralText(base::ShownAmount(value)); }
 
 }  // namespace
 
