@@ -23,6 +23,8 @@ struct DeviceOptions {
 };
 
 /// Opens the device for as long as it lives; the static classes of this folder work only then. One at a time.
+/// The data folder is the player's alone: whatever the process makes while the device is open, in it or elsewhere, is
+/// for its owner only, and what group and others were let do in the folder before is taken back as it opens.
 class Device {
 public:
     explicit Device(DeviceOptions options);
@@ -39,6 +41,8 @@ public:
 
 private:
     DeviceOptions _options;
+    /// The process's file mode mask before the device opened, given back as it closes.
+    unsigned _openedOnMask = 0;
 };
 
 }  // namespace device

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/main_queue.h"
@@ -19,6 +21,8 @@
 #include "device/links.h"
 #include "device/locale.h"
 #include "device/md5.h"
+#include "device/preferences.h"
+#include "device/secret_file.h"
 #include "device/single_instance.h"
 #include "support/log_capture.h"
 #include "support/paths.h"
@@ -55,6 +59,49 @@ TEST(Device, ClearsAwayWhatAKilledGameLeftHalfWritten) {
     EXPECT_TRUE(std::filesystem::exists(below)) << "only the data folder's own";
     EXPECT_EQ(Files::Read(folder.path() / "mailbox.txt"), "mail");
     EXPECT_EQ(Files::RemoveUnfinished(folder.path() / "no-such-folder"), 0);
+}
+
+// The journal holds the sign-up e-mail address, the secrets the tokens: at any umask, and over a folder that an older
+// game left open to others, all that the game keeps there is its owner's alone.
+TEST(Device, KeepsTheDataFolderToItsOwnerWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    const fs::path data = folder.path() / "data";
+    const mode_t mask = umask(0);
+    for (const auto& left : {folder.Write("data/journal.jsonl", ""), folder.Write("data/cache/old/picture.png", "")})
+        fs::permissions(left,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all | fs::perms::others_all);
+    for (const fs::path& opened : {data, data / "cache", data / "cache/old"}) fs::permissions(opened, fs::perms::all);
+    const fs::path outside = folder.Write("elsewhere.txt", "");
+    fs::permissions(outside, fs::perms::all);
+
+    const auto sharedModes = [&] {
+        std::vector<std::string> shared;
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            if ((entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+                shared.push_back(fs::relative(entry.path(), data).string());
+        }
+        if ((fs::status(data).permissions() & fs::perms::others_all) != fs::perms::none) shared.emplace_back(".");
+        return shared;
+    };
+    {
+        Device device({.dataFolder = data});
+        Journal::Record("rewards", "register", {{"email", "ann@example.com"}});
+        Preferences::SetString("name", "Ann");
+        device.EndFrame();
+        EXPECT_TRUE(SecretFile(data / "secrets.json").Set("token", "c2VjcmV0"));
+        Files::Write(data / "mailbox.txt", "mail");
+        Files::Write(data / "cache/new/picture.png", "png");
+        std::ofstream(data / "remote_config.json") << "{}";
+        std::ofstream(data / "crash.txt") << "report";
+        for (const char* kept : {"preferences.db-wal", "preferences.db-shm", "secrets.json", "cache/new/picture.png"})
+            EXPECT_TRUE(fs::exists(data / kept)) << kept;
+        EXPECT_THAT(sharedModes(), testing::IsEmpty());
+        EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+    }
+    EXPECT_THAT(sharedModes(), testing::IsEmpty());
+    EXPECT_EQ(fs::status(outside).permissions(), fs::perms::all) << "what lies outside is not the game's";
+    EXPECT_EQ(umask(mask), 0) << "the mask is given back as the device closes";
 }
 
 TEST(Device, PacksAndHashesBytes) {
