@@ -4,6 +4,7 @@
 
 #include "base/main_queue.h"
 #include "base/text/strings.h"
+#include "device/http_transfer.h"
 #include "device/http_worker.h"
 #include "device/network.h"
 
@@ -46,6 +47,9 @@ std::optional<HttpResponse> Refusal(const HttpRequest& request) {
     const std::string url = base::ToLower(request.url);
     if ((!url.starts_with("http://") && !url.starts_with("https://")) || breaksLine(url)) {
         return HttpResponse{.failure = HttpFailure::BadRequest, .error = "Expected an http or https address"};
+    }
+    if (auto refusal = LeavesLoopback(request.url)) {
+        return HttpResponse{.failure = HttpFailure::BadRequest, .error = std::move(*refusal)};
     }
     if (!(request.timeoutSeconds > 0) || request.maxBodyBytes < 0) {
         return HttpResponse{.failure = HttpFailure::BadRequest, .error = "Expected a time-out above 0 and a body cap"};

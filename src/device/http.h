@@ -81,6 +81,11 @@ public:
     /// keep in step with the network.
     static bool WaitUntilIdle(double seconds);
 
+    /// For tests, which reach nothing but this machine: from now on a request or a redirect for any other host fails
+    /// as `BadRequest` before a byte is sent, and `onRefused` is told its origin, on the thread that refused it.
+    /// Empty, lets every host be reached again. Outlasts the device.
+    static void KeepToLoopback(std::function<void(const std::string& origin)> onRefused);
+
 private:
     friend class Device;
     static void Open();

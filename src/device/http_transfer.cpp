@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 #include "base/enum_names.h"
 #include "base/text/strings.h"
@@ -70,7 +71,38 @@ bool IsSameOrigin(const std::string& from, const std::string& to) {
     return origin && origin == OriginOf(to);
 }
 
+/// A name or address of this machine: "localhost", 127.0.0.0/8 or ::1, as curl writes them.
+bool IsLoopback(std::string_view host) {
+    return host == "localhost" || host == "[::1]" ||
+           (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos);
+}
+
+std::mutex loopbackLock;
+std::function<void(const std::string&)> onLeavingLoopback;
+
 }  // namespace
+
+void Http::KeepToLoopback(std::function<void(const std::string& origin)> onRefused) {
+    const std::scoped_lock lock(loopbackLock);
+    onLeavingLoopback = std::move(onRefused);
+}
+
+std::optional<std::string> LeavesLoopback(const std::string& url) {
+    std::function<void(const std::string&)> onRefused;
+    std::string place = "an address that cannot be read";
+    {
+        const std::scoped_lock lock(loopbackLock);
+        if (!onLeavingLoopback) return std::nullopt;
+        if (const auto origin = OriginOf(url)) {
+            if (IsLoopback((*origin)[1])) return std::nullopt;
+            // Without path and query, which may hold what is not for the log.
+            place = fmt::format("{}://{}:{}", (*origin)[0], (*origin)[1], (*origin)[2]);
+        }
+        onRefused = onLeavingLoopback;
+    }
+    onRefused(place);
+    return fmt::format("Only this machine may be reached, not {}", place);
+}
 
 HttpTransfer::HttpTransfer(HttpRequest request) : _request(std::move(request)) { Configure(); }
 
@@ -112,6 +144,7 @@ bool HttpTransfer::FollowRedirect(CURLcode result) {
         return false;
     }
     if (!IsWebAddress(target)) return Refuse(HttpFailure::BadRequest, "A redirect led away from http and https");
+    if (auto refusal = LeavesLoopback(target)) return Refuse(HttpFailure::BadRequest, std::move(*refusal));
     if (++_redirects > MOST_REDIRECTS) {
         return Refuse(HttpFailure::Network, fmt::format("More than {} redirects", MOST_REDIRECTS));
     }

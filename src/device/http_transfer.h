@@ -10,6 +10,10 @@
 
 namespace device {
 
+/// Why `url` may not be reached, when `Http::KeepToLoopback` keeps requests to this machine and it names another host;
+/// its holder has then been told. Any thread.
+std::optional<std::string> LeavesLoopback(const std::string& url);
+
 /// One request on the wire, and the answer as it grows. Lives on the network thread.
 class HttpTransfer {
 public:

@@ -6,6 +6,7 @@
 #include "device/device.h"
 #include "device/files.h"
 #include "device/network.h"
+#include "support/loopback_only.h"
 #include "support/paths.h"
 #include "support/test_server.h"
 
@@ -120,6 +121,29 @@ TEST_F(HttpTest, ARequestsHeadersNeverFollowItToAnotherHost) {
         EXPECT_EQ(has("X-Api-Key"), test.keepsHeaders) << where;
         EXPECT_EQ(has("Content-Type"), test.keepsBody) << where;
     }
+}
+
+// Every test program keeps to this machine: a request for another host, straight or by a redirect, fails before it
+// is sent, and the test that made it is told.
+TEST_F(HttpTest, KeptToLoopbackNothingLeavesThisMachine) {
+    std::vector<std::string> refused;
+    Http::KeepToLoopback([&](const std::string& origin) { refused.push_back(origin); });
+    server.On("/away", Reply::Redirect("https://test.rewards.yumora.example/api/v1/users/me?token=c2VjcmV0"));
+    server.On("/here", {.body = "here"});
+
+    for (const std::string& url : {server.Url("/here"), "http://localhost:" + server.Url().substr(17) + "/here"}) {
+        const HttpResponse response = Fetch({.url = url});
+        EXPECT_TRUE(response.isSuccess()) << url << ": " << response.error;
+    }
+    const HttpResponse away = Fetch({.url = server.Url("/away")});
+    const HttpResponse outside = Fetch({.method = HttpMethod::Post, .url = "http://10.0.0.1:8080/session/end"});
+    test::FailOnLeavingLoopback();
+
+    EXPECT_EQ(away.failure, HttpFailure::BadRequest);
+    EXPECT_EQ(away.error, "Only this machine may be reached, not https://test.rewards.yumora.example:443");
+    EXPECT_EQ(outside.failure, HttpFailure::BadRequest);
+    EXPECT_THAT(refused, testing::ElementsAre("https://test.rewards.yumora.example:443", "http://10.0.0.1:8080"));
+    EXPECT_EQ(server.Requests("/here").size(), 2);
 }
 
 TEST_F(HttpTest, ABodyOverItsCapFailsInsteadOfArrivingCut) {

@@ -36,12 +36,17 @@ const std::set<std::string, std::less<>> SECRET_KEYS = {
 class Tap : public base::Object, public sdk::IRewardsServers {
 public:
     explicit Tap(sdk::IRewardsServers& upstream)
-        : _rewards(upstream.RewardsServer()), _identity(upstream.IdentityService()) {
+        : _upstream(sdk::Find<sdk::IRewardsServers>()),
+          _rewards(upstream.RewardsServer()),
+          _identity(upstream.IdentityService()) {
         const std::string origin = _rewards.substr(0, _rewards.find('/', _rewards.find("://") + 3));
         _client.emplace(origin);
         _server.emplace([this](const sandbox::LocalServer::Request& request) { return Forward(request); });
         sdk::Provide<sdk::IRewardsServers>(this);
     }
+
+    /// Gives the local server back its clients: the game's quit, still to come, sends the player's time there.
+    ~Tap() override { sdk::Provide<sdk::IRewardsServers>(_upstream); }
 
     std::string RewardsServer() override { return _server->url() + PathOf(_rewards); }
     std::string IdentityService() override { return _server->url() + PathOf(_identity); }
@@ -99,6 +104,7 @@ private:
         }
     }
 
+    const base::Ref<sdk::IRewardsServers> _upstream;
     const std::string _rewards;
     const std::string _identity;
     mutable std::mutex _lock;
