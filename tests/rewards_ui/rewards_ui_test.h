@@ -27,6 +27,7 @@ protected:
         StartServices();
         if (tutorialDone) device::Preferences::SetInt(onBoardingManager::COMPLETED_KEY, 1);
         // In place of the stand-in before the game starts, whose sign-in would let the player in.
+        standInServers = sdk::Find<sdk::IRewardsServers>();
         sdk::Provide<sdk::IRewardsServers>(&servers);
         engine::SceneLoader::Load("scenes/main");
         // The network keeps up with these frames, as it does on a phone: the watchdog's first probe, which this server
@@ -36,6 +37,10 @@ protected:
         ui.Tap("Play");
         RunFor(1);
     }
+
+    /// Gives the stand-in back its clients before this server goes: the game's quit, still to come, sends the
+    /// player's time there.
+    ~RewardsUiTest() override { sdk::Provide<sdk::IRewardsServers>(standInServers); }
 
     /// Signs the player in with this record as theirs, and has it fetched.
     void SignInAs(const std::string& userJson) {
@@ -80,6 +85,7 @@ protected:
 
     ::test::TestServer server;
     Servers servers{server};
+    base::Ref<sdk::IRewardsServers> standInServers;
 };
 
 }  // namespace TavraSDK::UI::test
