@@ -130,18 +130,19 @@ TEST_F(SecretStoreTest, ADamagedFileIsReportedWithoutItsContentsAndSetAside) {
     }
 }
 
+// The device takes such modes back as it opens; these come while it is open.
 TEST_F(SecretStoreTest, AFileOrFolderThatOthersCouldReachIsNotTrusted) {
     Files::Write(file(), "{}");
     {
-        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
         const Device device({.dataFolder = data()});
+        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
         EXPECT_TRUE(SecretStore::Set("key", "value"));
         EXPECT_EQ(ModeOf(file()), 0600u);
         EXPECT_EQ(log.Count("readable by its owner alone"), 1);
     }
     {
-        fs::permissions(data(), fs::perms::group_write, fs::perm_options::add);
         const Device device({.dataFolder = data()});
+        fs::permissions(data(), fs::perms::group_write, fs::perm_options::add);
         EXPECT_FALSE(SecretStore::Set("key", "other"));
         EXPECT_EQ(SecretStore::Get("key"), std::nullopt);
         EXPECT_EQ(log.TakeErrors("other users may change"), 2);
