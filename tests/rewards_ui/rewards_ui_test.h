@@ -37,11 +37,17 @@ protected:
         RunFor(1);
     }
 
-    /// Signs the player in with this record as theirs, and has it fetched.
+    /// Signs the player in with this record as theirs, and has it fetched. From then on the sign-in takes each
+    /// fetched record of the player, as it does after a real sign-in.
     void SignInAs(const std::string& userJson) {
         ConnectionManager::setConnectedWifi(true);
         ConnectionManager::setConnectedApi(true);
         Auth::PlayerAPI::setLoggedIn(true);
+        if (!std::exchange(_followsUser, true)) {
+            API::UserDataManager::ListenForData<User>(nullptr, [](bool, const base::Shared<User>& user) {
+                Auth::PlayerAPI::OnRefresh({{"id", user->id}, {"role", user->role}}, user);
+            });
+        }
         Serve(userJson);
     }
     /// Answers the next fetch of the player's record with this one, and has it fetched once the rate limit allows.
@@ -80,6 +86,9 @@ protected:
 
     ::test::TestServer server;
     Servers servers{server};
+
+private:
+    bool _followsUser = false;
 };
 
 }  // namespace TavraSDK::UI::test
