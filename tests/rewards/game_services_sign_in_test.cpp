@@ -53,10 +53,13 @@ INSTANTIATE_TEST_SUITE_P(Statuses, GameServicesFailureTest,
                          testing::Values(Failures{"InternalError", "InternalError"},
                                          Failures{"Canceled", "InternalError"}, Failures{"InternalError", "Canceled"}));
 
-TEST_F(GameServicesSignInTest, ASignInThatSucceedsAtStartOrWhenAskedReportsNothing) {
-    StartServices("consent: accept\ngameServices: {automaticSignIn: {outcome: fail}}");
-    RunFor(1);
-    EXPECT_EQ(LogIn(), true) << "the player signs in when asked";
+TEST_F(GameServicesSignInTest, ASignInAskedForBeforeTheStartsAnswerWaitsForIt) {
+    StartServices("consent: accept\ngameServices: {automaticSignIn: {outcome: fail, delay: 3}}");
+    std::optional<bool> answer;
+    PlayGamesManager().LoginGooglePlayGames([&](bool success) { answer = success; });
+    EXPECT_TRUE(Reasons("Play_Games_Auto_Client_Failed").empty()) << "no answer yet";
+    RunFor(4);
+    EXPECT_EQ(answer, true) << "the player signs in when asked";
     EXPECT_EQ(Reasons("Play_Games_Auto_Client_Failed"), std::vector<std::string>{"InternalError"});
     EXPECT_TRUE(Reasons("Play_Games_Manual_Client_Failed").empty());
     EXPECT_EQ(LogIn(), true);
