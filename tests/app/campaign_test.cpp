@@ -12,6 +12,10 @@ namespace {
 constexpr int MOST_ATTEMPTS = 4;
 
 TEST(Campaign, TheAutoplayWinsEveryLevelWithinFourAttempts) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    // One seed takes more than three minutes there; the sanitizers see the same code in the shorter playthroughs.
+    GTEST_SKIP() << "the campaign is played in the release build";
+#endif
     const test::TempFolder folder;
     const auto script = folder.Write("campaign", "campaign 11\n");
     for (const int seed : {1, 4, 5, 7341}) {
