@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/text/strings.h"
+#include "base/text/version.h"
 #include "device/device.h"
 #include "device/preferences.h"
 
@@ -26,6 +27,12 @@ utsname Kernel() {
 }  // namespace
 
 std::string Application::version() { return Device::options().version; }
+
+bool Application::isVersionAtLeast(std::string_view other) {
+    const auto own = base::Version::TryParse(version());
+    const auto wanted = base::Version::TryParse(other);
+    return own && wanted && *own >= *wanted;
+}
 std::string Application::identifier() { return Device::options().identifier; }
 std::string Application::productName() { return Device::options().productName; }
 std::string Application::installerName() { return ""; }

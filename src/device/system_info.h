@@ -1,13 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace device {
 
 /// What the installed game knows about itself.
 class Application {
 public:
+    /// The one source of the game's version, which review mode and score reports compare.
     static std::string version();
+    /// Whether `version()` is `other` or later, as dotted versions; false when either is not one.
+    static bool isVersionAtLeast(std::string_view other);
     /// The package name.
     static std::string identifier();
     static std::string productName();

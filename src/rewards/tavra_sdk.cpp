@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "base/log.h"
-#include "base/text/version.h"
 #include "device/http.h"
 #include "device/network.h"
 #include "device/preferences.h"
@@ -16,6 +15,7 @@
 #include "rewards/bridge/handler_slots.h"
 #include "rewards/bridge/screen_slots.h"
 #include "rewards/bridge/sdk_bridge.h"
+#include "rewards/data/records/dashboard_records.h"
 #include "rewards/data/user_data_manager.h"
 #include "rewards/media/image_downloader.h"
 #include "rewards/settings/tavra_settings.h"
@@ -31,11 +31,7 @@ void Add(std::string_view key, int amount) {
     device::Preferences::SetInt(key, device::Preferences::GetInt(key) + amount);
 }
 
-bool ReportsScores() {
-    const auto installed = base::Version::TryParse(device::Application::version());
-    const auto minimum = base::Version::TryParse(TavraSDK::MINIMUM_REPORTING_VERSION);
-    return installed && *installed >= *minimum;
-}
+bool ReportsScores() { return device::Application::isVersionAtLeast(TavraSDK::MINIMUM_REPORTING_VERSION); }
 
 void RefreshUser() {
     if (const base::TypeInfo* user = base::TypeRegistry::FindByFullName(Auth::PlayerAPI::USER_RECORD)) {
@@ -55,6 +51,8 @@ void TavraSDK::Initialize() {
     if (_isInitialized) return;
     ConnectionManager::Init();
     SDKBridge::Init();
+    // The offer wall's path carries the device's advertising id, which the device answers only later.
+    EarnList::AskAdvertiserId();
     Auth::FirebaseAuth::Init();
     Auth::PlayerAPI::LoginUser();
     StartGameTimer();

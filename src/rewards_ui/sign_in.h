@@ -13,11 +13,8 @@ struct SignIn {
     static bool isLoggedIn() { return Auth::PlayerAPI::isLoggedIn(); }
     /// The player's record as last fetched; none before the first answer.
     static base::Shared<User> currentUser() { return API::UserDataManager::GetCurrentData<User>(); }
-    /// A full platform account, not a guest's.
-    static bool hasTavraID() {
-        const auto user = currentUser();
-        return user && user->role == "USER";
-    }
+    /// A full platform account, not a guest's: the sign-in's own answer.
+    static bool hasTavraID() { return Auth::PlayerAPI::hasTavraID(); }
 
     /// Raised once the player's record has been fetched with accepted tokens.
     static inline base::Event<>& onLoggedIn = Auth::PlayerAPI::onLoggedIn;

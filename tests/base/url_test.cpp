@@ -11,29 +11,32 @@ using testing::Pair;
 TEST(Url, EachEncoderEscapesOnlyItsSet) {
     struct Case {
         std::string_view plain;
-        std::string_view queryValue, pathSegment, addressText, strict;
+        std::string_view queryValue, pathSegment, addressText, strict, address;
     };
     const Case cases[] = {
-        {"plain-Text_1.2~", "plain-Text_1.2~", "plain-Text_1.2~", "plain-Text_1.2~", "plain-Text_1.2~"},
-        {"a b", "a%20b", "a%20b", "a%20b", "a%20b"},
-        {"x&y=z", "x%26y=z", "x%26y=z", "x&y=z", "x%26y%3Dz"},
-        {"1+1", "1%2B1", "1%2B1", "1+1", "1%2B1"},
-        {"50%", "50%25", "50%25", "50%", "50%25"},
-        {"#top", "%23top", "%23top", "%23top", "%23top"},
-        {"a/b?c", "a/b?c", "a%2Fb%3Fc", "a/b?c", "a%2Fb%3Fc"},
-        {"tab\tnl\n\x7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F"},
-        {"crème", "crème", "crème", "cr%C3%A8me", "cr%C3%A8me"},
-        {"a@b.c:d", "a@b.c:d", "a@b.c:d", "a@b.c:d", "a%40b.c%3Ad"},
-        {"", "", "", "", ""},
-        {"..", "..", "%2E%2E", "..", ".."},
-        {".", ".", "%2E", ".", "."},
-        {"...", "...", "...", "...", "..."},
+        {"plain-Text_1.2~", "plain-Text_1.2~", "plain-Text_1.2~", "plain-Text_1.2~", "plain-Text_1.2~",
+         "plain-Text_1.2~"},
+        {"a b", "a%20b", "a%20b", "a%20b", "a%20b", "a%20b"},
+        {"x&y=z", "x%26y=z", "x%26y=z", "x&y=z", "x%26y%3Dz", "x&y=z"},
+        {"1+1", "1%2B1", "1%2B1", "1+1", "1%2B1", "1+1"},
+        {"50%", "50%25", "50%25", "50%", "50%25", "50%"},
+        {"#top", "%23top", "%23top", "%23top", "%23top", "#top"},
+        {"a/b?c", "a/b?c", "a%2Fb%3Fc", "a/b?c", "a%2Fb%3Fc", "a/b?c"},
+        {"tab\tnl\n\x7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F"},
+        {"crème", "crème", "crème", "cr%C3%A8me", "cr%C3%A8me", "cr%C3%A8me"},
+        {"a@b.c:d", "a@b.c:d", "a@b.c:d", "a@b.c:d", "a%40b.c%3Ad", "a@b.c:d"},
+        {"", "", "", "", "", ""},
+        {"..", "..", "%2E%2E", "..", "..", ".."},
+        {".", ".", "%2E", ".", ".", "."},
+        {"...", "...", "...", "...", "...", "..."},
+        {"{a|b}", "{a|b}", "{a|b}", "{a|b}", "%7Ba%7Cb%7D", "%7Ba%7Cb%7D"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeQueryValue(c.plain), c.queryValue) << c.plain;
         EXPECT_EQ(EncodePathSegment(c.plain), c.pathSegment) << c.plain;
         EXPECT_EQ(EncodeAddressText(c.plain), c.addressText) << c.plain;
         EXPECT_EQ(EscapeUrl(c.plain), c.strict) << c.plain;
+        EXPECT_EQ(EncodeAddress(c.plain), c.address) << c.plain;
         EXPECT_EQ(UnescapeUrl(c.strict), c.plain) << c.plain;
         if (c.plain.find('%') == std::string_view::npos) EXPECT_EQ(UnescapeUrl(c.queryValue), c.plain) << c.plain;
     }

@@ -148,7 +148,8 @@ TEST_F(Tracking, OpenOnlyWebAndStoreAddressesFromTheServer) {
     };
     for (const Case& test : {Case{"javascript:alert(1)", nullptr}, Case{"file:///etc/passwd", nullptr},
                              Case{"intent://scan/#Intent;scheme=zxing;end", nullptr},
-                             Case{"https://example.com/a b#c", "https://example.com/a%20b%23c"},
+                             Case{"https://example.com/a#b", "https://example.com/a#b"},
+                             Case{"https://example.com/a b?q={x}#c", "https://example.com/a%20b?q=%7Bx%7D#c"},
                              Case{"market://details?id=com.a&x=%41", "market://details?id=com.a&x=%41"}}) {
         SCOPED_TRACE(test.webUrl);
         const size_t openedBefore = OpenedLinks().size();

@@ -24,6 +24,7 @@
 #include "device/preferences.h"
 #include "device/secret_file.h"
 #include "device/single_instance.h"
+#include "device/system_info.h"
 #include "support/log_capture.h"
 #include "support/paths.h"
 
@@ -222,6 +223,21 @@ TEST(SingleInstance, ASecondLaunchHandsItsLinkToTheFirst) {
         EXPECT_THAT(links, testing::ElementsAre("yumora://app/shop"));
     }
     EXPECT_TRUE(SingleInstance(dataFolder).isFirst());
+}
+
+TEST(Application, ComparesItsOneVersionAsDottedNumbers) {
+    const test::TempFolder folder;
+    const Device device({.dataFolder = folder.path(), .version = "1.1.0"});
+    EXPECT_EQ(Application::version(), "1.1.0");
+    for (const auto& [other, isAtLeast] : {std::pair{"1.1.0", true},
+                                           {"1.1", true},
+                                           {"1.0.99", true},
+                                           {"1.1.0.1", false},
+                                           {"1.2", false},
+                                           {"1.x", false},
+                                           {"", false}}) {
+        EXPECT_EQ(Application::isVersionAtLeast(other), isAtLeast) << other;
+    }
 }
 
 }  // namespace

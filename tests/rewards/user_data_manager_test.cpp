@@ -1,9 +1,12 @@
 #include "rewards/data/user_data_manager.h"
 
+#include "base/main_queue.h"
 #include "rewards/data/data_listener.h"
 #include "rewards/data/records/account_records.h"
+#include "rewards/data/records/dashboard_records.h"
 #include "rewards/rewards_test.h"
 #include "rewards/settings/tavra_settings.h"
+#include "sdk/advertising_id.h"
 
 namespace TavraSDK::API {
 namespace {
@@ -287,6 +290,44 @@ TEST_F(UserDataManagerTest, AListenerShowsItsResourceWhileItLives) {
     UserDataManager::RefreshData<LinkAccountFacebook>();
     Pump(1);
     EXPECT_EQ(early->shown, "first:https://one https://one https://one https://two ");
+}
+
+/// A device that answers its advertising id on a later frame, as a phone does, or never.
+struct Device : base::Object, sdk::IAdvertisingId {
+    explicit Device(bool answers) : answers(answers) { sdk::Provide<sdk::IAdvertisingId>(this); }
+    void FetchAdvertisingIdInfo(base::Action<sdk::AdvertisingIdAnswer> received) override {
+        ++asked;
+        if (answers) base::MainQueue::Post([received] { received({.isLimitAdTrackingEnabled = false, .id = "ad-1"}); });
+    }
+    bool answers;
+    int asked = 0;
+};
+
+TEST_F(UserDataManagerTest, TheOfferWallKeepsAPathThatCarriesTheAdvertisingId) {
+    Device device(true);
+    On("deals", {.body = R"({"deals":[]})"});
+    UserDataManager::RefreshData<EarnList>(0);
+    Pump(1);
+    Pump(31);
+    UserDataManager::RefreshData<EarnList>(0);
+    Pump(1);
+    const auto received = Received("deals");
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_TRUE(received[0].target.ends_with("&advertising_id=ad-1")) << received[0].target;
+    EXPECT_EQ(received[1].target, received[0].target);
+    EXPECT_EQ(device.asked, 1) << "asked once a run";
+}
+
+TEST_F(UserDataManagerTest, TheOfferWallWaitsAWhileForADeviceThatNeverAnswers) {
+    Device device(false);
+    On("deals", {.body = R"({"deals":[]})"});
+    UserDataManager::RefreshData<EarnList>(0);
+    Pump(4);
+    EXPECT_TRUE(Received("deals").empty()) << "still waiting for the id";
+    Pump(2);
+    const auto received = Received("deals");
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_TRUE(received[0].target.ends_with("&advertising_id=")) << received[0].target;
 }
 
 }  // namespace

@@ -42,11 +42,17 @@ protected:
     /// player's time there.
     ~RewardsUiTest() override { sdk::Provide<sdk::IRewardsServers>(standInServers); }
 
-    /// Signs the player in with this record as theirs, and has it fetched.
+    /// Signs the player in with this record as theirs, and has it fetched. From then on the sign-in takes each
+    /// fetched record of the player, as it does after a real sign-in.
     void SignInAs(const std::string& userJson) {
         ConnectionManager::setConnectedWifi(true);
         ConnectionManager::setConnectedApi(true);
         Auth::PlayerAPI::setLoggedIn(true);
+        if (!std::exchange(_followsUser, true)) {
+            API::UserDataManager::ListenForData<User>(nullptr, [](bool, const base::Shared<User>& user) {
+                Auth::PlayerAPI::OnRefresh({{"id", user->id}, {"role", user->role}}, user);
+            });
+        }
         Serve(userJson);
     }
     /// Answers the next fetch of the player's record with this one, and has it fetched once the rate limit allows.
@@ -86,6 +92,9 @@ protected:
     ::test::TestServer server;
     Servers servers{server};
     base::Ref<sdk::IRewardsServers> standInServers;
+
+private:
+    bool _followsUser = false;
 };
 
 }  // namespace TavraSDK::UI::test

@@ -38,6 +38,9 @@ bool ChangesQueryValue(unsigned char byte) { return IsControlOrBlank(byte) || Is
 bool ChangesQueryName(unsigned char byte) { return ChangesQueryValue(byte) || byte == '='; }
 bool ChangesPathSegment(unsigned char byte) { return ChangesQueryValue(byte) || IsOneOf(byte, "/?"); }
 bool BreaksAddress(unsigned char byte) { return IsControlOrBlank(byte) || byte >= 0x80 || byte == '#'; }
+bool IsNoAddressByte(unsigned char byte) {
+    return IsControlOrBlank(byte) || byte >= 0x80 || IsOneOf(byte, "\"<>\\^`{|}");
+}
 bool IsReserved(unsigned char byte) { return !IsAsciiLetter(byte) && !IsAsciiDigit(byte) && !IsOneOf(byte, "-._~"); }
 
 /// The scheme's length, or 0 when `text` does not start with one and a ":".
@@ -140,6 +143,7 @@ std::string EncodePathSegment(std::string_view segment) {
     return PercentEncode(segment, ChangesPathSegment);
 }
 std::string EncodeAddressText(std::string_view text) { return PercentEncode(text, BreaksAddress); }
+std::string EncodeAddress(std::string_view address) { return PercentEncode(address, IsNoAddressByte); }
 std::string EscapeUrl(std::string_view text) { return PercentEncode(text, IsReserved); }
 
 std::string UnescapeUrl(std::string_view text) {

@@ -87,7 +87,7 @@ base::Routine ClickTargetUsingV3Waterfall::ClickFlow(DisplayedAdInfo adInfo, bas
             AndroidStore::OpenStore(adInfo);
             result.Complete(true);
         } else {
-            result.Complete(device::Links::OpenFromServer(base::EncodeAddressText(target)));
+            result.Complete(device::Links::OpenFromServer(base::EncodeAddress(target)));
         }
     } catch (const std::exception& error) {
         Log::ErrorFormat("[CP] Exception {0}", error.what());

@@ -1,9 +1,8 @@
 #include "framework/services/sdk_manager.h"
 
 #include "base/text/strings.h"
-#include "base/text/version.h"
-#include "device/device.h"
 #include "device/preferences.h"
+#include "device/system_info.h"
 #include "framework/services/ad_manager.h"
 #include "framework/services/analytics_manager.h"
 #include "framework/services/remote_config_manager.h"
@@ -90,11 +89,7 @@ void SDKManager::SetRemoteParameters() {
     const auto [found, text] = RemoteConfigManager::GetParameter("REVIEW_MODE", "");
     if (!found) return CInvoker::InvokeDelayed(base::WhileAlive(this, [this] { SetRemoteParameters(); }), 1);
 
-    if (base::Contains(text, ".")) {
-        const auto reviewed = base::Version::TryParse(text);
-        const auto own = base::Version::TryParse(device::Device::options().version);
-        reviewMode = reviewed && own && *own >= *reviewed;
-    }
+    if (base::Contains(text, ".")) reviewMode = device::Application::isVersionAtLeast(text);
     base::LogInfo("Review mode: {}", text);
 }
 

@@ -41,6 +41,28 @@ void TrackFailure(std::string_view eventName, sdk::SignInStatus status) {
     TavraSDK::Bridge::TrackEvent(std::string(eventName), {{"reason", StatusName(status)}});
 }
 
+/// Calls `answered` once, with the status of the service's next sign-in answer; both subscriptions go with it.
+void AwaitSignIn(const base::Ref<GameServices>& services, std::function<void(sdk::SignInStatus)> answered) {
+    struct Pending {
+        std::function<void(sdk::SignInStatus)> answered;
+        base::Subscription succeeded;
+        base::Subscription failed;
+        bool isDone = false;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->answered = std::move(answered);
+    auto finish = [pending, services](sdk::SignInStatus status) {
+        if (std::exchange(pending->isDone, true)) return;
+        if (services) {
+            services->LogInSuccessful.Remove(pending->succeeded);
+            services->LogInFailed.Remove(pending->failed);
+        }
+        pending->answered(status);
+    };
+    pending->succeeded = services->LogInSuccessful.Add([finish] { finish(sdk::SignInStatus::Success); });
+    pending->failed = services->LogInFailed.Add([finish](sdk::SignInStatus status) { finish(status); });
+}
+
 /// Asks for a server code with a forced refresh, so that each code is fresh.
 void RequestCode(const std::function<void(bool, std::string)>& result) {
     const auto services = Services();
@@ -145,43 +167,35 @@ std::string PlayGamesManager::GetUsername() {
 }
 
 void PlayGamesManager::LoginGooglePlayGames(std::function<void(bool success)> result) {
-    // The service signs in silently at start; a player it could not sign in is asked.
     if (isLoggedIn()) {
         if (result) result(true);
         return;
     }
-    TrackFailure("Play_Games_Auto_Client_Failed",
-                 Services() ? sdk::SignInStatus::Canceled : sdk::SignInStatus::InternalError);
-    ManualLogin(std::move(result));
+    // The service signs in silently at start: its answer is this sign-in's, and a player it could not sign in is
+    // asked.
+    auto answered = [result](sdk::SignInStatus status) {
+        if (status == sdk::SignInStatus::Success) {
+            if (result) result(true);
+            return;
+        }
+        TrackFailure("Play_Games_Auto_Client_Failed", status);
+        ManualLogin(result);
+    };
+    const auto services = Services();
+    if (!services) return answered(sdk::SignInStatus::InternalError);
+    if (const auto status = services->lastSignInStatus()) return answered(*status);
+    AwaitSignIn(services, std::move(answered));
 }
 
 void PlayGamesManager::ManualLogin(std::function<void(bool success)> result) {
     const auto services = Services();
-    if (!services) {
-        if (result) result(false);
-        TrackFailure("Play_Games_Manual_Client_Failed", sdk::SignInStatus::InternalError);
-        return;
-    }
-    // One answer, whichever event comes first; both subscriptions go with it.
-    struct Pending {
-        std::function<void(bool)> result;
-        base::Subscription succeeded;
-        base::Subscription failed;
-        bool isDone = false;
+    auto answered = [result = std::move(result)](sdk::SignInStatus status) {
+        const bool success = status == sdk::SignInStatus::Success;
+        if (result) result(success);
+        if (!success) TrackFailure("Play_Games_Manual_Client_Failed", status);
     };
-    auto pending = std::make_shared<Pending>();
-    pending->result = std::move(result);
-    auto finish = [pending, services](bool success) {
-        if (std::exchange(pending->isDone, true)) return;
-        if (services) {
-            services->LogInSuccessful.Remove(pending->succeeded);
-            services->LogInFailed.Remove(pending->failed);
-        }
-        if (pending->result) pending->result(success);
-        if (!success) TrackFailure("Play_Games_Manual_Client_Failed", sdk::SignInStatus::Canceled);
-    };
-    pending->succeeded = services->LogInSuccessful.Add([finish] { finish(true); });
-    pending->failed = services->LogInFailed.Add([finish] { finish(false); });
+    if (!services) return answered(sdk::SignInStatus::InternalError);
+    AwaitSignIn(services, std::move(answered));
     services->LogIn();
 }
 

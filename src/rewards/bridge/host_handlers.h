@@ -51,7 +51,8 @@ public:
     void GetAuthCode(std::function<void(bool success, std::string code)> result) override;
     /// Silent sign-in, then the interactive one.
     void LoginGooglePlayGames(std::function<void(bool success)> result) override;
-    void ManualLogin(std::function<void(bool success)> result);
+    /// The interactive sign-in. Keeps no state, as every use has a new instance.
+    static void ManualLogin(std::function<void(bool success)> result);
     bool isLoggedIn() override;
     std::string GetUsername() override;
 };

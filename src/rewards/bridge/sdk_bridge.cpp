@@ -1,7 +1,6 @@
 #include "rewards/bridge/sdk_bridge.h"
 
 #include "base/log.h"
-#include "base/text/version.h"
 #include "device/system_info.h"
 #include "framework/timing/invoker.h"
 #include "rewards/bridge/handler_slots.h"
@@ -86,9 +85,7 @@ void RemoteConfigsManager::GetReviewMode() {
         const auto [found, value] = handler->GetRemoteParameter(std::string(REVIEW_MODE_KEY));
         if (found) {
             if (value.find('.') == std::string::npos) return;
-            const auto remote = base::Version::TryParse(value);
-            const auto installed = base::Version::TryParse(device::Application::version());
-            TavraSettings::reviewMode = remote && installed && *installed >= *remote;
+            TavraSettings::reviewMode = device::Application::isVersionAtLeast(value);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/future.h"
 #include "base/json.h"
 #include "base/reflection/record_json.h"
 #include "base/reflection/type_builder.h"
@@ -103,6 +104,13 @@ public:
 
     /// The query sent when the caller gives none; null for none.
     virtual base::Shared<::GetQuery> GetQuery() const { return nullptr; }
+    /// Arrives once `GetRequestURL` holds all that it needs. The data manager takes a resource's path once, at its
+    /// first fetch, and waits for this before it; most paths are ready at once.
+    virtual base::Future<bool> PathReady() const {
+        base::Future<bool> ready;
+        ready.Complete(true);
+        return ready;
+    }
     /// Whether the record is a list, for views that show one.
     virtual const std::vector<ServerDataBaseClass*>* GetObjectArray() const { return nullptr; }
 };

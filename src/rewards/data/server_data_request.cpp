@@ -33,10 +33,18 @@ void ServerDataRequest::Do_Get(Step OnGot, base::Shared<::GetQuery> query, bool 
     if (!query) query = blank->GetQuery();
     if (!query) query = cached_Query;
     cached_Query = query;
-    if (_url.empty()) _url = blank->GetRequestURL();
-    const std::string path = query ? _url + "?" + query->GetAsUrl() : _url;
+    if (!_url.empty()) return Fetch(*blank, query, std::move(OnGot), requireLogin);
+    // The path is kept for the run, so it is taken only once the record has all that it needs.
+    blank->PathReady().Then(nullptr, [self = shared_from_this(), blank, query, OnGot, requireLogin](bool) {
+        if (self->_url.empty()) self->_url = blank->GetRequestURL();
+        self->Fetch(*blank, query, OnGot, requireLogin);
+    });
+}
 
-    WebRequests::RequestHandler::DoGet(path, blank->GetRateLimit(), false, requireLogin)
+void ServerDataRequest::Fetch(const ServerGet& blank, const base::Shared<::GetQuery>& query, Step OnGot,
+                              bool requireLogin) {
+    const std::string path = query ? _url + "?" + query->GetAsUrl() : _url;
+    WebRequests::RequestHandler::DoGet(path, blank.GetRateLimit(), false, requireLogin)
         .Then(nullptr, [self = shared_from_this(), OnGot = std::move(OnGot)](const WebRequests::WebResponse& answer) {
             base::Json read = answer.response;
             if (answer.success) {

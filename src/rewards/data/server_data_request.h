@@ -46,6 +46,8 @@ public:
 private:
     /// A new record of the class, for its path, query and rate limit.
     base::Shared<ServerGet> Blank();
+    /// Sends the GET of the kept path.
+    void Fetch(const ServerGet& blank, const base::Shared<::GetQuery>& query, Step OnGot, bool requireLogin);
 
     std::string _url;
     std::optional<base::Json> _data;

@@ -1,8 +1,7 @@
 #include "rewards_ui/dashboard/remote_gate.h"
 
 #include "base/text/strings.h"
-#include "base/text/version.h"
-#include "device/device.h"
+#include "device/system_info.h"
 #include "framework/services/remote_config_manager.h"
 #include "rewards/settings/tavra_settings.h"
 
@@ -29,10 +28,7 @@ bool RemoteGate::IsReady() {
 bool RemoteGate::ReadsTrue(std::string_view value) { return base::ToLower(value) == "true"; }
 
 bool RemoteGate::IsUnderReview(const std::string& reviewedVersion) {
-    if (!base::Contains(reviewedVersion, ".")) return false;
-    const auto reviewed = base::Version::TryParse(reviewedVersion);
-    const auto own = base::Version::TryParse(device::Device::options().version);
-    return reviewed && own && *own >= *reviewed;
+    return base::Contains(reviewedVersion, ".") && device::Application::isVersionAtLeast(reviewedVersion);
 }
 
 }  // namespace TavraSDK::UI

@@ -106,7 +106,7 @@ void ZEVOV::InitGameCenter() {
     const auto games = Core::GetService<Tessel::IGameServicesService>();
     if (!games) return;
     games->LogInSuccessful.Add(this, [handlers = LoginInGCSuccessfullEvent] { handlers.Raise(); });
-    games->LogInFailed.Add(this, [handlers = LoginInGCFailEvent] { handlers.Raise(); });
+    games->LogInFailed.Add(this, [handlers = LoginInGCFailEvent](sdk::SignInStatus) { handlers.Raise(); });
 }
 
 void ZEVOV::OnCoreInitialization() {

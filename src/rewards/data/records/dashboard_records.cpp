@@ -1,7 +1,7 @@
 #include "rewards/data/records/dashboard_records.h"
 
 #include <algorithm>
-#include <mutex>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -160,10 +160,13 @@ namespace {
 constexpr std::string_view PARTNER_ID = "stavin_int";
 constexpr int CLICK_LOOKBACK_DAYS = 7;
 
+/// Real seconds that the first offer-wall request waits for the device's advertising id, in case it never answers.
+constexpr float ADVERTISING_ID_WAIT_SECONDS = 5;
+
+/// The device's answer, asked for once a run. Touched on the main thread only.
 struct AdvertisingId {
-    std::mutex lock;
     std::string id;
-    bool asked = false;
+    std::optional<base::Future<bool>> answered;  ///< True when the device answered, false when the wait ran out.
 };
 
 AdvertisingId& advertisingId() {
@@ -183,28 +186,36 @@ const std::vector<std::string>& EarnList::campaigns() {
     return titles;
 }
 
-std::string EarnList::GetAndroidAdvertiserId() {
-    if (base::Platform::isEditor()) return "";
+base::Future<bool> EarnList::AskAdvertiserId() {
     AdvertisingId& state = advertisingId();
-    {
-        const std::scoped_lock guard(state.lock);
-        if (std::exchange(state.asked, true)) return state.id;
-    }
+    if (state.answered) return *state.answered;
+    const base::Future<bool> answered;
+    state.answered = answered;
     const auto device = sdk::Find<sdk::IAdvertisingId>();
-    if (!device) {
-        base::LogWarning("Advertising id: the device offers none");
-        return "";
+    if (base::Platform::isEditor() || !device) {
+        if (!base::Platform::isEditor()) base::LogWarning("Advertising id: the device offers none");
+        answered.Complete(false);
+        return answered;
     }
-    // The device answers on any thread; the id is kept for the queries after it.
-    device->FetchAdvertisingIdInfo([](const sdk::AdvertisingIdAnswer& answer) {
-        AdvertisingId& kept = advertisingId();
-        if (!answer.errorMessage.empty()) base::LogWarning("Advertising id: {}", answer.errorMessage);
-        const std::scoped_lock guard(kept.lock);
-        kept.id = answer.id;
+    QAL::CInvoker::InvokeDelayed([answered] { answered.Complete(false); }, ADVERTISING_ID_WAIT_SECONDS);
+    // The device answers on any thread.
+    device->FetchAdvertisingIdInfo([answered](const sdk::AdvertisingIdAnswer& answer) {
+        base::MainQueue::Post([answered, answer] {
+            if (!answer.errorMessage.empty()) base::LogWarning("Advertising id: {}", answer.errorMessage);
+            // A late answer still serves the queries made from then on.
+            advertisingId().id = answer.id;
+            answered.Complete(true);
+        });
     });
-    const std::scoped_lock guard(state.lock);
-    return state.id;
+    return answered;
 }
+
+std::string EarnList::GetAndroidAdvertiserId() {
+    AskAdvertiserId();
+    return advertisingId().id;
+}
+
+base::Future<bool> EarnList::PathReady() const { return AskAdvertiserId(); }
 
 std::string EarnList::GetRequestURL() const {
     const auto settings = Settings::TavraSettings::instance();

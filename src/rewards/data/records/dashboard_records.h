@@ -178,6 +178,11 @@ public:
     static void Describe(base::TypeBuilder<EarnList>& type);
 
     std::string GetRequestURL() const override;
+    /// Waits for the device's advertising id, so that the data manager keeps a path that carries it.
+    base::Future<bool> PathReady() const override;
+    /// Asks the device for its advertising id, once a run: the client does so as it starts. Arrives true with the
+    /// device's answer, or false when there is none to wait for, or none came in time.
+    static base::Future<bool> AskAdvertiserId();
     /// The device's advertising id; empty until the device has answered, and in an editor.
     static std::string GetAndroidAdvertiserId();
 

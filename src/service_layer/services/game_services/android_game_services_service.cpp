@@ -51,7 +51,9 @@ void AndroidGameServicesService::StartSignIn(SignIn signIn) {
 
 void AndroidGameServicesService::OnGameServiceLogin(sdk::SignInStatus status) {
     Log::InfoFormat("{0} {1}: {2}.", NAME, "OnGameServiceLogin", status);
-    (status == sdk::SignInStatus::Success ? LogInSuccessful : LogInFailed).Raise();
+    _lastStatus = status;
+    if (status == sdk::SignInStatus::Success) return LogInSuccessful.Raise();
+    LogInFailed.Raise(status);
 }
 
 void AndroidGameServicesService::RequestServerSideAccess(bool forceRefreshToken, base::Action<std::string> callback) {

@@ -30,6 +30,7 @@ public:
     bool IsLoggedIn() const override { return platform() && platform()->IsAuthenticated(); }
     std::string DisplayName() const override { return platform() ? platform()->GetUserDisplayName() : "no_name"; }
     std::string PlayerID() const override { return platform() ? platform()->GetUserId() : "no_id"; }
+    std::optional<sdk::SignInStatus> lastSignInStatus() const override { return _lastStatus; }
     void RequestServerSideAccess(bool forceRefreshToken, base::Action<std::string> callback) override;
 
 private:
@@ -42,6 +43,8 @@ private:
 
     void StartSignIn(SignIn signIn);
     void OnGameServiceLogin(sdk::SignInStatus status);
+
+    std::optional<sdk::SignInStatus> _lastStatus;
 };
 
 }  // namespace Tessel

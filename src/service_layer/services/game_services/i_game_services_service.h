@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "sdk/game_services.h"
 #include "service_layer/core/core_service.h"
 
 namespace Tessel {
@@ -16,9 +18,12 @@ public:
     virtual bool IsLoggedIn() const = 0;
     virtual std::string DisplayName() const = 0;
     virtual std::string PlayerID() const = 0;
+    /// The answer to the last sign-in, the one at start included; none before the first answer.
+    virtual std::optional<sdk::SignInStatus> lastSignInStatus() const = 0;
 
     base::Event<> LogInSuccessful;
-    base::Event<> LogInFailed;
+    /// Carries the status that the sign-in failed with.
+    base::Event<sdk::SignInStatus> LogInFailed;
 };
 
 class IAndroidGameServicesService : public IGameServicesService {
