@@ -9,6 +9,7 @@
 #include "rewards/auth/player_api.h"
 #include "rewards/bridge/screen_slots.h"
 #include "rewards/settings/tavra_settings.h"
+#include "rewards/web/origin.h"
 #include "rewards/web/request_handler.h"
 #include "service_layer/core/core.h"
 #include "service_layer/services/app_links/i_app_links_service.h"
@@ -52,17 +53,6 @@ std::string ErrorMessage(const base::Json& answer) {
     }
     if (const std::string message = base::StringAt(answer, "error"); !message.empty()) return message;
     return "no message";
-}
-
-/// Secrets may travel only encrypted, or to this machine.
-bool MayCarrySecrets(std::string_view url) {
-    const std::string lower = base::ToLower(url);
-    if (lower.starts_with("https://")) return true;
-    for (const std::string_view local : {"http://127.0.0.1:", "http://127.0.0.1/",
-                                         "http://localhost:", "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
-        if (lower.starts_with(local)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -183,8 +173,9 @@ void FirebaseAuth::PostToServer(const std::string& token, CurrentRoute route, bo
 void FirebaseAuth::DoPost(const std::string& url, const base::Json& payload, PostAnswer callback) {
     // The query holds the web key.
     base::LogInfo("doing post to: {}", url.substr(0, url.find('?')));
-    if (!MayCarrySecrets(url)) {
-        base::LogWarning("A sign-in post must go over https, not to '{}'", url.substr(0, url.find('?')));
+    if (!WebRequests::MayCarrySecrets(url, TavraSettings::identityUrl())) {
+        base::LogWarning("A sign-in post must go to the identity service over https, not to '{}'",
+                         url.substr(0, url.find('?')));
         return callback(false, base::Json::object());
     }
     device::HttpRequest request{.method = device::HttpMethod::Post,

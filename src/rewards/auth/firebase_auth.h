@@ -48,9 +48,9 @@ public:
     static void SendCurrentFirebaseUserToServer(const std::string& token, CurrentRoute route);
 
     using PostAnswer = std::function<void(bool success, const base::Json& answer)>;
-    /// A JSON post outside the rewards server: no bearer and none of the request layer's gates. Only over https or to
-    /// this machine, and redirects are not followed, since the body carries tokens. Fails with an empty object when
-    /// no JSON answer arrives.
+    /// A JSON post outside the rewards server: no bearer and none of the request layer's gates. Only to the identity
+    /// service's own origin (`WebRequests::MayCarrySecrets`), and redirects are not followed, since the body carries
+    /// tokens. Fails with an empty object when no JSON answer arrives.
     static void DoPost(const std::string& url, const base::Json& payload, PostAnswer callback);
 
     /// The values of the part after the first "?": name to value, none for a piece without "=".
