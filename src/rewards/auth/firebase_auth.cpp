@@ -1,9 +1,12 @@
 #include "rewards/auth/firebase_auth.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/log.h"
 #include "base/text/strings.h"
 #include "base/text/url.h"
+#include "device/crypto.h"
 #include "device/http.h"
 #include "framework/timing/invoker.h"
 #include "rewards/auth/player_api.h"
@@ -55,6 +58,22 @@ std::string ErrorMessage(const base::Json& answer) {
     return "no message";
 }
 
+/// The "nonce" of an identity token, a JSON Web Token: the claims are its second part, in Base64 for addresses. The
+/// identity service checks its signature; the nonce binds it to the sign-in under way.
+std::optional<std::string> NonceOf(std::string_view idToken) {
+    const std::vector<std::string> parts = base::Split(idToken, '.');
+    if (parts.size() != 3) return std::nullopt;
+    std::string claims = parts[1];
+    std::ranges::replace(claims, '-', '+');
+    std::ranges::replace(claims, '_', '/');
+    claims.append((4 - claims.size() % 4) % 4, '=');
+    const std::optional<std::string> text = device::DecodeBase64(claims);
+    if (!text) return std::nullopt;
+    const base::Json json = base::TryParseJson(*text);
+    if (json.is_discarded() || !json.is_object() || !json.contains("nonce")) return std::nullopt;
+    return base::StringAt(json, "nonce");
+}
+
 }  // namespace
 
 std::string FirebaseAuth::key() {
@@ -86,7 +105,6 @@ void FirebaseAuth::AppOpenedWithAppLink(const IAppLink& appLink, Tessel::AppLink
     if (!TavraSettings::authObjects()) return;
     const std::string returnAddress = TavraSettings::_DeeplinkURL() + provider->deeplinkParameters.deeplinkPrefix;
     if (!IsReturnTo(appLink.FullPath(), returnAddress)) return;
-    PlayerAPI::EndPendingAuth();
 
     // The provider returns its values in the fragment.
     std::optional<Tessel::AppLinks::AppLink> link;
@@ -95,9 +113,17 @@ void FirebaseAuth::AppOpenedWithAppLink(const IAppLink& appLink, Tessel::AppLink
     } catch (const base::FormatError&) {
         return base::LogWarning("The provider's return link cannot be read");
     }
+    // Anybody can run the provider's flow for an account of their own and hand the game its return. Only the return
+    // of the request under way echoes the state that only that request knew; a wrong one leaves it pending.
+    const std::optional<AuthBinding> binding = PlayerAPI::TakePendingAuth(QueryValue(*link, "state").value_or(""));
+    if (!binding) return base::LogWarning("Dropped a provider's return link that is not of the sign-in under way");
+    const std::optional<std::string> idToken = QueryValue(*link, "id_token");
+    if (idToken && !SecretsEqual(NonceOf(*idToken).value_or(""), binding->nonce)) {
+        return base::LogWarning("Dropped a provider's return link whose identity token is of another sign-in");
+    }
     if (provider->firebaseAuth) {
-        return SignInWithIDP(QueryValue(*link, "id_token"), provider->firebaseParameters.firebaseAuthURL,
-                             QueryValue(*link, "access_token"), provider->deeplinkParameters.deeplinkPrefix);
+        return SignInWithIDP(idToken, provider->firebaseParameters.firebaseAuthURL, QueryValue(*link, "access_token"),
+                             provider->deeplinkParameters.deeplinkPrefix);
     }
     if (!provider->deeplinkParameters.deeplinkRedirect.empty()) SignInByRedirect(*provider, *link);
 }

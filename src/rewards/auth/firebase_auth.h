@@ -19,7 +19,8 @@ namespace TavraSDK::Auth {
 /// service's "accounts:signInWithIdp" and then the rewards server, or through the provider's redirect endpoint,
 /// which answers with the rewards server's tokens. Main thread only.
 ///
-/// Only the return address of the provider whose sign-in `PlayerAPI::LoginAuth` started is taken, and only once.
+/// Only the return of the sign-in that `PlayerAPI::LoginAuth` started is taken, and only once: it comes to that
+/// provider's return address, echoes the sign-in's state, and an identity token in it holds the sign-in's nonce.
 /// The link, the provider's tokens and the answers are never logged.
 class FirebaseAuth {
 public:
