@@ -19,7 +19,7 @@ namespace {
 
 /// The browser, the mail program, and the stores that a deal or a promoted game may send the player to.
 constexpr std::array OPENED_SCHEMES{"http://", "https://", "mailto:", "market://", "samsungapps://", "itms-apps://"};
-constexpr std::array SECRET_WORDS{"token", "key", "secret", "password", "nonce"};
+constexpr std::array SECRET_WORDS{"token", "key", "secret", "password", "nonce", "state"};
 
 std::string WithoutSecrets(std::string_view url) {
     std::string shown;
@@ -74,6 +74,7 @@ std::string Links::launchLink() { return Device::options().launchLink; }
 void Links::Open(std::string_view url) {
     ReapEnded();
     Journal::Record("links", "open", {{"url", WithoutSecrets(url)}});
+    onOpened.Raise(std::string(url));
     if (!Device::options().opensLinks) return;
     if (IsOpenable(url)) {
         StartBrowser(std::string(url));

@@ -14,6 +14,9 @@ public:
     static std::string launchLink();
     /// Raised, on the main thread, for each link that arrives while the game runs.
     static inline base::Event<const std::string&> onReceived;
+    /// Raised, on the main thread, for each link handed to `Open`, whether or not it really opens: a stand-in may
+    /// visit its own page in place of the browser.
+    static inline base::Event<const std::string&> onOpened;
 
     /// Hands a link to the system's browser, mail program or store. It is journalled without the values of tokens
     /// and keys; only a link that `IsOpenable` goes further, and only when the device's options allow it (a run

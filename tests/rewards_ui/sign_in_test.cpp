@@ -124,6 +124,12 @@ TEST_F(SignInTest, TheProviderPageHasAButtonForEachProviderThreeARow) {
     RunFor(TavraUILogin::PROVIDER_COOLDOWN);
     EXPECT_TRUE(UiDriver::CanTap("\"p2\""));
     EXPECT_TRUE(PlayerAPI::isAuthPending());
+
+    // Closing the screen gives the provider sign-in up: a return then signs nobody in.
+    ui.Tap(BOX + "/Close");
+    RunFor(0.5);
+    EXPECT_FALSE(screen().isOpen());
+    EXPECT_FALSE(PlayerAPI::isAuthPending());
 }
 
 TEST_F(SignInTest, SignsUpByEmailPasscode) {

@@ -31,16 +31,10 @@ protected:
 
     void Start() {
         server.emplace(dataFolder() / "rewards_server.db", settings,
-                       RewardsServer::Listener{.passcodeSent =
-                                                   [this](const std::string&, const std::string& code) {
-                                                       const std::scoped_lock lock(mutex);
-                                                       passcodes.push_back(code);
-                                                   },
-                                               .providerPageOpened =
-                                                   [this](const std::string& link) {
-                                                       const std::scoped_lock lock(mutex);
-                                                       returnLinks.push_back(link);
-                                                   }});
+                       RewardsServer::Listener{.passcodeSent = [this](const std::string&, const std::string& code) {
+                           const std::scoped_lock lock(mutex);
+                           passcodes.push_back(code);
+                       }});
     }
     void Restart() {
         server.reset();
@@ -109,7 +103,6 @@ protected:
     std::optional<RewardsServer> server;
     std::mutex mutex;
     std::vector<std::string> passcodes;
-    std::vector<std::string> returnLinks;
 };
 
 }  // namespace sandbox

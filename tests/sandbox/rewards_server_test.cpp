@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
 
+#include "base/text/strings.h"
+#include "device/crypto.h"
 #include "device/journal.h"
 #include "engine/render/animated_image.h"
 #include "engine/render/texture.h"
@@ -270,14 +273,28 @@ TEST_F(RewardsServerTest, SignsInThroughAProviderAndTheIdentityService) {
     const Reply started =
         Send("POST", "auth/login", {{"gameId", "g"}, {"method", "google"}, {"redirect", "yumora://auth/google"}}, "");
     ASSERT_EQ(started.status, 200);
-    EXPECT_TRUE(std::string(started.json["url"]).starts_with(server->identityAddress() + "provider?"));
-    ASSERT_EQ(returnLinks.size(), 1);
-    const std::string link = returnLinks.back();
+    const std::string page = started.json["url"];
+    ASSERT_TRUE(page.starts_with(server->identityAddress() + "provider?")) << page;
+    // The page returns the state that the game put on it, and the server's nonce inside the identity token.
+    const Reply visit = Send("GET", page.substr(page.find("/identity/")) + "&state=S%2B1");
+    ASSERT_EQ(visit.status, 302);
+    const std::string link =
+        visit.body.substr(visit.body.find("yumora://"), visit.body.find("\">") - visit.body.find("yumora://"));
     ASSERT_TRUE(link.starts_with("yumora://auth/google#id_token=")) << link;
+    EXPECT_TRUE(link.ends_with("&state=S%2B1")) << link;
     const std::string fragment = link.substr(link.find('#') + 1);
+    const std::string idToken = fragment.substr(9, fragment.find('&') - 9);
+    const std::vector<std::string> parts = base::Split(idToken, '.');
+    ASSERT_EQ(parts.size(), 3u);
+    std::string claims = parts[1];
+    std::ranges::replace(claims, '-', '+');
+    std::ranges::replace(claims, '_', '/');
+    claims.append((4 - claims.size() % 4) % 4, '=');
+    EXPECT_EQ(Json::parse(device::DecodeBase64(claims).value_or("{}")).value("nonce", ""),
+              page.substr(page.find("nonce=") + 6));
 
     const auto signIn = [&](const std::string& key) {
-        const Json body{{"postBody", fragment.substr(0, fragment.find("&nonce")) + "&providerId=google.example"},
+        const Json body{{"postBody", fragment.substr(0, fragment.find("&state")) + "&providerId=google.example"},
                         {"requestUri", "yumora://auth/google"},
                         {"returnIdpCredential", true},
                         {"returnSecureToken", true}};

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/reflection/record_json.h"
+#include "base/text/url.h"
 #include "device/crypto.h"
 #include "rewards/settings/tavra_settings.h"
 
@@ -55,7 +56,21 @@ void AuthObjectList::Describe(base::TypeBuilder<AuthObjectList>& type) { type.Fi
 
 std::string AuthObject::GenerateNonce() { return device::EncodeBase64(device::SecureRandomBytes(NONCE_BYTES)); }
 
-std::string AuthObject::getAuthURL() const {
+AuthBinding AuthBinding::Fresh() {
+    return {.state = AuthObject::GenerateNonce(), .nonce = AuthObject::GenerateNonce()};
+}
+
+bool SecretsEqual(std::string_view a, std::string_view b) {
+    // Only the length may show; the values are of one length when they are ours.
+    if (a.size() != b.size()) return false;
+    unsigned char difference = 0;
+    for (size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return difference == 0;
+}
+
+std::string AuthObject::getAuthURL() const { return getAuthURL(AuthBinding::Fresh()); }
+
+std::string AuthObject::getAuthURL(const AuthBinding& binding) const {
     std::vector<std::pair<std::string, std::string>> values;
     if (!oAuthClientID.empty()) values.emplace_back("client_id", oAuthClientID);
     if (!authResponseType.empty()) values.emplace_back("response_type", authResponseType);
@@ -63,21 +78,21 @@ std::string AuthObject::getAuthURL() const {
         values.emplace_back("redirect_uri",
                             Settings::TavraSettings::_DeeplinkURL() + deeplinkParameters.deeplinkPrefix);
     }
-    values.emplace_back("nonce", GenerateNonce());
+    // Base64 may hold a "+", which a provider would read as a blank.
+    values.emplace_back("nonce", base::EncodeQueryValue(binding.nonce));
+    values.emplace_back("state", base::EncodeQueryValue(binding.state));
     if (requestCustomParams.is_object()) {
         for (const auto& [name, value] : requestCustomParams.items()) values.emplace_back(name, base::PlainText(value));
     }
     base::LogInfo("got auth object custom vals: {}", requestCustomParams.is_object() ? requestCustomParams.size() : 0);
 
     std::string url = authUrl;
-    std::string shown = authUrl;  // the nonce stays out of the log
     for (size_t i = 0; i < values.size(); ++i) {
         const auto& [name, value] = values[i];
-        const std::string separator = i == 0 ? "?" : "&";
-        url += separator + name + "=" + value;
-        shown += separator + name + "=" + (name == "nonce" ? "***" : value);
+        url += (i == 0 ? "?" : "&") + name + "=" + value;
     }
-    base::LogInfo("got full url: {}", shown);
+    // The nonce and the state stay out of the log.
+    base::LogInfo("got full url: {}", authUrl.substr(0, authUrl.find('?')));
     return url;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/json.h"
@@ -14,6 +15,19 @@ enum class CurrentRoute { SIGNUP = 0, LOGIN = 1, LINK = 2 };
 
 /// "register", "login" or "link"; empty for any other value.
 std::string RouteText(CurrentRoute route);
+
+/// What only one provider sign-in knows: the `state` that the provider echoes in its return link, and the `nonce` that
+/// it puts into the identity token. Kept in memory with the pending sign-in; never logged, journalled or stored.
+struct AuthBinding {
+    std::string state;
+    std::string nonce;
+
+    /// Fresh values from the secure generator.
+    static AuthBinding Fresh();
+};
+
+/// Whether two secrets are equal, in a time that does not depend on where they differ.
+bool SecretsEqual(std::string_view a, std::string_view b);
 
 /// What the identity service needs of a provider.
 struct FirebaseParameters {
@@ -44,8 +58,11 @@ struct UIParameters {
 struct AuthObject {
     static void Describe(base::TypeBuilder<AuthObject>& type);
 
-    /// `authUrl` with the provider's query values and a fresh nonce. Values go in as they are, not encoded.
+    /// `authUrl` with the provider's query values and a fresh nonce and state.
     std::string getAuthURL() const;
+    /// The same for the values of a pending sign-in: its nonce, then its state, both escaped as query values; the
+    /// provider's own values go in as they are. The log shows the address without its query.
+    std::string getAuthURL(const AuthBinding& binding) const;
     /// 16 random bytes from the secure generator, in Base64: 24 characters.
     static std::string GenerateNonce();
 

@@ -1,14 +1,18 @@
 #include "rewards/auth/firebase_auth.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "base/log.h"
 #include "base/text/strings.h"
 #include "base/text/url.h"
+#include "device/crypto.h"
 #include "device/http.h"
 #include "framework/timing/invoker.h"
 #include "rewards/auth/player_api.h"
 #include "rewards/bridge/screen_slots.h"
 #include "rewards/settings/tavra_settings.h"
+#include "rewards/web/origin.h"
 #include "rewards/web/request_handler.h"
 #include "service_layer/core/core.h"
 #include "service_layer/services/app_links/i_app_links_service.h"
@@ -54,15 +58,20 @@ std::string ErrorMessage(const base::Json& answer) {
     return "no message";
 }
 
-/// Secrets may travel only encrypted, or to this machine.
-bool MayCarrySecrets(std::string_view url) {
-    const std::string lower = base::ToLower(url);
-    if (lower.starts_with("https://")) return true;
-    for (const std::string_view local : {"http://127.0.0.1:", "http://127.0.0.1/",
-                                         "http://localhost:", "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
-        if (lower.starts_with(local)) return true;
-    }
-    return false;
+/// The "nonce" of an identity token, a JSON Web Token: the claims are its second part, in Base64 for addresses. The
+/// identity service checks its signature; the nonce binds it to the sign-in under way.
+std::optional<std::string> NonceOf(std::string_view idToken) {
+    const std::vector<std::string> parts = base::Split(idToken, '.');
+    if (parts.size() != 3) return std::nullopt;
+    std::string claims = parts[1];
+    std::ranges::replace(claims, '-', '+');
+    std::ranges::replace(claims, '_', '/');
+    claims.append((4 - claims.size() % 4) % 4, '=');
+    const std::optional<std::string> text = device::DecodeBase64(claims);
+    if (!text) return std::nullopt;
+    const base::Json json = base::TryParseJson(*text);
+    if (json.is_discarded() || !json.is_object() || !json.contains("nonce")) return std::nullopt;
+    return base::StringAt(json, "nonce");
 }
 
 }  // namespace
@@ -96,7 +105,6 @@ void FirebaseAuth::AppOpenedWithAppLink(const IAppLink& appLink, Tessel::AppLink
     if (!TavraSettings::authObjects()) return;
     const std::string returnAddress = TavraSettings::_DeeplinkURL() + provider->deeplinkParameters.deeplinkPrefix;
     if (!IsReturnTo(appLink.FullPath(), returnAddress)) return;
-    PlayerAPI::EndPendingAuth();
 
     // The provider returns its values in the fragment.
     std::optional<Tessel::AppLinks::AppLink> link;
@@ -105,9 +113,17 @@ void FirebaseAuth::AppOpenedWithAppLink(const IAppLink& appLink, Tessel::AppLink
     } catch (const base::FormatError&) {
         return base::LogWarning("The provider's return link cannot be read");
     }
+    // Anybody can run the provider's flow for an account of their own and hand the game its return. Only the return
+    // of the request under way echoes the state that only that request knew; a wrong one leaves it pending.
+    const std::optional<AuthBinding> binding = PlayerAPI::TakePendingAuth(QueryValue(*link, "state").value_or(""));
+    if (!binding) return base::LogWarning("Dropped a provider's return link that is not of the sign-in under way");
+    const std::optional<std::string> idToken = QueryValue(*link, "id_token");
+    if (idToken && !SecretsEqual(NonceOf(*idToken).value_or(""), binding->nonce)) {
+        return base::LogWarning("Dropped a provider's return link whose identity token is of another sign-in");
+    }
     if (provider->firebaseAuth) {
-        return SignInWithIDP(QueryValue(*link, "id_token"), provider->firebaseParameters.firebaseAuthURL,
-                             QueryValue(*link, "access_token"), provider->deeplinkParameters.deeplinkPrefix);
+        return SignInWithIDP(idToken, provider->firebaseParameters.firebaseAuthURL, QueryValue(*link, "access_token"),
+                             provider->deeplinkParameters.deeplinkPrefix);
     }
     if (!provider->deeplinkParameters.deeplinkRedirect.empty()) SignInByRedirect(*provider, *link);
 }
@@ -183,8 +199,9 @@ void FirebaseAuth::PostToServer(const std::string& token, CurrentRoute route, bo
 void FirebaseAuth::DoPost(const std::string& url, const base::Json& payload, PostAnswer callback) {
     // The query holds the web key.
     base::LogInfo("doing post to: {}", url.substr(0, url.find('?')));
-    if (!MayCarrySecrets(url)) {
-        base::LogWarning("A sign-in post must go over https, not to '{}'", url.substr(0, url.find('?')));
+    if (!WebRequests::MayCarrySecrets(url, TavraSettings::identityUrl())) {
+        base::LogWarning("A sign-in post must go to the identity service over https, not to '{}'",
+                         url.substr(0, url.find('?')));
         return callback(false, base::Json::object());
     }
     device::HttpRequest request{.method = device::HttpMethod::Post,

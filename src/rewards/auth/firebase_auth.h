@@ -19,7 +19,8 @@ namespace TavraSDK::Auth {
 /// service's "accounts:signInWithIdp" and then the rewards server, or through the provider's redirect endpoint,
 /// which answers with the rewards server's tokens. Main thread only.
 ///
-/// Only the return address of the provider whose sign-in `PlayerAPI::LoginAuth` started is taken, and only once.
+/// Only the return of the sign-in that `PlayerAPI::LoginAuth` started is taken, and only once: it comes to that
+/// provider's return address, echoes the sign-in's state, and an identity token in it holds the sign-in's nonce.
 /// The link, the provider's tokens and the answers are never logged.
 class FirebaseAuth {
 public:
@@ -48,9 +49,9 @@ public:
     static void SendCurrentFirebaseUserToServer(const std::string& token, CurrentRoute route);
 
     using PostAnswer = std::function<void(bool success, const base::Json& answer)>;
-    /// A JSON post outside the rewards server: no bearer and none of the request layer's gates. Only over https or to
-    /// this machine, and redirects are not followed, since the body carries tokens. Fails with an empty object when
-    /// no JSON answer arrives.
+    /// A JSON post outside the rewards server: no bearer and none of the request layer's gates. Only to the identity
+    /// service's own origin (`WebRequests::MayCarrySecrets`), and redirects are not followed, since the body carries
+    /// tokens. Fails with an empty object when no JSON answer arrives.
     static void DoPost(const std::string& url, const base::Json& payload, PostAnswer callback);
 
     /// The values of the part after the first "?": name to value, none for a piece without "=".

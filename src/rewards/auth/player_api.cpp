@@ -6,6 +6,7 @@
 #include "base/platform.h"
 #include "base/reflection/type_registry.h"
 #include "base/text/strings.h"
+#include "base/text/url.h"
 #include "device/links.h"
 #include "device/preferences.h"
 #include "device/secret_store.h"
@@ -56,7 +57,7 @@ void PlayerAPI::Close() {
     _isLoggedIn = false;
     _setListener = false;
     _lastAuthUsed.reset();
-    _isAuthPending = false;
+    _pendingAuth.reset();
     _currentUser = nullptr;
     _userId.clear();
     _userRole.clear();
@@ -262,20 +263,57 @@ void PlayerAPI::LoginAppCheck() {
 
 void PlayerAPI::LoginAuth(const AuthObject& authData, const std::string& route) {
     _lastAuthUsed = authData;
-    _isAuthPending = true;
+    const AuthBinding binding = AuthBinding::Fresh();
+    _pendingAuth = PendingAuth{binding, base::DateTime::UtcNow() + base::TimeSpan::FromMinutes(AUTH_PENDING_MINUTES)};
     if (!base::Contains(authData.authUrl, TavraSettings::baseUrl())) {
-        device::Links::OpenFromServer(base::Replace(authData.getAuthURL(), " ", "%20"));
+        device::Links::OpenFromServer(base::Replace(authData.getAuthURL(binding), " ", "%20"));
         return;
     }
     const base::Json body = {{"gameId", TavraSettings::_GameID()},
                              {"method", authData.provider},
                              {"redirect", TavraSettings::_DeeplinkURL() + authData.deeplinkParameters.deeplinkPrefix}};
     WebRequests::RequestHandler::DoPost("auth/" + route, body, AUTH_ROUTE_RATE_LIMIT)
-        .Then(nullptr, [](const WebRequests::WebResponse& answer) {
+        .Then(nullptr, [state = binding.state](const WebRequests::WebResponse& answer) {
             if (!answer.success) return;
             const std::string url = base::StringAt(answer.response, "url");
-            if (!url.empty()) device::Links::OpenFromServer(url);
+            if (!url.empty()) OpenServerPage(url, state);
         });
+}
+
+void PlayerAPI::OpenServerPage(std::string url, const std::string& state) {
+    // A sign-in that ended, or gave way to another, while the server answered opens nothing.
+    if (!isAuthPending() || _pendingAuth->binding.state != state) return;
+    std::optional<base::Url> page = device::Links::IsOpenable(url) ? base::Url::Parse(url) : std::nullopt;
+    if (!page) {
+        device::Links::OpenFromServer(url);  // which refuses it
+        return;
+    }
+    // The server's page returns by the address that the server was given, and nothing in that says which request the
+    // return belongs to. The game binds it itself: a state and a nonce that the server put on the page are taken as
+    // they are, and those that it did not are the game's own.
+    AuthBinding& binding = _pendingAuth->binding;
+    for (auto [name, value] : {std::pair{"state", &binding.state}, std::pair{"nonce", &binding.nonce}}) {
+        const std::optional<std::string> given = page->QueryValue(name);
+        if (given && !given->empty()) {
+            *value = *given;
+        } else if (!given) {
+            page->AddQuery(name, *value);
+        }
+    }
+    device::Links::OpenFromServer(page->ToString());
+}
+
+bool PlayerAPI::isAuthPending() {
+    if (_pendingAuth && base::DateTime::UtcNow() >= _pendingAuth->deadline) {
+        base::LogInfo("The provider sign-in was not completed in time");
+        _pendingAuth.reset();
+    }
+    return _pendingAuth.has_value();
+}
+
+std::optional<AuthBinding> PlayerAPI::TakePendingAuth(std::string_view state) {
+    if (!isAuthPending() || state.empty() || !SecretsEqual(state, _pendingAuth->binding.state)) return std::nullopt;
+    return std::exchange(_pendingAuth, std::nullopt)->binding;
 }
 
 void PlayerAPI::ShowUserAuth() {

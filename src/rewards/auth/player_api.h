@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/event.h"
 #include "base/json.h"
 #include "base/object.h"
@@ -27,6 +28,8 @@ public:
     static constexpr int APP_CHECK_RATE_LIMIT = 20;
     static constexpr int AUTH_ROUTE_RATE_LIMIT = 5;
     static constexpr int USER_RATE_LIMIT_SIGNED_IN = 2;
+    /// Minutes for which a provider sign-in waits for its return link.
+    static constexpr int AUTH_PENDING_MINUTES = 10;
 
     /// Opens the request layer's login gate.
     static bool isLoggedIn() { return _isLoggedIn; }
@@ -60,9 +63,13 @@ public:
     static void LoginAuth(const AuthObject& authData, const std::string& route);
     /// The provider of the last provider sign-in in this run; none before.
     static const std::optional<AuthObject>& lastAuthUsed() { return _lastAuthUsed; }
-    /// A provider sign-in waits for its return link, which may complete it once.
-    static bool isAuthPending() { return _isAuthPending; }
-    static void EndPendingAuth() { _isAuthPending = false; }
+    /// A provider sign-in waits for its return link, which may complete it once: for `AUTH_PENDING_MINUTES` by the
+    /// wall clock, until the sign-in screen closes, and never into another run.
+    static bool isAuthPending();
+    /// Ends the pending provider sign-in; a return link then completes nothing.
+    static void EndPendingAuth() { _pendingAuth.reset(); }
+    /// Ends the pending sign-in and gives what it knew when `state` is its own; leaves it pending for any other.
+    static std::optional<AuthBinding> TakePendingAuth(std::string_view state);
     /// Hides the message dialog and shows the sign-in screen, unless the player has a full account.
     static void ShowUserAuth();
     /// The user record's listener: a user with an id becomes the current one.
@@ -82,7 +89,14 @@ private:
     static inline bool _isLoggedIn = false;
     static inline bool _setListener = false;
     static inline std::optional<AuthObject> _lastAuthUsed;
-    static inline bool _isAuthPending = false;
+    /// The provider sign-in under way, in memory only.
+    struct PendingAuth {
+        AuthBinding binding;
+        base::DateTime deadline;  ///< UTC.
+    };
+    static void OpenServerPage(std::string url, const std::string& state);
+
+    static inline std::optional<PendingAuth> _pendingAuth;
     static inline base::Shared<ServerDataBaseClass> _currentUser;
     static inline std::string _userId;
     static inline std::string _userRole;

@@ -9,6 +9,7 @@
 #include "rewards/auth/player_api.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/web/connection_manager.h"
+#include "rewards/web/origin.h"
 
 namespace TavraSDK::WebRequests {
 
@@ -83,39 +84,6 @@ device::HttpMethod MethodOf(RequestHandler::RequestType type) {
     return device::HttpMethod::Get;
 }
 
-/// The scheme and the host with its port, in lower case: what decides where a bearer may go.
-struct Origin {
-    std::string scheme;
-    std::string host;
-    std::string port;
-
-    static Origin Of(std::string_view address) {
-        Origin origin;
-        const size_t schemeEnd = address.find("://");
-        if (schemeEnd == std::string_view::npos) return origin;
-        origin.scheme = address.substr(0, schemeEnd);
-        std::string_view authority = address.substr(schemeEnd + 3);
-        authority = authority.substr(0, authority.find_first_of("/?#"));
-        if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-        const size_t close = authority.rfind(']');
-        const size_t colon = authority.rfind(':');
-        if (colon != std::string_view::npos && (close == std::string_view::npos || colon > close)) {
-            origin.port = authority.substr(colon + 1);
-            authority = authority.substr(0, colon);
-        }
-        origin.host = authority;
-        for (std::string* part : {&origin.scheme, &origin.host}) {
-            std::ranges::transform(*part, part->begin(), [](unsigned char c) { return std::tolower(c); });
-        }
-        return origin;
-    }
-
-    bool isLoopback() const { return host == "localhost" || host == "[::1]" || host.starts_with("127."); }
-    /// Where a bearer token may travel: https, or a server on this machine.
-    bool carriesSecrets() const { return scheme == "https" || (scheme == "http" && isLoopback()); }
-    bool operator==(const Origin&) const = default;
-};
-
 /// A redirect's target, which may be relative to the address that sent it.
 std::string Resolve(const std::string& from, const std::string& location) {
     if (location.find("://") != std::string::npos) return location;
@@ -173,9 +141,8 @@ void Exchange(RequestHandler::RequestType type, device::HttpRequest request, int
         if (!IsRedirect(answer.status) || location.empty() || redirectsLeft == 0) return Finish(type, answer, call);
 
         request.url = Resolve(from, location);
-        const Origin target = Origin::Of(request.url);
-        // The bearer stays with the server that it was given for.
-        if (!(target == Origin::Of(from)) || !target.carriesSecrets()) RemoveHeader(request.headers, "Authorization");
+        // The bearer stays with the rewards server.
+        if (!MayCarrySecrets(request.url, TavraSettings::baseUrl())) RemoveHeader(request.headers, "Authorization");
         if (answer.status == 303 ||
             (answer.status != 307 && answer.status != 308 && request.method == device::HttpMethod::Post)) {
             request.method = device::HttpMethod::Get;
@@ -273,7 +240,7 @@ WebCall RequestHandler::Start(Request request) {
 
 void RequestHandler::Send(Request request, WebCall call) {
     const std::string address = request.useBaseURL ? TavraSettings::baseUrl() + request.path : request.path;
-    if (!Origin::Of(address).carriesSecrets()) {
+    if (!IsSafeTransport(address)) {
         base::LogWarning("A rewards request must go over https, not to '{}'", address);
         --inFlightCount;
         call.Complete(WebResponse::Failure());
@@ -282,11 +249,12 @@ void RequestHandler::Send(Request request, WebCall call) {
     if (request.type == RequestType::GET) base::LogInfo("Full Request: {0}", Loggable(address));
     if (TavraSettings::_DebugMode()) LogSending(request.type, Loggable(address));
 
-    device::HttpRequest http{.method = MethodOf(request.type),
-                             .url = address,
-                             .headers = {{"Authorization", "Bearer " + Auth::PlayerAPI::accessToken()}},
-                             .followRedirects = false,
-                             .timeoutSeconds = timeoutSeconds};
+    device::HttpRequest http{
+        .method = MethodOf(request.type), .url = address, .followRedirects = false, .timeoutSeconds = timeoutSeconds};
+    // A whole address of another server, such as a provider's redirect endpoint, gets no bearer.
+    if (MayCarrySecrets(address, TavraSettings::baseUrl())) {
+        http.headers.emplace_back("Authorization", "Bearer " + Auth::PlayerAPI::accessToken());
+    }
     if (request.payload) {
         http.body = base::ToText(*request.payload);
         http.headers.emplace_back("Content-Type", "application/json");

@@ -10,8 +10,8 @@ namespace TavraSDK::WebRequests {
 /// The rewards client's only way to the rewards server. It refuses what the connection, the sign-in or a rate limit
 /// forbids, spaces concurrent requests half a second apart, and adds the bearer token. Main thread only.
 ///
-/// A request that carries the bearer goes only over https, or to a loopback address, and a redirect to another host
-/// does not take it along. Bodies and answers carry tokens, so they are never logged.
+/// A request goes only over https, or to a loopback address. The bearer goes only to the rewards server's own origin
+/// (`MayCarrySecrets`), also after a redirect. Bodies and answers carry tokens, so they are never logged.
 class RequestHandler {
 public:
     enum class RequestType { GET, POST, PUT, DELETE, PATCH };

@@ -212,6 +212,11 @@ void TavraUILogin::Show(bool instant) {
     AnimatedUIScreen::Show(instant);
 }
 
+void TavraUILogin::Hide(bool instant) {
+    PlayerAPI::EndPendingAuth();
+    AnimatedUIScreen::Hide(instant);
+}
+
 void TavraUILogin::ShowAnim() {
     panel->SetActive(true);
     RefreshLayouts();

@@ -68,6 +68,8 @@ public:
 
     /// Opens on the benefits page.
     void Show(bool instant) override;
+    /// Closing the screen ends a provider sign-in that waits for its return: the player has given up on it.
+    void Hide(bool instant) override;
 
     void OnClickLogin();
     void OnClickSignup();

@@ -31,10 +31,14 @@ std::string RandomCode(size_t bytes) {
 
 std::string IssuedCodes::Issue(Kind kind, Grant grant) {
     std::string code = RandomCode(24);
+    Accept(kind, code, std::move(grant));
+    return code;
+}
+
+void IssuedCodes::Accept(Kind kind, std::string code, Grant grant) {
     Ledger& ledger = TheLedger();
     const std::scoped_lock lock(ledger.mutex);
-    ledger.grants.emplace(std::pair(kind, code), std::move(grant));
-    return code;
+    ledger.grants.insert_or_assign(std::pair(kind, std::move(code)), std::move(grant));
 }
 
 std::optional<IssuedCodes::Grant> IssuedCodes::Redeem(Kind kind, std::string_view code) {

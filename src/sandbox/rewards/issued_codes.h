@@ -19,6 +19,8 @@ public:
 
     /// A fresh code for `grant`.
     static std::string Issue(Kind kind, Grant grant);
+    /// Takes `code`, made by the caller, as one for `grant`.
+    static void Accept(Kind kind, std::string code, Grant grant);
     /// The grant of a code that was issued and not yet redeemed. It is gone afterwards.
     static std::optional<Grant> Redeem(Kind kind, std::string_view code);
 };

@@ -4,6 +4,8 @@
 #include <random>
 
 #include "base/text/strings.h"
+#include "base/text/url.h"
+#include "device/crypto.h"
 #include "device/journal.h"
 #include "device/md5.h"
 #include "sandbox/rewards/issued_codes.h"
@@ -450,11 +452,8 @@ Answer RewardsServer::SignInByRoute(Call& call) {
     if (method.empty()) return Refusal(400, "Expected a method");
 
     // The server starts the provider's flow: the page returns to the game by `redirect`.
-    const std::string nonce = RandomCode(12);
-    const std::string redirect = Text(call.body, "redirect");
-    const std::string page =
-        fmt::format("{}provider?provider={}&redirect_uri={}&nonce={}", identityAddress(), method, redirect, nonce);
-    if (_listener.providerPageOpened) _listener.providerPageOpened(ReturnLink(redirect, method, nonce));
+    const std::string page = fmt::format("{}provider?provider={}&redirect_uri={}&nonce={}", identityAddress(), method,
+                                         Text(call.body, "redirect"), RandomCode(12));
     return Json200({{"url", page}});
 }
 
@@ -563,24 +562,39 @@ std::string RewardsServer::ProviderEmail(const std::string& provider) {
     return fmt::format("player@{}.example", base::ToLower(provider));
 }
 
-std::string RewardsServer::ReturnLink(const std::string& redirect, const std::string& provider,
-                                      const std::string& nonce) {
-    const IssuedCodes::Grant grant{.subject = base::ToLower(provider) + ":sandbox-player", .detail = provider};
-    return fmt::format("{}#id_token={}&access_token={}&nonce={}", redirect,
-                       IssuedCodes::Issue(Kind::ProviderToken, grant), IssuedCodes::Issue(Kind::ProviderToken, grant),
-                       nonce);
+std::string RewardsServer::ReturnLink(const ProviderVisit& visit) {
+    const std::string subject =
+        base::ToLower(visit.provider) + ":" + (visit.account.empty() ? "sandbox-player" : visit.account);
+    const IssuedCodes::Grant grant{.subject = subject, .detail = visit.provider};
+    // A token of the provider's form: header, claims and a signature, each in Base64 for addresses. Only the
+    // ledger vouches for it here.
+    const auto part = [](std::string_view bytes) {
+        std::string text = device::EncodeBase64(bytes);
+        std::erase(text, '=');
+        std::ranges::replace(text, '+', '-');
+        std::ranges::replace(text, '/', '_');
+        return text;
+    };
+    const Json claims{{"iss", "sandbox-identity"}, {"sub", subject}, {"nonce", base::UnescapeUrl(visit.nonce)}};
+    const std::string idToken =
+        part(R"({"alg":"RS256","typ":"JWT"})") + "." + part(claims.dump()) + "." + RandomCode(32);
+    IssuedCodes::Accept(Kind::ProviderToken, idToken, grant);
+    std::string link = fmt::format("{}#id_token={}&access_token={}", visit.redirect, idToken,
+                                   IssuedCodes::Issue(Kind::ProviderToken, grant));
+    if (!visit.state.empty()) link += "&state=" + visit.state;
+    return link;
 }
 
 Answer RewardsServer::ProviderPage(Call& call) {
     const auto query = Form(call.request.query);
-    const auto value = [&](std::string_view name) {
-        const auto found = query.find(name);
-        return found == query.end() ? std::string() : found->second;
-    };
-    const std::string link = ReturnLink(value("redirect_uri"), value("provider"), value("nonce"));
+    const std::string link = ReturnLink({.provider = Value(query, "provider"),
+                                         .redirect = Value(query, "redirect_uri"),
+                                         .nonce = Value(query, "nonce"),
+                                         .state = Value(query, "state"),
+                                         .account = Value(query, "login_hint")});
     Answer answer{.status = 302,
                   .body = fmt::format("<html><body><p>Test sign-in with {}</p><a href=\"{}\">Return to the game</a>",
-                                      value("provider"), link),
+                                      Value(query, "provider"), link),
                   .contentType = "text/html"};
     answer.headers.emplace_back("Location", link);
     return answer;

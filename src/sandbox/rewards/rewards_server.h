@@ -25,8 +25,6 @@ public:
     /// Told on the server's thread.
     struct Listener {
         std::function<void(const std::string& email, const std::string& passcode)> passcodeSent;
-        /// A provider's sign-in page was handed out; a browser would show it and return by `returnLink`.
-        std::function<void(const std::string& returnLink)> providerPageOpened;
     };
 
     /// `file` is made when it is missing. Throws when there is no free port.
@@ -41,8 +39,17 @@ public:
     /// Counts from the next request.
     void setSettings(RewardsSettings settings);
 
-    /// The page of a provider's sign-in, which returns to `redirect` with tokens in the fragment.
-    static std::string ReturnLink(const std::string& redirect, const std::string& provider, const std::string& nonce);
+    /// One visit of a provider's sign-in page, as its query names it.
+    struct ProviderVisit {
+        std::string provider;
+        std::string redirect;  ///< Where the page returns to.
+        std::string nonce;     ///< Goes into the identity token, as providers do.
+        std::string state;     ///< Comes back beside the tokens as it was sent; none when it was not.
+        std::string account;   ///< Whom the player signs in as at the provider; "sandbox-player" unless named.
+    };
+    /// Where the page returns: `redirect` with a new identity token (a JSON Web Token whose claims hold the nonce),
+    /// a new access token and the state in the fragment.
+    static std::string ReturnLink(const ProviderVisit& visit);
 
     /// One request on its way to its handler.
     struct Call {

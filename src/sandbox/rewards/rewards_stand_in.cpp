@@ -5,6 +5,7 @@
 #include "device/device.h"
 #include "device/files.h"
 #include "device/folders.h"
+#include "device/http.h"
 #include "device/links.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
@@ -23,6 +24,7 @@ RewardsStandIn::RewardsStandIn(const SandboxSettings& settings)
     : StandIn("rewards"), _settings(settings.rewards), _self(this) {
     sdk::Provide<IRewardsServers>(this);
     sdk::Provide<IIntegrity>(this);
+    device::Links::onOpened.Add(this, [this](const std::string& url) { VisitProviderPage(url); });
 }
 
 RewardsStandIn::~RewardsStandIn() = default;
@@ -43,19 +45,22 @@ sandbox::RewardsServer& RewardsStandIn::Server() {
             [onMain](const std::string& email, const std::string& passcode) {
                 onMain([=](RewardsStandIn& standIn) { standIn.ShowPasscode(email, passcode); });
             },
-        .providerPageOpened =
-            [onMain](const std::string& returnLink) {
-                // Without a browser nobody visits the page, so the stand-in returns to the game in its place.
-                if (device::Device::options().opensLinks) return;
-                onMain([=](RewardsStandIn& standIn) {
-                    standIn.Record("returnFromProvider");
-                    standIn.Later(0, [returnLink] { device::Links::onReceived.Raise(returnLink); });
-                });
-            },
     };
     _server =
         std::make_unique<sandbox::RewardsServer>(device::Folders::data() / STATE_FILE, _settings, std::move(listener));
     return *_server;
+}
+
+void RewardsStandIn::VisitProviderPage(const std::string& url) {
+    // Without a browser nobody visits the provider's page, so the stand-in does, and returns to the game in the
+    // player's place by the address that the page sends it to.
+    if (device::Device::options().opensLinks || !_server) return;
+    if (!url.starts_with(_server->identityAddress() + "provider?")) return;
+    Record("returnFromProvider");
+    device::Http::Send({.url = url, .followRedirects = false}).Then(this, [](const device::HttpResponse& page) {
+        const std::string returnLink = page.header("Location");
+        if (!returnLink.empty()) device::Links::onReceived.Raise(returnLink);
+    });
 }
 
 void RewardsStandIn::ShowPasscode(const std::string& email, const std::string& passcode) {

@@ -26,6 +26,7 @@ public:
 private:
     sandbox::RewardsServer& Server();
     void ShowPasscode(const std::string& email, const std::string& passcode);
+    void VisitProviderPage(const std::string& url);
 
     const RewardsSettings& _settings;
     base::Ref<RewardsStandIn> _self;
