@@ -106,6 +106,13 @@ struct VideoDecoder::State {
     }
 };
 
+bool VideoDecoder::IsVideo(std::string_view bytes) {
+    // ISO media begins with the size of its first box, which names the file's type.
+    constexpr std::string_view FILE_TYPE_BOX = "ftyp";
+    constexpr std::string_view MATROSKA = "\x1a\x45\xdf\xa3";
+    return (bytes.size() > 4 && bytes.substr(4).starts_with(FILE_TYPE_BOX)) || bytes.starts_with(MATROSKA);
+}
+
 VideoDecoder::VideoDecoder(const std::filesystem::path& file, base::Vec2i outputSize)
     : _state(std::make_unique<State>()) {
     State& state = *_state;
