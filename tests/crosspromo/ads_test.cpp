@@ -1,5 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "cross_promo_test.h"
 #include "device/journal.h"
+#include "engine/render/video_player.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_driver.h"
 #include "service_layer/ads/zevov.h"
 #include "service_layer/core/core.h"
@@ -93,6 +98,28 @@ TEST_F(Ads, GrantTheRewardOnlyOnceTheVideoIsHidden) {
     ad->Show();
     EXPECT_EQ(log.TakeErrors("This ad is disposed"), 1);
     EXPECT_EQ(recorder.events, "shown hidden ");
+}
+
+// The creative is cached without ".mp4", as a type with parameters gives no extension, and still plays.
+TEST_F(Ads, ShowAVideoWhoseServerGivesItsTypeWithParameters) {
+    Launch("queue: up, duration: 60, videoContentType: 'video/mp4; charset=binary'");
+    ASSERT_TRUE(Await([] { return service().IsAdAvailable(AdUnit::Interstitial); }));
+    const base::Shared<IAd> ad = service().GetAd(AdUnit::Interstitial);
+    Recorder recorder(*ad);
+    ad->Show();
+    ASSERT_TRUE(Await([&] { return !recorder.events.empty(); }));
+    EXPECT_EQ(recorder.events, "shown ");
+    // The card starts hidden, until its first picture, which the decoding thread takes real time for.
+    std::string played;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         played.empty() && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+        Step();
+        const auto player = engine::Scene::FindComponent<engine::VideoPlayer>(engine::Inactive::Include);
+        if (player && player->frame() >= 0) played = player->url();
+    }
+    ASSERT_FALSE(played.empty()) << "no picture";
+    EXPECT_FALSE(played.ends_with(".mp4")) << played;
 }
 
 TEST_F(Ads, ShowFailsWhenTheNativeLayerRefuses) {

@@ -86,8 +86,12 @@ TEST_F(MediaTest, AFailedPictureIsNeitherCachedNorShownAndTheNextStillComes) {
     server.On("/img/error", {.status = 404, .body = Png()});
     server.On("/img/text", {.body = "<html>GIF? no</html>"});
     server.On("/img/fine.png", {.body = Png()});
+    // 62 bytes that declare a canvas larger than any screen shows.
+    std::string huge = Gif(1, 10);
+    huge[6] = huge[8] = '\x40', huge[7] = huge[9] = '\x1f';
+    server.On("/img/huge.gif", {.body = huge});
     int calls = 0;
-    for (const char* name : {"error", "text", "missing.png"}) {
+    for (const char* name : {"error", "text", "missing.png", "huge.gif"}) {
         ImageDownloader::DownloadIconImage(Url(name), [&](const Data&) { ++calls; });
     }
     ImageDownloader::DownloadIconImage("ftp://example.invalid/x.png", [&](const Data&) { ++calls; });
@@ -97,6 +101,7 @@ TEST_F(MediaTest, AFailedPictureIsNeitherCachedNorShownAndTheNextStillComes) {
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(fine);
     EXPECT_EQ(ImageDownloader::imageCache().size(), 1);
+    EXPECT_EQ(log.TakeErrors("canvas of 8000 x 8000 pixels is larger than the 4096 a side allowed"), 1);
     EXPECT_GE(log.TakeErrors("Could not download the image"), 4);
 
     ImageDownloader::DownloadIconImage(Url("error"), [&](const Data&) { ++calls; });

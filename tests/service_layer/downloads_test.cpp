@@ -6,6 +6,7 @@
 #include "service_layer/core/core.h"
 #include "service_layer/core/exceptions.h"
 #include "service_layer/services/assets/asset_bundle.h"
+#include "service_layer/services/assets/cache.h"
 #include "service_layer/services/assets/i_assets_service.h"
 #include "service_layer/services/downloads/file_download_request.h"
 #include "support/services_test.h"
@@ -122,6 +123,47 @@ TEST_F(Downloads, OfANewVersionReplaceATemporaryFileOnlyWhenTheySucceed) {
     EXPECT_EQ(cached(), "second");
     EXPECT_THAT(FilesIn("Temp"), UnorderedElementsAre(testing::MatchesRegex(R"(banner_[0-9]+\.png)"),
                                                       testing::MatchesRegex(R"(banner_[0-9]+\.meta)")));
+}
+
+TEST_F(Downloads, OfAVideoAreToldAVideoByTheirMediaTypeThenTheirFirstBytesNotTheirName) {
+    const std::string video = std::string(
+                                  "\0\0\0\x18"
+                                  "ftypisom\0\0\x02\0",
+                                  16) +
+                              std::string(64, 'v');
+    const std::string noise(80, 'n');
+    const struct {
+        std::string type;
+        std::string body;
+        std::string extension;  ///< Given only for exactly the types it stands for.
+        bool isVideo;
+    } cases[] = {
+        {"video/mp4", video, ".mp4", true},
+        {"video/mp4; charset=binary", video, "", true},
+        {"Video/MP4", noise, "", true},
+        {"video/webm", noise, "", true},
+        {"application/octet-stream", video, "", true},
+        {"application/octet-stream", noise, "", false},
+        {"image/png", noise, ".png", false},
+        {"text/html; charset=utf-8", "<html></html>", "", false},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [type, body, extension, isVideo] = cases[index];
+        const std::string path = fmt::format("/creative{}", index);
+        server.On(path, {.body = body, .headers = {{"Content-Type", type}}});
+        std::string file;
+        const auto succeeded = [&](const Assets::IAssetFileDownloadRequest& request) {
+            file = request.DestinationPath();
+        };
+        Core::Assets()->DownloadTemporaryResource(server.Url(path), 1, {.succeeded = succeeded});
+        Await([&] { return !file.empty(); });
+        EXPECT_EQ(fs::path(file).extension(), extension) << type;
+        EXPECT_EQ(Assets::Cache::IsVideo(file), isVideo) << type;
+    }
+    // A file outside the cache has only its bytes.
+    EXPECT_TRUE(Assets::Cache::IsVideo(folder.Write("clip", video)));
+    EXPECT_FALSE(Assets::Cache::IsVideo(folder.Write("clip.mp4", noise)));
+    EXPECT_FALSE(Assets::Cache::IsVideo(folder.path() / "missing.mp4"));
 }
 
 TEST_F(Downloads, OfAResourceStayCachedUntilItLeavesTheConfiguration) {

@@ -34,6 +34,8 @@ struct Options {
     std::string background = "#ffd36e";
     /// Of the encoder: lower is better and larger.
     int quality = 30;
+    /// The matrix that the colours are stored in, "bt601" or "bt709", in limited range; the stream says which.
+    std::string colours = "bt601";
 };
 
 template <class T, void (*Free)(T**)>
@@ -85,6 +87,12 @@ public:
         context.time_base = {1, options.frameRate};
         context.framerate = {options.frameRate, 1};
         context.pix_fmt = AV_PIX_FMT_YUV420P;
+        const bool isBt709 = options.colours == "bt709";
+        context.colorspace = isBt709 ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
+        context.color_primaries = isBt709 ? AVCOL_PRI_BT709 : AVCOL_PRI_SMPTE170M;
+        context.color_trc = isBt709 ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M;
+        context.color_range = AVCOL_RANGE_MPEG;
+        _matrix = isBt709 ? SWS_CS_ITU709 : SWS_CS_ITU601;
         context.gop_size = options.frameRate * 2;
         context.thread_count = 1;
         if (_format->oformat->flags & AVFMT_GLOBALHEADER) context.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -122,8 +130,15 @@ public:
     void Add(const Image& image) {
         Check(av_frame_make_writable(_frame.get()), "The frame is busy");
         const base::Vec2i size = image.size();
+        SwsContext* const cached = _scaler.get();
         _scaler.reset(sws_getCachedContext(_scaler.release(), size.x, size.y, AV_PIX_FMT_RGBA, size.x, size.y,
                                            AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr));
+        if (_scaler.get() != cached) {
+            // Stored in the matrix that the stream names, in limited range.
+            constexpr int UNIT = 1 << 16;
+            sws_setColorspaceDetails(_scaler.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1,
+                                     sws_getCoefficients(_matrix), 0, 0, UNIT, UNIT);
+        }
         const uint8_t* const rows[] = {reinterpret_cast<const uint8_t*>(image.pixels().data())};
         const int pitches[] = {size.x * static_cast<int>(sizeof(engine::Pixel))};
         sws_scale(_scaler.get(), rows, pitches, 0, size.y, _frame->data, _frame->linesize);
@@ -158,6 +173,7 @@ private:
     std::unique_ptr<SwsContext, decltype(&sws_freeContext)> _scaler{nullptr, sws_freeContext};
     AVStream* _stream = nullptr;
     int64_t _count = 0;
+    int _matrix = SWS_CS_DEFAULT;  ///< swscale's name for the stream's colour matrix.
 };
 
 void Render(const Options& options) {
@@ -178,8 +194,9 @@ void Render(const Options& options) {
         }
     }
     writer.Finish();
-    fmt::print("{}: {} frames of {} x {} at {} a second, {} bytes\n", options.output.string(), frameCount, options.size,
-               options.size, options.frameRate, std::filesystem::file_size(options.output));
+    fmt::print("{}: {} frames of {} x {} at {} a second in {}, {} bytes\n", options.output.string(), frameCount,
+               options.size, options.size, options.frameRate, options.colours,
+               std::filesystem::file_size(options.output));
 }
 
 }  // namespace
@@ -199,6 +216,9 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--background", options.background, "A colour such as #ffd36e")->capture_default_str();
     commandLine.add_option("--quality", options.quality, "0 is best, 51 worst")
         ->check(CLI::Range(0, 51))
+        ->capture_default_str();
+    commandLine.add_option("--colours", options.colours, "The colour matrix of the stream")
+        ->check(CLI::IsMember({"bt601", "bt709"}))
         ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
     av_log_set_level(AV_LOG_ERROR);

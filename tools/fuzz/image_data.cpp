@@ -6,9 +6,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::Text(data, size);
-    // Small limits, so that the fuzzer spends its time on the parsing rather than on pixels.
+    // The limits that downloaded pictures are read within, so that what they cost is what a server can make them
+    // cost; only the bytes are fewer, as the fuzzer writes no more.
     using Limits = engine::AnimatedImage::Limits;
-    constexpr Limits LIMITS{.maxBytes = 1 << 16, .maxPixels = 1 << 20, .maxFrames = 100};
+    constexpr Limits LIMITS{.maxBytes = 1 << 16, .maxFrames = 100};
     if (engine::AnimatedImage::IsGif(bytes)) {
         try {
             const engine::AnimatedImage gif = engine::AnimatedImage::DecodeGif(bytes, LIMITS);
@@ -20,11 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 pixels += int64_t{frame.image.size().x} * frame.image.size().y;
             }
             if (pixels > LIMITS.maxPixels) fuzz::Fail("more pixels than the limit");
+            if (gif.size().x > LIMITS.maxSide || gif.size().y > LIMITS.maxSide) fuzz::Fail("a canvas over the limit");
             // The rewards screens decode a picture without a cap on frames when they show it whole.
-            Limits all = LIMITS;
-            all.maxFrames = 0;
-            if (engine::AnimatedImage::DecodeGif(bytes, all).frames.size() < gif.frames.size()) {
-                fuzz::Fail("fewer frames without a cap than with one");
+            if (static_cast<int>(gif.frames.size()) == LIMITS.maxFrames) {
+                Limits all = LIMITS;
+                all.maxFrames = 0;
+                if (engine::AnimatedImage::DecodeGif(bytes, all).frames.size() < gif.frames.size()) {
+                    fuzz::Fail("fewer frames without a cap than with one");
+                }
             }
         } catch (const base::Error&) {
             // Refused with a reason: what bytes that are not a GIF should get.

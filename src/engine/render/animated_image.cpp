@@ -19,6 +19,12 @@ constexpr uint8_t TRAILER = 0x3b;
 constexpr uint8_t HAS_COLOR_TABLE = 0x80;
 constexpr uint8_t COLOR_TABLE_BITS = 0x07;
 
+/// The bytes end inside a block.
+class Truncated : public base::Error {
+public:
+    explicit Truncated(size_t size) : base::Error("The GIF ends after {} bytes, in the middle of a block", size) {}
+};
+
 /// The screen and the frames that a GIF holds, found by walking its blocks without decoding any. That is what lets
 /// the cost of a decode be known, and refused, before anything is allocated for it.
 struct Layout {
@@ -32,6 +38,7 @@ public:
     explicit BlockReader(std::string_view bytes) : _bytes(bytes) {}
 
     size_t offset() const { return _offset; }
+    size_t remaining() const { return _bytes.size() - _offset; }
     uint8_t Byte() {
         Require(1);
         return static_cast<uint8_t>(_bytes[_offset++]);
@@ -58,8 +65,7 @@ public:
 
 private:
     void Require(size_t count) const {
-        if (_bytes.size() - _offset < count)
-            throw base::Error("The GIF ends after {} bytes, in the middle of a block", _bytes.size());
+        if (remaining() < count) throw Truncated(_bytes.size());
     }
 
     std::string_view _bytes;
@@ -81,12 +87,18 @@ struct FrameHeader {
     }
 };
 
-void RequireWithin(int64_t pixels, const AnimatedImage::Limits& limits) {
-    if (pixels > limits.maxPixels) {
+void RequireWithin(int64_t width, int64_t height, int frames, const AnimatedImage::Limits& limits) {
+    if (width > limits.maxSide || height > limits.maxSide) {
+        throw base::Error("The GIF's canvas of {} x {} pixels is larger than the {} a side allowed", width, height,
+                          limits.maxSide);
+    }
+    if (frames * width * height > limits.maxPixels) {
         throw base::Error("The GIF needs more than {} pixels decoded, the most allowed", limits.maxPixels);
     }
 }
 
+/// Where the blocks end without a trailer, the frames that came whole before are the GIF, as common decoders read it:
+/// a file cut short, or followed by zeros or by a block that no version of the format has.
 Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
     BlockReader reader(bytes);
     reader.Skip(GIF89_SIGNATURE.size());
@@ -97,32 +109,39 @@ Layout Walk(std::string_view bytes, const AnimatedImage::Limits& limits) {
     reader.SkipColorTable(screenFlags);
 
     Layout layout;
-    for (uint8_t block = reader.Byte(); block != TRAILER; block = reader.Byte()) {
-        if (block == EXTENSION) {
-            reader.Skip(1);
-            reader.SkipSubBlocks();
-        } else if (block == IMAGE) {
-            const FrameHeader frame = FrameHeader::Read(reader);
-            reader.SkipColorTable(frame.flags);
-            reader.Skip(1);
-            reader.SkipSubBlocks();
-            canvasWidth = std::max<int64_t>(canvasWidth, frame.left + frame.width);
-            canvasHeight = std::max<int64_t>(canvasHeight, frame.top + frame.height);
-            // Counted at the canvas so far, so that a file with a great many frames is refused without reading on.
-            RequireWithin((layout.frameCount + 1) * canvasWidth * canvasHeight, limits);
-            if (++layout.frameCount == limits.maxFrames) break;
-        } else {
-            throw base::Error("The GIF has an unknown block 0x{:02x} at byte {}", block, reader.offset() - 1);
+    try {
+        for (uint8_t block = reader.Byte(); block != TRAILER; block = reader.Byte()) {
+            if (block == EXTENSION) {
+                reader.Skip(1);
+                reader.SkipSubBlocks();
+            } else if (block == IMAGE) {
+                const FrameHeader frame = FrameHeader::Read(reader);
+                reader.SkipColorTable(frame.flags);
+                reader.Skip(1);
+                canvasWidth = std::max<int64_t>(canvasWidth, frame.left + frame.width);
+                canvasHeight = std::max<int64_t>(canvasHeight, frame.top + frame.height);
+                // Counted at the canvas so far, so that a file with a great many frames is refused without reading
+                // on.
+                RequireWithin(canvasWidth, canvasHeight, layout.frameCount + 1, limits);
+                ++layout.frameCount;
+                // Data that runs to the end of the file may still hold the whole frame: its decoding tells.
+                reader.SkipSubBlocks();
+                if (layout.frameCount == limits.maxFrames) break;
+            } else if (layout.frameCount > 0) {
+                break;
+            } else {
+                throw base::Error("The GIF has an unknown block 0x{:02x} at byte {}", block, reader.offset() - 1);
+            }
         }
-    }
-    if (layout.frameCount > 0 && (canvasWidth > Image::MAX_SIZE || canvasHeight > Image::MAX_SIZE)) {
-        throw base::Error("The GIF's {} x {} pixels are too large", canvasWidth, canvasHeight);
+    } catch (const Truncated&) {
+        if (layout.frameCount == 0) throw;
     }
     layout.canvas = {static_cast<int>(canvasWidth), static_cast<int>(canvasHeight)};
     return layout;
 }
 
-/// The variable-length codes of a frame's image data, read from its sub-blocks, least significant bit first.
+/// The variable-length codes of a frame's image data, read from its sub-blocks, least significant bit first. Data
+/// that the file ends inside simply runs out.
 class CodeReader {
 public:
     explicit CodeReader(BlockReader& blocks) : _blocks(blocks) {}
@@ -143,18 +162,30 @@ public:
 
     /// Skips what is left of the data, whether the codes used it or not.
     void Finish() {
-        if (_isDone) return;
-        _blocks.Skip(_left);
-        _blocks.SkipSubBlocks();
-        _isDone = true;
+        while (!_isDone) {
+            _blocks.Skip(std::min(_left, _blocks.remaining()));
+            _left = 0;
+            NextBlock();
+        }
     }
+
+    /// The file ended before the data did.
+    bool isCut() const { return _isCut; }
 
 private:
     bool NextBlock() {
         if (_isDone) return false;
+        if (_blocks.remaining() == 0) {
+            _isDone = _isCut = true;
+            return false;
+        }
         _left = _blocks.Byte();
         _isDone = _left == 0;
-        return !_isDone;
+        if (_left > _blocks.remaining()) {
+            _left = _blocks.remaining();
+            _isCut = true;
+        }
+        return !_isDone && _left > 0;
     }
 
     BlockReader& _blocks;
@@ -162,11 +193,14 @@ private:
     int _count = 0;
     size_t _left = 0;
     bool _isDone = false;
+    bool _isCut = false;
 };
 
-/// Decodes a frame's LZW data into palette indices, `area` of them at most: what lies past the frame's size is never
-/// written anywhere, and data that ends early leaves the rest at `missing`.
-std::vector<int> DecompressIndices(BlockReader& blocks, size_t area, int missing) {
+/// Decodes a frame's LZW data and hands each palette index to `put`, in order, `area` of them at most: what lies past
+/// the frame's size goes nowhere. False when the file ends before the frame does: neither all of its pixels nor the
+/// code that ends its data came.
+template <class Put>
+bool DecompressIndices(BlockReader& blocks, size_t area, Put&& put) {
     constexpr int MAX_CODE_BITS = 12;
     constexpr int MAX_CODES = 1 << MAX_CODE_BITS;
     const int minimumBits = blocks.Byte();
@@ -176,21 +210,25 @@ std::vector<int> DecompressIndices(BlockReader& blocks, size_t area, int missing
     const int clear = 1 << minimumBits;
     const int end = clear + 1;
 
-    std::vector<int> indices;
-    indices.reserve(area);
     std::array<uint16_t, MAX_CODES> prefix{};
     std::array<uint8_t, MAX_CODES> suffix{};
     std::array<uint8_t, MAX_CODES> word{};
     for (int code = 0; code < clear; ++code) suffix[code] = static_cast<uint8_t>(code);
 
     CodeReader codes(blocks);
+    size_t count = 0;
+    bool isEnded = false;
     int bits = minimumBits + 1;
     int next = end + 1;
     int previous = -1;
     uint8_t first = 0;
-    while (indices.size() < area) {
+    while (count < area) {
         const int code = codes.Read(bits);
-        if (code < 0 || code == end) break;
+        if (code < 0) break;
+        if (code == end) {
+            isEnded = true;
+            break;
+        }
         if (code == clear) {
             bits = minimumBits + 1;
             next = end + 1;
@@ -200,7 +238,8 @@ std::vector<int> DecompressIndices(BlockReader& blocks, size_t area, int missing
         if (previous < 0) {
             if (code > clear) break;  // no word is known yet
             first = suffix[code];
-            indices.push_back(first);
+            put(first);
+            ++count;
             previous = code;
             continue;
         }
@@ -220,12 +259,11 @@ std::vector<int> DecompressIndices(BlockReader& blocks, size_t area, int missing
             suffix[next] = first;
             if (++next == 1 << bits && bits < MAX_CODE_BITS) ++bits;
         }
-        for (; length > 0 && indices.size() < area; --length) indices.push_back(word[length - 1]);
+        for (; length > 0 && count < area; --length, ++count) put(word[length - 1]);
         previous = code;
     }
     codes.Finish();
-    indices.resize(area, missing);
-    return indices;
+    return count == area || isEnded || !codes.isCut();
 }
 
 /// The rows of an interlaced frame come in four passes.
@@ -474,6 +512,7 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
     reader.Skip(2);
     const Palette global = ReadPalette(reader, screenFlags);
 
+    // One canvas, and the frames taken from it: the last takes the canvas itself.
     AnimatedImage result;
     result.frames.reserve(layout.frameCount);
     Image canvas(layout.canvas);
@@ -491,28 +530,38 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
         // The walk has seen only extensions and frames up to here.
         const FrameHeader frame = FrameHeader::Read(reader);
         const Palette local = (frame.flags & HAS_COLOR_TABLE) != 0 ? ReadPalette(reader, frame.flags) : global;
-        const std::vector<int> indices =
-            DecompressIndices(reader, static_cast<size_t>(frame.width) * frame.height, control.transparent);
-        const Image before = control.disposal == FrameControl::Disposal::Restore ? canvas : Image();
+        const bool isLast = static_cast<int>(result.frames.size()) + 1 == layout.frameCount;
+        // A frame that restores what was before it is drawn on a copy, which it is, and leaves the canvas alone.
+        const bool restores = control.disposal == FrameControl::Disposal::Restore && !isLast;
+        Image copy = restores ? canvas : Image();
+        Image& target = restores ? copy : canvas;
         const std::vector<int> rows = RowOrder(frame.height, (frame.flags & INTERLACED) != 0);
-        for (int line = 0; line < frame.height; ++line) {
-            for (int column = 0; column < frame.width; ++column) {
-                const int index = indices[static_cast<size_t>(line) * frame.width + column];
-                if (index < 0 || index == control.transparent || local[index].a == 0) continue;
-                canvas.at(frame.left + column, frame.top + rows[line]) = local[index];
+        int line = 0;
+        int column = 0;
+        const auto put = [&](uint8_t index) {
+            if (index != control.transparent && local[index].a != 0) {
+                target.at(frame.left + column, frame.top + rows[line]) = local[index];
             }
+            if (++column == frame.width) {
+                column = 0;
+                ++line;
+            }
+        };
+        // A frame that the file ends inside is no frame; those before it are the picture.
+        if (!DecompressIndices(reader, static_cast<size_t>(frame.width) * frame.height, put)) break;
+        if (restores) {
+            result.frames.push_back({std::move(copy), control.delay});
+        } else {
+            result.frames.push_back({isLast ? std::move(canvas) : canvas, control.delay});
         }
-        result.frames.push_back({canvas, control.delay});
-        // How the frame leaves the canvas for the next one.
-        if (control.disposal == FrameControl::Disposal::Restore) {
-            canvas = before;
-        } else if (control.disposal == FrameControl::Disposal::Clear) {
+        if (control.disposal == FrameControl::Disposal::Clear && !isLast) {
             for (int y = frame.top; y < frame.top + frame.height; ++y) {
                 for (int x = frame.left; x < frame.left + frame.width; ++x) canvas.at(x, y) = {};
             }
         }
         control = {};
     }
+    if (result.frames.empty()) throw base::Error("The GIF ends after {} bytes, in its first frame", bytes.size());
     return result;
 }
 

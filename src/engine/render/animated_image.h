@@ -14,18 +14,23 @@ struct AnimatedImage {
         int delay = 0;  ///< Milliseconds.
     };
 
-    /// What a decode may cost. Bytes from a server are read only within these.
+    /// What a decode may cost. Bytes from a server are read only within these. A decode holds one canvas and the
+    /// frames it returns, the last of which is that canvas.
     struct Limits {
         size_t maxBytes = size_t{16} << 20;
-        /// Width x height x frames.
-        int64_t maxPixels = int64_t{64} << 20;
+        /// The longest side of the canvas: more than any screen shows of a picture.
+        int maxSide = 4096;
+        /// Width x height x frames: the budget of the frames returned, 4 bytes a pixel.
+        int64_t maxPixels = int64_t{32} << 20;
         /// Frames past this are not decoded. Zero for all of them.
         int maxFrames = 0;
     };
 
     /// Whether the bytes begin as a GIF does.
     static bool IsGif(std::string_view bytes);
-    /// Reads a GIF. Throws a `base::Error` that says why for bytes that are not one, or that exceed `limits`.
+    /// Reads a GIF, as far as its frames come whole: the trailer, or the end of a file cut inside a frame, or bytes
+    /// that are no block. Throws a `base::Error` that says why for bytes that are not one, whose first frame is cut, or
+    /// that exceed `limits`.
     static AnimatedImage DecodeGif(std::string_view bytes, const Limits& limits);
     static AnimatedImage DecodeGif(std::string_view bytes) { return DecodeGif(bytes, Limits()); }
 

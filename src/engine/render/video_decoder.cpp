@@ -26,6 +26,36 @@ struct Freed {
 
 void CloseInput(AVFormatContext** context) { avformat_close_input(context); }
 
+/// How a stream's luma and chroma stand for colours.
+struct Colours {
+    int space = SWS_CS_DEFAULT;  ///< swscale's name for the matrix.
+    bool isFullRange = false;    ///< 0 to 255 rather than 16 to 235.
+
+    /// Streams that say nothing are taken as players take them: high definition as BT.709, the rest as BT.601.
+    static Colours Of(const AVFrame& frame) {
+        constexpr int HIGH_DEFINITION_LINES = 720;
+        Colours colours;
+        switch (frame.colorspace) {
+            case AVCOL_SPC_BT709: colours.space = SWS_CS_ITU709; break;
+            case AVCOL_SPC_FCC: colours.space = SWS_CS_FCC; break;
+            case AVCOL_SPC_BT470BG:
+            case AVCOL_SPC_SMPTE170M: colours.space = SWS_CS_ITU601; break;
+            case AVCOL_SPC_SMPTE240M: colours.space = SWS_CS_SMPTE240M; break;
+            case AVCOL_SPC_BT2020_NCL:
+            case AVCOL_SPC_BT2020_CL: colours.space = SWS_CS_BT2020; break;
+            default: colours.space = frame.height >= HIGH_DEFINITION_LINES ? SWS_CS_ITU709 : SWS_CS_ITU601; break;
+        }
+        const auto format = static_cast<AVPixelFormat>(frame.format);
+        // The formats named for JPEG are full range whatever the stream says.
+        colours.isFullRange = frame.color_range == AVCOL_RANGE_JPEG || format == AV_PIX_FMT_YUVJ420P ||
+                              format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P ||
+                              format == AV_PIX_FMT_YUVJ440P || format == AV_PIX_FMT_YUVJ411P;
+        return colours;
+    }
+
+    bool operator==(const Colours&) const = default;
+};
+
 }  // namespace
 
 struct VideoDecoder::State {
@@ -34,6 +64,7 @@ struct VideoDecoder::State {
     std::unique_ptr<AVPacket, Freed<AVPacket, av_packet_free>> packet{av_packet_alloc()};
     std::unique_ptr<AVFrame, Freed<AVFrame, av_frame_free>> frame{av_frame_alloc()};
     std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler{nullptr, sws_freeContext};
+    Colours converted;  ///< What `scaler` was told of the colours.
     std::filesystem::path file;
     int stream = -1;
     base::Vec2i outputSize;
@@ -50,10 +81,19 @@ struct VideoDecoder::State {
 
     Frame Convert() {
         const AVFrame& source = *frame;
+        SwsContext* const cached = scaler.get();
         scaler.reset(sws_getCachedContext(scaler.release(), source.width, source.height,
                                           static_cast<AVPixelFormat>(source.format), outputSize.x, outputSize.y,
                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scaler) throw base::Error("The video {} has pictures that cannot be converted", file.string());
+        const Colours colours = Colours::Of(source);
+        if (scaler.get() != cached || colours != converted) {
+            // What the stream says its colours are, not what swscale assumes of every video.
+            constexpr int UNIT = 1 << 16;  ///< Brightness 0, contrast and saturation 1, in swscale's fixed point.
+            const int* const matrix = sws_getCoefficients(colours.space);
+            sws_setColorspaceDetails(scaler.get(), matrix, colours.isFullRange ? 1 : 0, matrix, 1, 0, UNIT, UNIT);
+            converted = colours;
+        }
         Image image(outputSize);
         uint8_t* const rows[] = {reinterpret_cast<uint8_t*>(image.pixels().data())};
         const int pitches[] = {outputSize.x * static_cast<int>(sizeof(Pixel))};
@@ -65,6 +105,13 @@ struct VideoDecoder::State {
         return {std::move(image), std::max(time, 0.0), framesInPass++};
     }
 };
+
+bool VideoDecoder::IsVideo(std::string_view bytes) {
+    // ISO media begins with the size of its first box, which names the file's type.
+    constexpr std::string_view FILE_TYPE_BOX = "ftyp";
+    constexpr std::string_view MATROSKA = "\x1a\x45\xdf\xa3";
+    return (bytes.size() > 4 && bytes.substr(4).starts_with(FILE_TYPE_BOX)) || bytes.starts_with(MATROSKA);
+}
 
 VideoDecoder::VideoDecoder(const std::filesystem::path& file, base::Vec2i outputSize)
     : _state(std::make_unique<State>()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/render/image.h"
 
@@ -17,6 +18,11 @@ public:
         double time = 0;  ///< Seconds from the start of the file.
         int index = 0;    ///< From 0 at the start of the file.
     };
+
+    /// Bytes that this many of at the start of a file tell whether it is a video.
+    static constexpr size_t SIGNATURE_BYTES = 8;
+    /// Whether the bytes begin as a video file does: ISO media (MP4, QuickTime, 3GP) or Matroska (WebM).
+    static bool IsVideo(std::string_view bytes);
 
     /// Opens a local file, and nothing else. A zero `outputSize` keeps the video's own. Throws a `base::Error` when
     /// the file cannot be read or holds no video that can be decoded.

@@ -197,6 +197,8 @@ void VideoPlayer::Tick() {
     if (shown) Show(std::move(*shown));
     if (failure) {
         Stop();
+        // What is left is a picture of the file before, which this one was to replace.
+        ClearPicture();
         errorReceived.Raise(*failure);
         return;
     }
@@ -208,6 +210,15 @@ void VideoPlayer::Tick() {
         Play();
     }
     loopPointReached.Raise();
+}
+
+void VideoPlayer::ClearPicture() {
+    if (targetTexture) {
+        targetTexture->setImage(Image(targetTexture->size()));
+        return;
+    }
+    if (targetImage && targetImage->texture == _ownTexture) targetImage->texture = nullptr;
+    _ownTexture = nullptr;
 }
 
 void VideoPlayer::Show(Image image) {

@@ -48,7 +48,7 @@ public:
 
     /// The last picture has had its time, looping or not.
     base::Event<> loopPointReached;
-    /// The file could not be read or decoded. Playing stops.
+    /// The file could not be read or decoded. Playing stops, and no picture is left.
     base::Event<const std::string&> errorReceived;
 
 private:
@@ -58,6 +58,7 @@ private:
     void OnDispose() override;
     void Tick() override;
     void Show(Image image);
+    void ClearPicture();
 
     std::string _url;
     std::unique_ptr<Playback> _playback;

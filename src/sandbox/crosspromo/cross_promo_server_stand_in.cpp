@@ -169,6 +169,7 @@ void CrossPromoSettings::Describe(base::TypeBuilder<CrossPromoSettings>& type) {
         .Field("moreGames", &CrossPromoSettings::moreGames)
         .Field("hangSeconds", &CrossPromoSettings::hangSeconds)
         .Field("missingFiles", &CrossPromoSettings::missingFiles)
+        .Field("videoContentType", &CrossPromoSettings::videoContentType)
         .Field("show", &CrossPromoSettings::show)
         .Field("duration", &CrossPromoSettings::duration);
 }
@@ -219,6 +220,7 @@ std::string CrossPromoServerStandIn::Address() {
     {
         const std::scoped_lock lock(_lock);
         _missingFiles = settings.missingFiles;
+        _videoContentType = settings.videoContentType;
     }
     if (!_server) {
         // The same address at each launch, as the real server's, so that the cached creatives of the last one count.
@@ -317,7 +319,12 @@ std::optional<LocalServer::Response> CrossPromoServerStandIn::File(const std::st
     for (const Game& game : GAMES) {
         const std::string prefix = std::string("/creatives/") + game.id + "_";
         if (path.starts_with(prefix) && path.ends_with(".mp4")) {
-            return LocalServer::Response{.body = VideoBytes(game), .contentType = "video/mp4"};
+            std::string type;
+            {
+                const std::scoped_lock lock(_lock);
+                type = _videoContentType;
+            }
+            return LocalServer::Response{.body = VideoBytes(game), .contentType = std::move(type)};
         }
         if (path == std::string("/games/") + game.id) return html(std::string("<h1>") + game.name + "</h1>");
     }

@@ -50,6 +50,7 @@ private:
     std::condition_variable _stopping;
     bool _isStopping = false;
     std::vector<std::string> _missingFiles;
+    std::string _videoContentType;
     std::map<std::string, int> _hits;
     std::string _lastQueueBody;
     std::map<std::string, std::string> _icons;  ///< PNG bytes by path.

@@ -26,6 +26,8 @@ struct CrossPromoSettings {
     float hangSeconds = 30;  ///< Real seconds.
     /// Paths of creatives and pages that answer 404.
     std::vector<std::string> missingFiles;
+    /// The Content-Type that video creatives are answered with.
+    std::string videoContentType = "video/mp4";
     Behaviour show;      ///< How the native layer answers a show.
     float duration = 3;  ///< Real seconds that a native interstitial or rewarded ad stays.
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
+#include "service_layer/services/assets/cache.h"
 
 namespace sandbox {
 
@@ -27,9 +28,9 @@ void PromoView::Describe(base::TypeBuilder<PromoView>& type) {
 
 bool PromoView::ShowCreative(const std::string& path) {
     if (!creative) return false;
-    if (path.ends_with(".mp4")) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) return false;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    if (Tessel::Assets::Cache::IsVideo(path)) {
         const auto player = creative->object().GetOrAddComponent<engine::VideoPlayer>();
         player->isLooping = true;
         player->targetImage = creative;

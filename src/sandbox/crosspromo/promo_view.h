@@ -27,7 +27,8 @@ class PromoView : public engine::Component {
 public:
     static void Describe(base::TypeBuilder<PromoView>& type);
 
-    /// Shows a picture or, for an ".mp4" file, plays the video looped. False when the file cannot be read.
+    /// Shows a picture or plays a video looped, told apart as the assets cache tells them. False when the file cannot
+    /// be read.
     bool ShowCreative(const std::string& path);
     /// Counts `seconds` of real time down on the card; `onCountdownOver` follows. 0 hides the count.
     void StartCountdown(float seconds);

@@ -126,7 +126,6 @@ TEST_F(AnimatedImages, BytesPastTheLimitsOrNotAGifFailWithAReason) {
         {WriteGif({1, 1}, {{{0, 0}, {65535, 65535}, {0}}}), {}, "pixels"},
         {WriteGif({100, 100}, std::vector<GifFrame>(7000, {{0, 0}, {1, 1}, {0}})), {}, "pixels"},
         {outgrown, {.maxPixels = 31}, "more than 31 pixels"},
-        {good.substr(0, good.size() - 8), {}, "ends after"},
         {"GIF89a\x01\0\x01\0\0\0\0\x99"s, {}, "unknown block 0x99"},
         {"\x89PNG\r\n\x1a\n", {}, "not a GIF"},
         {"GIF89a", {}, "not a GIF"},
@@ -144,6 +143,52 @@ TEST_F(AnimatedImages, BytesPastTheLimitsOrNotAGifFailWithAReason) {
     const AnimatedImage grown = AnimatedImage::DecodeGif(outgrown, {.maxPixels = 32});
     ASSERT_EQ(grown.frames.size(), 2);
     EXPECT_EQ(grown.size(), base::Vec2i(4, 4));
+}
+
+// As common decoders read a GIF: the frames that came whole before the blocks end, however they end.
+TEST_F(AnimatedImages, AGifIsItsWholeFramesWhereverItsBlocksEnd) {
+    const std::string whole = WriteGif({2, 2}, {{{0, 0}, {2, 2}, {0, 1, 2, 3}}, {{0, 0}, {2, 2}, {3, 2, 1, 0}}});
+    // Each frame: a graphic control of 8 bytes, a descriptor of 10, a code size and data of 5 (three bytes of codes).
+    constexpr size_t FRAME_BYTES = 8 + 10 + 1 + 5;
+    const size_t second = whole.size() - 1 - FRAME_BYTES;
+    const std::string noTrailer = whole.substr(0, whole.size() - 1);
+    const std::vector<Pixel> first{RED, GREEN, BLUE, WHITE};
+    const std::vector<Pixel> both{WHITE, BLUE, GREEN, RED};
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::vector<std::vector<Pixel>> frames;
+    } cases[] = {
+        {"whole", whole, {first, both}},
+        {"without the trailer", noTrailer, {first, both}},
+        {"one byte short: no trailer, nor the end of the last data", whole.substr(0, whole.size() - 2), {first, both}},
+        {"followed by zeros", noTrailer + std::string(4, '\0'), {first, both}},
+        {"followed by an unknown block",
+         noTrailer + "\x99\x04"
+                     "junk\0"s,
+         {first, both}},
+        {"followed by a cut extension",
+         noTrailer + "\x21\xfe\x09"
+                     "abc"s,
+         {first, both}},
+        {"cut inside the last frame's data", whole.substr(0, whole.size() - 4), {first}},
+        {"cut inside the last frame's descriptor", whole.substr(0, second + 8 + 5), {first}},
+        {"cut inside the last frame's graphic control", whole.substr(0, second + 3), {first}},
+    };
+    for (const auto& [name, bytes, frames] : cases) {
+        SCOPED_TRACE(name);
+        const AnimatedImage gif = AnimatedImage::DecodeGif(bytes);
+        ASSERT_EQ(gif.frames.size(), frames.size());
+        for (size_t index = 0; index < frames.size(); ++index) {
+            const auto pixels = gif.frames[index].image.pixels();
+            EXPECT_EQ(std::vector(pixels.begin(), pixels.end()), frames[index]) << "frame " << index;
+        }
+    }
+    // Cut inside the first frame, there is no picture.
+    for (const size_t size : {second - FRAME_BYTES + 8 + 10 + 2, second - FRAME_BYTES + 8 + 5}) {
+        EXPECT_THAT([&] { AnimatedImage::DecodeGif(whole.substr(0, size)); },
+                    testing::ThrowsMessage<base::Error>(testing::HasSubstr("ends after")));
+    }
 }
 
 TEST_F(AnimatedImages, AnEncodedGifDecodesToItsFramesDelaysAndTransparency) {

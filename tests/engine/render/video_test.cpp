@@ -49,6 +49,21 @@ TEST(VideoDecoding, ACommittedCreativeHasItsFramesSizeAndColours) {
     EXPECT_EQ(small.Next()->image.size(), base::Vec2i(40, 30));
 }
 
+// Made by the creative tool: a donut over this colour, 64 x 64, stored in each matrix in limited range. Decoded in the
+// wrong matrix, its green is 25 levels off.
+TEST(VideoDecoding, ColoursAreReadInTheMatrixThatTheStreamNames) {
+    constexpr Pixel PATCH{0x20, 0xc0, 0x40, 0xff};
+    for (const char* matrix : {"bt601", "bt709"}) {
+        VideoDecoder decoder(test::SourceFolder() / fmt::format("tests/fixtures/video/{}.mp4", matrix));
+        const std::optional<VideoDecoder::Frame> frame = decoder.Next();
+        ASSERT_TRUE(frame) << matrix;
+        const Pixel corner = frame->image.at(2, 2);
+        for (const auto& [got, want] : {std::pair{corner.r, PATCH.r}, {corner.g, PATCH.g}, {corner.b, PATCH.b}}) {
+            EXPECT_NEAR(got, want, 4) << matrix;
+        }
+    }
+}
+
 TEST(VideoDecoding, WhatIsNoVideoFailsWithTheFileNamed) {
     const test::TempFolder folder;
     std::string truncated = *device::Files::Read(Creative());
@@ -143,18 +158,35 @@ TEST_F(Videos, ALoopStartsAgainAndTheSameAddressRestarts) {
     EXPECT_EQ(player->time(), 0);
 }
 
-TEST_F(Videos, AFileThatDoesNotDecodeOrIsNotLocalIsAnErrorEvent) {
+TEST_F(Videos, AFileThatDoesNotDecodeOrIsNotLocalIsAnErrorEventAndLeavesNoPicture) {
     for (const std::string& url : {folder.Write("noise.mp4", std::string(3000, '\x17')).string(),
                                    std::string("https://example.com/ad.mp4"), std::string()}) {
+        // A picture of the file before stays until the next comes, and none of it once that fails.
+        player->setUrl(Creative().string());
+        ASSERT_TRUE(StepUntil([&] { return player->frame() >= 0; }));
+        ASSERT_TRUE(Get<RawImage>("Ad")->texture);
         errors.clear();
         player->setUrl(url);
         ASSERT_TRUE(Started()) << url;
         ASSERT_EQ(errors.size(), 1) << url;
         EXPECT_FALSE(player->isPlaying());
         EXPECT_EQ(player->frame(), -1);
+        EXPECT_FALSE(Get<RawImage>("Ad")->texture) << url;
+        EXPECT_FALSE(player->texture()) << url;
     }
     EXPECT_THAT(errors[0], testing::HasSubstr("address"));
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(Videos, ARenderTextureIsClearedWhenTheNextFileFails) {
+    player->targetTexture = base::MakeShared<RenderTexture>(base::Vec2i(64, 48));
+    player->setUrl(Creative().string());
+    ASSERT_TRUE(Started());
+    ASSERT_EQ(player->targetTexture->image().at(1, 1).a, 255);
+    player->setUrl(folder.Write("noise.mp4", std::string(3000, '\x17')).string());
+    ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+    const auto pixels = player->targetTexture->image().pixels();
+    EXPECT_TRUE(std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel == Pixel(); }));
 }
 
 TEST_F(Videos, ARenderTextureIsDrawnAtItsOwnSizeAndDestroyingStopsTheThread) {

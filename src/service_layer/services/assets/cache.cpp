@@ -1,10 +1,13 @@
 #include "service_layer/services/assets/cache.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <sys/stat.h>
 
+#include "base/text/strings.h"
 #include "device/files.h"
+#include "engine/render/video_decoder.h"
 #include "service_layer/core/exceptions.h"
 #include "service_layer/json/json.h"
 #include "service_layer/log/log.h"
@@ -78,6 +81,30 @@ std::optional<AssetMetadata> Cache::ReadFileMeta(const std::string& entry) {
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
+}
+
+std::string Cache::MediaTypeOf(std::string_view contentType) {
+    return base::ToLower(base::Trim(contentType.substr(0, contentType.find(';'))));
+}
+
+bool Cache::IsVideo(const fs::path& file) {
+    constexpr std::string_view VIDEO_TYPES = "video/";
+    const fs::path relative = file.lexically_normal().lexically_relative(Absolute("").lexically_normal());
+    if (!relative.empty() && *relative.begin() != "..") {
+        // The entry is the file's name without the extension that its meta file gives, which may be none.
+        fs::path stem = relative;
+        for (const fs::path& entry : {relative, stem.replace_extension()}) {
+            const std::optional<AssetMetadata> meta = ReadFileMeta(entry.string());
+            if (!meta || entry.string() + meta->fileExtension != relative.string()) continue;
+            if (MediaTypeOf(meta->mimeType).starts_with(VIDEO_TYPES)) return true;
+            break;
+        }
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(engine::VideoDecoder::SIGNATURE_BYTES, '\0');
+    stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return engine::VideoDecoder::IsVideo(head);
 }
 
 std::string Cache::GetDataPath(const std::string& entry) {

@@ -47,6 +47,12 @@ public:
     /// The entries in a folder and all below it.
     static std::vector<std::string> GetFilesInDirectory(std::string_view folder);
 
+    /// The type of a media type such as "Video/MP4; charset=binary": "video/mp4", without parameters, in lower case.
+    static std::string MediaTypeOf(std::string_view contentType);
+    /// Whether a file is a video: by the media type that its server gave, when the file is a cached one, else by its
+    /// first bytes. Its name is no guide: a type with parameters leaves a cached file without extension.
+    static bool IsVideo(const std::filesystem::path& file);
+
     /// Makes a file that has been downloaded the entry's data, in place of what it had. Throws when that fails.
     static void Store(const std::string& downloadedFile, const std::string& entry, const AssetMetadata& meta);
     /// Does nothing unless `from` is whole.
