@@ -10,6 +10,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
 #include "rewards/bridge/handler_slots.h"
+#include "rewards/data/server_data_display.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/web/request_handler.h"
 #include "rewards_ui/messages/confirmations.h"
@@ -155,6 +156,7 @@ void TavraUIShopItem::Refresh(const RewardData& raffle) {
     if (!Data) return;
     if (icon) raffle.Assign_SecondaryImage(*icon);
     Setup(raffle.product.name, raffle.price, false, 0, true);
+    API::ServerDataDisplay::ShowIn(object(), base::MakeShared<RewardData>(raffle));
     depositButton->onClick.Clear();
     buyRaffleButton->onClick.Clear();
     if (buyRaffleButton->object().activeSelf()) buyRaffleButton->onClick.Add(this, [this] { OnClickBuy(); });
