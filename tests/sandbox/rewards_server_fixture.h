@@ -30,17 +30,23 @@ protected:
     RewardsServerTest() : settings(SandboxSettings::Load().rewards) { Start(); }
 
     void Start() {
-        server.emplace(dataFolder() / "rewards_server.db", settings,
-                       RewardsServer::Listener{.passcodeSent =
-                                                   [this](const std::string&, const std::string& code) {
-                                                       const std::scoped_lock lock(mutex);
-                                                       passcodes.push_back(code);
-                                                   },
-                                               .providerPageOpened =
-                                                   [this](const std::string& link) {
-                                                       const std::scoped_lock lock(mutex);
-                                                       returnLinks.push_back(link);
-                                                   }});
+        server.emplace(
+            dataFolder() / "rewards_server.db", settings,
+            RewardsServer::Listener{.passcodeSent =
+                                        [this](const std::string&, const std::string& code) {
+                                            const std::scoped_lock lock(mutex);
+                                            passcodes.push_back(code);
+                                        },
+                                    .mailSent =
+                                        [this](const std::string& to, const std::string&, const std::string& text) {
+                                            const std::scoped_lock lock(mutex);
+                                            mails.push_back(to + "\n" + text);
+                                        },
+                                    .providerPageOpened =
+                                        [this](const std::string& link) {
+                                            const std::scoped_lock lock(mutex);
+                                            returnLinks.push_back(link);
+                                        }});
     }
     void Restart() {
         server.reset();
@@ -110,6 +116,7 @@ protected:
     std::mutex mutex;
     std::vector<std::string> passcodes;
     std::vector<std::string> returnLinks;
+    std::vector<std::string> mails;  ///< Each the address, a line feed and the text.
 };
 
 }  // namespace sandbox
