@@ -229,7 +229,7 @@ TEST_F(ShopTest, AFailedOrRefusedActionShowsItsMessageAndTheBoxLetsThePlayerOn) 
         TapOn(card, button);
         RunFor(0.5);
         ui.Tap(CONFIRM);
-        Await([] { return UiDriver::Shows("TRY AGAIN LATER") || UiDriver::Shows("SUCCESS!"); });
+        Await([] { return UiDriver::Shows("THAT DID NOT WORK") || UiDriver::Shows("SUCCESS!"); });
         RunFor(0.3);
     };
     attempt(Cards()[0], "Buttons/Buy");
@@ -239,11 +239,11 @@ TEST_F(ShopTest, AFailedOrRefusedActionShowsItsMessageAndTheBoxLetsThePlayerOn) 
 
     attempt(Cards()[0], "Buttons/Buy");
     EXPECT_EQ(server.Requests("/api/v1/shop/buy/p1").size(), 1U) << "the second within 20 s never left";
-    EXPECT_TRUE(UiDriver::Shows("TRY AGAIN LATER"));
+    EXPECT_TRUE(UiDriver::Shows("THAT DID NOT WORK"));
     ui.Tap("\"OK\"");
 
     attempt(Cards()[1], "Buttons/Buy");
-    EXPECT_TRUE(UiDriver::Shows("TRY AGAIN LATER")) << "an id that would name another path is refused";
+    EXPECT_TRUE(UiDriver::Shows("THAT DID NOT WORK")) << "an id that would name another path is refused";
     EXPECT_EQ(log.TakeErrors("Refused the id \"..\""), 1);
     ui.Tap("\"OK\"");
 
@@ -251,7 +251,7 @@ TEST_F(ShopTest, AFailedOrRefusedActionShowsItsMessageAndTheBoxLetsThePlayerOn) 
     EXPECT_TRUE(UiDriver::Shows("entered the raffle"));
     ui.Tap("\"GREAT\"");
     attempt(RaffleCards()[1], "Raffle/Enter");
-    EXPECT_TRUE(UiDriver::Shows("TRY AGAIN LATER")) << "every entry shares one path and its limit";
+    EXPECT_TRUE(UiDriver::Shows("THAT DID NOT WORK")) << "every entry shares one path and its limit";
     ui.Tap("\"OK\"");
     int entries = 0;
     for (const auto& request : server.Requests("/api/v1/userRewards")) entries += request.method == "POST";

@@ -459,10 +459,10 @@ Answer RewardsServer::SignInByRoute(Call& call) {
 
 Answer RewardsServer::SendPasscode(Call& call, const std::string& email, const std::string& route) {
     if (email.find('@') == std::string::npos || email.find('@') == 0 || email.back() == '@') {
-        return Refusal(400, "Expected an e-mail address");
+        return Refusal(400, "Expected an e-mail address, such as name@example.com");
     }
     if (route == "login" && !_stored.contains(std::string(SUBJECT_KEY) + "email:" + base::ToLower(email))) {
-        return Refusal(404, "There is no account with this e-mail address");
+        return Refusal(404, "There is no account with this e-mail address: sign up with it first");
     }
     Passcode passcode{.code = NewPasscode(),
                       .email = email,
@@ -480,14 +480,15 @@ Answer RewardsServer::SendPasscode(Call& call, const std::string& email, const s
 Answer RewardsServer::VerifyPasscode(Call& call) {
     const std::string email = base::ToLower(Text(call.body, "tavraId"));
     const auto found = _passcodes.find(email);
-    if (found == _passcodes.end()) return Refusal(401, "The passcode is not valid");
+    if (found == _passcodes.end())
+        return Refusal(401, "The passcode is not valid: check it in the mail, or ask for a new one");
     if (found->second.expires <= Now()) {
         _passcodes.erase(found);
-        return Refusal(401, "The passcode has expired");
+        return Refusal(401, "The passcode has expired: ask for a new one");
     }
     if (!base::EqualsIgnoreCase(found->second.code, Text(call.body, "code"))) {
         if (--found->second.triesLeft <= 0) _passcodes.erase(found);
-        return Refusal(401, "The passcode is not valid");
+        return Refusal(401, "The passcode is not valid: check it in the mail, or ask for a new one");
     }
     const Passcode passcode = found->second;
     _passcodes.erase(found);
