@@ -22,6 +22,19 @@
 namespace TavraSDK::UI {
 namespace {
 
+constexpr float AFTER_LIMIT_SECONDS = 0.2f;  ///< Beyond a record's rate limit.
+
+/// Fetches T at once, and again once a fetch made just before the action's answer, as the message box's first
+/// template makes, can no longer hold the path back: a refused fetch would leave the page as before the action.
+template <class T>
+void RefreshAfterAction() {
+    API::UserDataManager::RefreshData<T>(0);
+    API::UserDataManager::RefreshData<T>(static_cast<float>(T().GetRateLimit()) + AFTER_LIMIT_SECONDS);
+}
+
+}  // namespace
+namespace {
+
 using Presets = TavraUIMessage::PresetMessageTypes;
 using WebRequests::RequestHandler;
 
@@ -239,8 +252,8 @@ void TavraUIShopItem::Buy(const ShopProductData& product) {
             Bridge::TrackEvent("User_Bought_Voucher", {{"type", product.name},
                                                        {"cost", base::ShortestText(product.originalPrice)},
                                                        {"deposited", base::ShortestText(product.discount)}});
-            API::UserDataManager::RefreshData<ShopDataList>(0);
-            API::UserDataManager::RefreshData<User>(0);
+            RefreshAfterAction<ShopDataList>();
+            RefreshAfterAction<User>();
         },
         std::make_shared<PrizeConfirmedString>(), true);
 }
@@ -256,8 +269,8 @@ void TavraUIShopItem::EnterRaffle(const RewardData& raffle) {
         [raffle] {
             Bridge::TrackEvent("User_Bought_Voucher",
                                {{"type", raffle.product.name}, {"cost", base::ShortestText(raffle.price)}});
-            API::UserDataManager::RefreshData<RewardDataList>(0);
-            API::UserDataManager::RefreshData<User>(0);
+            RefreshAfterAction<RewardDataList>();
+            RefreshAfterAction<User>();
         },
         std::make_shared<RaffleConfirmedString>(), true);
 }
@@ -268,8 +281,8 @@ void TavraUIShopItem::Deposit(const std::string& id) {
     AwaitConfirmedAction(
         std::move(call),
         [] {
-            API::UserDataManager::RefreshData<ShopDataList>(0);
-            API::UserDataManager::RefreshData<User>(0);
+            RefreshAfterAction<ShopDataList>();
+            RefreshAfterAction<User>();
         },
         std::make_shared<DepositConfirmedString>(id), true);
 }
