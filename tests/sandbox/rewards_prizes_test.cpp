@@ -266,6 +266,7 @@ TEST_F(RewardsPrizesTest, ATreasureChestIsClaimedOnceAndExpires) {
 TEST_F(RewardsPrizesTest, APrizeWithACodeIsMailedToThePlayerAndNowhereElse) {
     settings.deviceAccount = {.role = "USER", .email = "ann@yumora.example", .balance = 5000};
     settings.treasureRollTime = 0;
+    settings.treasurePendingTime = 15;
     settings.treasureChance = 1;
     Restart();
     const std::string access = Guest("full-device").first;
@@ -273,13 +274,16 @@ TEST_F(RewardsPrizesTest, APrizeWithACodeIsMailedToThePlayerAndNowhereElse) {
     ASSERT_EQ(bought.status, 200) << bought.body;
     std::vector<std::string> codes{bought.json["prizeCode"]};
     // A gift card comes in one chest of two or so.
+    std::string claims;
     for (int chest = 0; chest < 60 && codes.size() < 2; ++chest) {
         ASSERT_EQ(Roll(access).status, 200);
-        for (const Json& prize : Send("GET", "treasure", {}, access).json["prizes"]) {
+        const Reply claim = Send("GET", "treasure", {}, access);
+        claims += claim.body + "\n";
+        for (const Json& prize : claim.json["prizes"]) {
             if (!std::string(prize["prizeCode"]).empty()) codes.push_back(prize["prizeCode"]);
         }
     }
-    ASSERT_EQ(codes.size(), 2U) << "no gift card in 60 chests";
+    ASSERT_EQ(codes.size(), 2U) << "no gift card in 60 chests:\n" << claims.substr(0, 600);
     const std::scoped_lock lock(mutex);
     ASSERT_EQ(mails.size(), 2U);
     for (size_t i = 0; i < codes.size(); ++i) {
@@ -295,6 +299,7 @@ TEST_F(RewardsPrizesTest, APrizeWithACodeIsMailedToThePlayerAndNowhereElse) {
 
 TEST_F(RewardsPrizesTest, AGuestWithoutAnAddressGetsNoMail) {
     settings.treasureRollTime = 0;
+    settings.treasurePendingTime = 15;
     settings.treasureChance = 1;
     Restart();
     const std::string access = Guest().first;
