@@ -30,7 +30,7 @@ void RegisterTypes() {
     base::Register<TavraUILogin, UILoginButton, TavraUIStartLogin>();
     base::Register<OnboardingStep, OnBoardingStepButtonClick, OnBoardingTimed, onBoardingCanvas, onBoardingManager,
                    TavraUIOnboardPrompt>();
-    base::Register<TavraUIQuestCard, TavraUIQuests>();
+    base::Register<TavraUIQuestCard, TavraUIQuestTasks, TavraUIQuests>();
     base::Register<TavraUIRankSection, UICommunity, TavraUILeaderboard, TavraUILeaderboardEntry>();
     base::Register<ScreenDiscordSignIn, UIDiscordTaskItem, TavraUICrossPromo>();
     base::Register<UITreasureReward, TavraUITreasureFound, TavraUINoTreasure, TavraUITreasureRewards>();

@@ -274,6 +274,9 @@ TEST_F(RecordsTest, CountdownsRunFromWhenTheyWereSet) {
     day.setTimeLeftCorrected(1.5);
     base::WallClock::Advance(base::TimeSpan::FromMinutes(25));
     EXPECT_EQ(day.GetTimeString(), "1:5:0");
+    day.setTimeLeftCorrected(48);
+    base::WallClock::Advance(base::TimeSpan::FromMinutes(30));
+    EXPECT_EQ(day.GetTimeString(), "47:30:0") << "every hour, past a day too";
 
     On("userDailySpin/canSpin", {.body = R"({"canSpin":false,"timeLeft":2})"});
     UserDataManager::RefreshData<DailySpinCanSpin>();

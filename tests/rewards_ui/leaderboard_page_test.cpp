@@ -72,6 +72,12 @@ TEST_F(LeaderboardPageTest, ShowsTheGlobalBoardThenAnEventsBoardWithItsCountdown
     EXPECT_TRUE(UiDriver::Shows("Total KRIL"));
     EXPECT_FALSE(Object("Pages/Rank/Heading/EndsIn")->activeSelf());
     EXPECT_THAT(Buttons(), testing::ElementsAre("Global", "Weekly Feast", "Autumn Cup")) << "in the order of arrival";
+    for (const auto& button : Object("Pages/Rank/Communities/Content")->children()) {
+        const auto community = button->GetComponent<UICommunity>();
+        EXPECT_EQ(community->textSelected->activeSelf(), community->Key() == "Global")
+            << community->Key() << ": the board shown first alone looks selected";
+    }
+    EXPECT_FALSE(Object("Pages/Rank/Table/Empty")->activeSelf());
 
     ui.Tap("\"Weekly Feast\"");
     RunFor(0.2);
@@ -94,6 +100,7 @@ TEST_F(LeaderboardPageTest, ShowsTheGlobalBoardThenAnEventsBoardWithItsCountdown
     ui.Tap("\"Autumn Cup\"");
     RunFor(0.2);
     EXPECT_FALSE(Object("Pages/Rank/Heading/EndsIn")->activeSelf()) << "no end date, no countdown";
+    EXPECT_EQ(Object("Pages/Rank/Table/Empty")->activeSelf(), RowNames().empty()) << "a board without rows says so";
 }
 
 TEST_F(LeaderboardPageTest, CountsDownToTheStartAndSaysWhenTheEventEnded) {

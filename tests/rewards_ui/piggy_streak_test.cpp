@@ -349,6 +349,30 @@ TEST_F(DailyStreakTest, AClaimIsSignedSentOnceAndRefreshesTheStreakAndTheBalance
     EXPECT_TRUE(UiDriver::Shows("An error occured!"));
 }
 
+TEST_F(DailyStreakTest, AClaimLeavesEveryDayInItsPlaceUntilBothListsTellOfIt) {
+    Open(0);
+    RunFor(std::max(DailyStreakData().GetRateLimit(), DailyStreakHistoryGET().GetRateLimit()));
+    // After the claim the open days no longer hold day 3, and the history that does is slow to come.
+    base::Json days = base::Json::parse(Days(24));
+    days.erase(0);
+    server.On("/api/v1/dailyStreak", {.body = days.dump()});
+    server.On("/api/v1/dailyStreak/history", {.status = 500, .body = "{}"});
+    const auto before = Cards();
+    const base::Vec2 place = UiDriver::Locate(before[3]->object());
+    TapClaim(before[2]);
+    ASSERT_TRUE(Await([&] {
+        const auto asked = server.Requests("/api/v1/dailyStreak");
+        return Posts() == 1 && std::ranges::count(asked, "GET", &::test::ReceivedRequest::method) >= 2;
+    }));
+    RunFor(1);
+    EXPECT_EQ(Cards(), before) << "no card was rebuilt on half of the news";
+    EXPECT_EQ(UiDriver::Locate(before[3]->object()), place) << "the row did not move";
+    EXPECT_TRUE(before[2]->loadingOverlay->activeSelf());
+
+    RunFor(TavraUIDailyStreak::CLAIM_WAIT_SECONDS);
+    EXPECT_EQ(Cards().size(), 4U) << "without the history the row shows what it has";
+}
+
 TEST_F(DailyStreakTest, AFailedClaimGoesOutUnsignedAndLeavesTheCardUsable) {
     Open(0);
     server.On("/api/v1/dailyStreak/request", {.status = 500, .body = "{}"});

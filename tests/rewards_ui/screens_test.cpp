@@ -290,6 +290,12 @@ TEST_F(RewardsUiTest, AnOfferPictureLandsOnlyOnTheMessageThatAskedForIt) {
     EXPECT_TRUE(Await([&] {
         return rawIcon->texture && rawIcon->texture->size() == base::Vec2i{3, 2};
     })) << "its own picture, from the cache";
+
+    TavraUIMessage::instance->Hide(true);
+    TavraUIMessage::ShowMessage(Presets::OFFERWALL_INFO, offer("a.png", fallbackA));
+    EXPECT_TRUE(Await([&] {
+        return rawIcon->texture && rawIcon->texture->size() == base::Vec2i{3, 2};
+    })) << "a picture that the cache gives at once, as the box opens, shows too";
 }
 
 }  // namespace

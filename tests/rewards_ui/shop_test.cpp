@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "rewards/data/record_reading.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/player/player_widgets.h"
 #include "rewards_ui/rewards_ui_test.h"
@@ -141,6 +142,27 @@ TEST_F(ShopTest, CardsWaitForBothListsThenRafflesComeFirstAndFollowTheBalance) {
     EXPECT_TRUE(Shown(RaffleCards()[1]->buyRaffleButton->object())) << "each player refresh re-evaluates the cards";
 }
 
+TEST_F(ShopTest, ARaffleCardShowsTheEntriesHeldAndTheDrawDateFromItsRecord) {
+    ServeShop(Json::array({Product("cheap", 100)}));
+    Json raffle = Raffle("open", 100, "2099-03-04T12:00:00.000Z");
+    raffle.update({{"myEntries", 2}, {"maxEntries", 5}});
+    ServeRaffles(Json::array({raffle}));
+    OpenShop(1000);
+    const engine::SceneObject& card = RaffleCards()[0]->object();
+    ASSERT_TRUE(card.Find("RaffleInfo")->activeInHierarchy());
+    EXPECT_EQ(card.Find("RaffleInfo/EntriesValue")->GetComponent<engine::Label>()->text, "2/5");
+    EXPECT_EQ(card.Find("RaffleInfo/Draw")->GetComponent<engine::Label>()->text,
+              API::ReadRecord<RewardData>(raffle)->Get_DrawDateString());
+    EXPECT_TRUE(UiDriver::Shows("2/5"));
+    EXPECT_FALSE(Cards()[0]->object().Find("RaffleInfo")->activeSelf()) << "an instant prize has no entries";
+
+    raffle["myEntries"] = 3;
+    ServeRaffles(Json::array({raffle}));
+    Refetch();
+    EXPECT_EQ(RaffleCards()[0]->object().Find("RaffleInfo/EntriesValue")->GetComponent<engine::Label>()->text, "3/5")
+        << "a new answer shows the new count";
+}
+
 TEST_F(ShopTest, AnEmptyFirstListStillLetsTheOtherShowAndALaterEmptyOneKeepsTheCards) {
     ServeShop(Json::array());
     ServeRaffles(Json::array({Raffle("open", 100)}));
@@ -230,7 +252,7 @@ TEST_F(ShopTest, AFailedOrRefusedActionShowsItsMessageAndTheBoxLetsThePlayerOn) 
         TapOn(card, button);
         RunFor(0.5);
         ui.Tap(CONFIRM);
-        Await([] { return UiDriver::Shows("OOPS!") || UiDriver::Shows("SUCCESS!"); });
+        Await([] { return UiDriver::Shows("THAT DID NOT WORK") || UiDriver::Shows("SUCCESS!"); });
         RunFor(0.3);
     };
     attempt(Cards()[0], "Buttons/Buy");
@@ -240,11 +262,11 @@ TEST_F(ShopTest, AFailedOrRefusedActionShowsItsMessageAndTheBoxLetsThePlayerOn) 
 
     attempt(Cards()[0], "Buttons/Buy");
     EXPECT_EQ(server.Requests("/api/v1/shop/buy/p1").size(), 1U) << "the second within 20 s never left";
-    EXPECT_TRUE(UiDriver::Shows("OOPS!"));
+    EXPECT_TRUE(UiDriver::Shows("THAT DID NOT WORK"));
     ui.Tap("\"OK\"");
 
     attempt(Cards()[1], "Buttons/Buy");
-    EXPECT_TRUE(UiDriver::Shows("OOPS!")) << "an id that would name another path is refused";
+    EXPECT_TRUE(UiDriver::Shows("THAT DID NOT WORK")) << "an id that would name another path is refused";
     EXPECT_EQ(log.TakeErrors("Refused the id \"..\""), 1);
     ui.Tap("\"OK\"");
 
@@ -252,7 +274,7 @@ TEST_F(ShopTest, AFailedOrRefusedActionShowsItsMessageAndTheBoxLetsThePlayerOn) 
     EXPECT_TRUE(UiDriver::Shows("entered the raffle"));
     ui.Tap("\"GREAT\"");
     attempt(RaffleCards()[1], "Raffle/Enter");
-    EXPECT_TRUE(UiDriver::Shows("OOPS!")) << "every entry shares one path and its limit";
+    EXPECT_TRUE(UiDriver::Shows("THAT DID NOT WORK")) << "every entry shares one path and its limit";
     ui.Tap("\"OK\"");
     int entries = 0;
     for (const auto& request : server.Requests("/api/v1/userRewards")) entries += request.method == "POST";

@@ -263,6 +263,54 @@ TEST_F(RewardsPrizesTest, ATreasureChestIsClaimedOnceAndExpires) {
     EXPECT_EQ(Roll(access).status, 429) << "within the roll time";
 }
 
+TEST_F(RewardsPrizesTest, APrizeWithACodeIsMailedToThePlayerAndNowhereElse) {
+    settings.deviceAccount = {.role = "USER", .email = "ann@yumora.example", .balance = 5000};
+    settings.treasureRollTime = 0;
+    settings.treasurePendingTime = 15;
+    settings.treasureChance = 1;
+    Restart();
+    const std::string access = Guest("full-device").first;
+    const Reply bought = Send("POST", "shop/buy/gift-card-10", {{"id", "gift-card-10"}}, access);
+    ASSERT_EQ(bought.status, 200) << bought.body;
+    std::vector<std::string> codes{bought.json["prizeCode"]};
+    // A gift card comes in one chest of two or so.
+    std::string claims;
+    for (int chest = 0; chest < 60 && codes.size() < 2; ++chest) {
+        ASSERT_EQ(Roll(access).status, 200);
+        const Reply claim = Send("GET", "treasure", {}, access);
+        claims += claim.body + "\n";
+        for (const Json& prize : claim.json["prizes"]) {
+            if (!std::string(prize["prizeCode"]).empty()) codes.push_back(prize["prizeCode"]);
+        }
+    }
+    ASSERT_EQ(codes.size(), 2U) << "no gift card in 60 chests:\n" << claims.substr(0, 600);
+    const std::scoped_lock lock(mutex);
+    ASSERT_EQ(mails.size(), 2U);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_THAT(mails[i], testing::StartsWith("ann@yumora.example\n"));
+        EXPECT_THAT(mails[i], testing::HasSubstr("Your prize code is " + codes[i]));
+        EXPECT_THAT(mails[i], testing::HasSubstr("To redeem it"));
+        EXPECT_THAT(Journal(), testing::Not(testing::HasSubstr(codes[i])));
+    }
+    EXPECT_THAT(mails[0], testing::HasSubstr("$10 Gift Card"));
+    EXPECT_THAT(mails[1], testing::HasSubstr("$5 Gift Card"));
+    EXPECT_THAT(Journal(), testing::HasSubstr("prizeMailed"));
+}
+
+TEST_F(RewardsPrizesTest, AGuestWithoutAnAddressGetsNoMail) {
+    settings.treasureRollTime = 0;
+    settings.treasurePendingTime = 15;
+    settings.treasureChance = 1;
+    Restart();
+    const std::string access = Guest().first;
+    for (int chest = 0; chest < 10; ++chest) {
+        ASSERT_EQ(Roll(access).status, 200);
+        Send("GET", "treasure", {}, access);
+    }
+    const std::scoped_lock lock(mutex);
+    EXPECT_TRUE(mails.empty());
+}
+
 // The game may end after the server rolled a chest and before the game placed it.
 TEST_F(RewardsPrizesTest, AChestThatWaitsFromAnEarlierLaunchIsRolledAgainOncePerLaunchAndPaysOnce) {
     settings.treasureChance = 1;

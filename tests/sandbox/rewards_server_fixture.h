@@ -30,11 +30,18 @@ protected:
     RewardsServerTest() : settings(SandboxSettings::Load().rewards) { Start(); }
 
     void Start() {
-        server.emplace(dataFolder() / "rewards_server.db", settings,
-                       RewardsServer::Listener{.passcodeSent = [this](const std::string&, const std::string& code) {
-                           const std::scoped_lock lock(mutex);
-                           passcodes.push_back(code);
-                       }});
+        server.emplace(
+            dataFolder() / "rewards_server.db", settings,
+            RewardsServer::Listener{.passcodeSent =
+                                        [this](const std::string&, const std::string& code) {
+                                            const std::scoped_lock lock(mutex);
+                                            passcodes.push_back(code);
+                                        },
+                                    .mailSent =
+                                        [this](const std::string& to, const std::string&, const std::string& text) {
+                                            const std::scoped_lock lock(mutex);
+                                            mails.push_back(to + "\n" + text);
+                                        }});
     }
     void Restart() {
         server.reset();
@@ -103,6 +110,7 @@ protected:
     std::optional<RewardsServer> server;
     std::mutex mutex;
     std::vector<std::string> passcodes;
+    std::vector<std::string> mails;  ///< Each the address, a line feed and the text.
 };
 
 }  // namespace sandbox

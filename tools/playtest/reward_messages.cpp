@@ -53,7 +53,9 @@ std::shared_ptr<MessageString> SampleText(Presets preset) {
             return std::make_shared<AvatarBuyString>(std::string(STAND_IN_AVATAR));
         case Presets::PLAY_GAMES_LOGIN: return std::make_shared<PlayGamesLoginString>();
         case Presets::PLAY_GAMES_LOGIN_SUCCESS: return std::make_shared<PlayGamesSuccessString>();
-        case Presets::ERROR: return std::make_shared<ErrorString>(base::Json{{"message", "The passcode is not valid"}});
+        case Presets::ERROR:
+            return std::make_shared<ErrorString>(
+                base::Json{{"message", "The passcode is not valid: check it in the mail, or ask for a new one"}});
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "rewards/data/server_data_display.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
@@ -22,6 +24,13 @@ void ServerDataDisplay::Describe(base::TypeBuilder<ServerDataDisplay>& type) {
         .Field("operation", &ServerDataDisplay::operation)
         .Field("target", &ServerDataDisplay::target)
         .Method("RefreshData", &ServerDataDisplay::RefreshData);
+}
+
+void ServerDataDisplay::ShowIn(const engine::SceneObject& root, const base::Shared<ServerDataBaseClass>& record) {
+    for (const base::Ref<ServerDataDisplay>& display :
+         root.GetComponentsInChildren<ServerDataDisplay>(engine::Inactive::Include)) {
+        if (display->record.ChildTypeString().empty()) display->Refresh(record);
+    }
 }
 
 void ServerDataDisplay::RefreshData(bool ifTrue) {
@@ -66,7 +75,9 @@ void ServerDataDisplay::Show(const base::Value& result) {
         case base::TypeKind::Integer:
         case base::TypeKind::Float:
             if (const base::Ref<engine::Slider> slider = object().GetComponent<engine::Slider>()) {
-                return slider->setValue(static_cast<float>(Number(result)));
+                // A share of nothing (no tasks, no quests) is not a number: the bar shows none of it done.
+                const double value = Number(result);
+                return slider->setValue(std::isnan(value) ? 0.0f : static_cast<float>(value));
             }
             [[fallthrough]];
         case base::TypeKind::Text:

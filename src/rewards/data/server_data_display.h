@@ -24,6 +24,10 @@ class ServerDataDisplay : public DataListener<ServerDataBaseClass> {
 public:
     static void Describe(base::TypeBuilder<ServerDataDisplay>& type);
 
+    /// Gives `record` to every display under `root`, switched on or not, that names no resource of its own: how a
+    /// row shows the record it stands for.
+    static void ShowIn(const engine::SceneObject& root, const base::Shared<ServerDataBaseClass>& record);
+
     /// Fetches the named resource again when `ifTrue`, login required.
     void RefreshData(bool ifTrue);
 

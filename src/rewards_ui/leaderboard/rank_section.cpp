@@ -60,11 +60,13 @@ void TavraUILeaderboardEntry::Refresh() {
 
 void TavraUILeaderboard::Describe(base::TypeBuilder<TavraUILeaderboard>& type) {
     type.Field("leaderboardParent", &TavraUILeaderboard::leaderboardParent)
-        .Field("leaderboardEntry", &TavraUILeaderboard::leaderboardEntry);
+        .Field("leaderboardEntry", &TavraUILeaderboard::leaderboardEntry)
+        .Field("emptyNote", &TavraUILeaderboard::emptyNote);
 }
 
 void TavraUILeaderboard::GenerateLeaderboard(const std::vector<TavraUILeaderboardMetaData>& rows) {
     for (const auto& child : leaderboardParent->children()) child->Destroy();
+    if (emptyNote) emptyNote->SetActive(rows.empty());
     int position = 0;
     for (const TavraUILeaderboardMetaData& row : rows) {
         const auto entry = engine::Instantiate(leaderboardEntry, leaderboardParent);
@@ -154,7 +156,8 @@ void TavraUIRankSection::GetCommunityData() {
 
 void TavraUIRankSection::AddCommunity(const std::string& name) {
     const auto community = engine::Instantiate(communityTemplate, communityParent);
-    community->Setup(name, true);
+    // The global board is the one shown first, so its button alone looks selected.
+    community->Setup(name, name == GLOBAL);
     uICommunities.push_back(community);
 }
 

@@ -55,6 +55,8 @@ public:
 
     base::Ref<engine::SceneObject> leaderboardParent;
     base::Ref<TavraUILeaderboardEntry> leaderboardEntry;
+    /// Shown in place of rows while a board has none, as an event's before it starts.
+    base::Ref<engine::SceneObject> emptyNote;
 };
 
 /// A button of the community row, which picks the board that the table shows.

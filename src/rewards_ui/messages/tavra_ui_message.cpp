@@ -135,10 +135,10 @@ void TavraUIMessage::MessageSetup::Refresh(TavraUIMessage& owner, const PresetMe
     const int index = owner.IndexOf(*this);
     const base::Ref<TavraUIMessage> box(&owner);
     // True while this layout still shows the message being filled now.
-    auto stillShown = [box, index, message] {
-        return box && box->isOpen() && box->messageSetups[index].shown == message &&
-               box->messageSetups[index].parent->activeSelf();
+    auto isCurrent = [box, index, message] {
+        return box && box->messageSetups[index].shown == message && box->messageSetups[index].parent->activeSelf();
     };
+    auto stillShown = [box, isCurrent] { return isCurrent() && box->isOpen(); };
 
     button->onClick.Clear();
     button->onClick.Add(&owner, [callback] {
@@ -197,9 +197,10 @@ void TavraUIMessage::MessageSetup::Refresh(TavraUIMessage& owner, const PresetMe
     if (offer && rawIcon) {
         ImageDownloader::DownloadIconImage(
             offer->iconUrl,
-            [box, index, stillShown](const std::shared_ptr<const ImageDownloader::ImageData>& image) {
-                // A slow picture of an earlier offer must not land on a later message.
-                if (stillShown()) box->messageSetups[index].ShowIcon(image);
+            [box, index, isCurrent](const std::shared_ptr<const ImageDownloader::ImageData>& image) {
+                // A slow picture of an earlier offer must not land on a later message. A picture in the cache comes
+                // at once, before the box opens.
+                if (isCurrent()) box->messageSetups[index].ShowIcon(image);
             },
             true);
     }

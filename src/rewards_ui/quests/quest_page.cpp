@@ -1,46 +1,78 @@
 #include "rewards_ui/quests/quest_page.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "base/reflection/type_builder.h"
+#include "base/text/number_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/raw_image.h"
-#include "engine/ui/slider.h"
+#include "rewards/data/server_data_display.h"
 #include "rewards_ui/screens/optional_parts.h"
 
 namespace TavraSDK::UI {
-namespace {
-
-/// A share of work done, shown as none while there is nothing to do (the records give not a number then).
-float Share(float fraction) { return std::isnan(fraction) ? 0.0f : fraction; }
-
-}  // namespace
 
 void TavraUIQuestCard::Describe(base::TypeBuilder<TavraUIQuestCard>& type) {
-    type.Field("name", &TavraUIQuestCard::name)
-        .Field("status", &TavraUIQuestCard::status)
-        .Field("tasks", &TavraUIQuestCard::tasks)
-        .Field("progress", &TavraUIQuestCard::progress)
-        .Field("activeMarker", &TavraUIQuestCard::activeMarker)
-        .Field("completeMarker", &TavraUIQuestCard::completeMarker)
-        .Field("lockedMarker", &TavraUIQuestCard::lockedMarker);
+    type.Field("status", &TavraUIQuestCard::status).Field("button", &TavraUIQuestCard::button);
 }
 
-void TavraUIQuestCard::Show(const UserQuest& quest) {
-    name->text = quest.Get_MissionNameString();
-    if (quest.Get_IsActive()) {
-        status->text = quest.Get_MissionInProgressString();
-    } else if (quest.Get_IsComplete()) {
-        status->text = "Completed " + quest.Get_CompletedDateString();
+void TavraUIQuestCard::OnCreate() {
+    button->onClick.Add(this, [this] {
+        if (quest) quest->CallViewTasksEvent();
+    });
+}
+
+void TavraUIQuestCard::Show(const UserQuest& shown, base::Ref<TavraUIQuestTasks> tasksView) {
+    quest = base::MakeShared<UserQuest>(shown);
+    quest->ViewTasksEvent.Add(this, [this, tasksView] {
+        if (tasksView && quest) tasksView->Show(*quest);
+    });
+    API::ServerDataDisplay::ShowIn(object(), quest);
+    // What the player can do with the mission now; the running one's name already stands above the cards.
+    if (quest->Get_IsActive()) {
+        status->text = "Tap to see its tasks";
+    } else if (quest->Get_IsComplete()) {
+        status->text = "Completed " + quest->Get_CompletedDateString();
     } else {
-        status->text = "Locked";
+        status->text = fmt::format("Opens after Mission {}", base::GeneralText(quest->order - 1));
     }
-    tasks->text = quest.Get_TaskCompletionProgressString();
-    if (progress) progress->setValue(Share(quest.Get_TaskProgressPercentage()));
-    SetActive(activeMarker, quest.Get_IsActive());
-    SetActive(completeMarker, quest.Get_IsComplete() && !quest.Get_IsActive());
-    SetActive(lockedMarker, quest.Get_IsLocked());
+}
+
+void TavraUIQuestTasks::Describe(base::TypeBuilder<TavraUIQuestTasks>& type) {
+    type.Field("heading", &TavraUIQuestTasks::heading)
+        .Field("rowTemplate", &TavraUIQuestTasks::rowTemplate)
+        .Field("closeButton", &TavraUIQuestTasks::closeButton)
+        .Method("Close", &TavraUIQuestTasks::Close);
+}
+
+void TavraUIQuestTasks::OnCreate() {
+    rowTemplate->SetActive(false);
+    closeButton->onClick.Add(this, [this] { Close(); });
+}
+
+void TavraUIQuestTasks::Show(const UserQuest& quest) {
+    for (const auto& row : _rows) {
+        if (row) row->Destroy();
+    }
+    _rows.clear();
+    _order = quest.order;
+    API::ServerDataDisplay::ShowIn(*heading, base::MakeShared<UserQuest>(quest));
+    UserTaskList tasks = quest.Get_UserTaskList();
+    for (ServerDataBaseClass* task : tasks.GetObjectList()) {
+        const auto row = engine::Instantiate(rowTemplate, rowTemplate->parent());
+        row->SetActive(true);
+        API::ServerDataDisplay::ShowIn(*row, base::MakeShared<UserTask>(*static_cast<UserTask*>(task)));
+        _rows.push_back(row);
+    }
+    object().SetActive(true);
+}
+
+void TavraUIQuestTasks::Close() { object().SetActive(false); }
+
+void TavraUIQuestTasks::Follow(const UserFractionalPrizeList& prize) {
+    if (!object().activeSelf()) return;
+    const auto same = std::ranges::find(prize.quests, _order, &UserQuest::order);
+    if (same == prize.quests.end()) return Close();
+    Show(*same);
 }
 
 void TavraUIQuests::Describe(base::TypeBuilder<TavraUIQuests>& type) {
@@ -48,22 +80,20 @@ void TavraUIQuests::Describe(base::TypeBuilder<TavraUIQuests>& type) {
         .Field("loading", &TavraUIQuests::loading)
         .Field("content", &TavraUIQuests::content)
         .Field("prizeImage", &TavraUIQuests::prizeImage)
-        .Field("rewardName", &TavraUIQuests::rewardName)
-        .Field("questProgress", &TavraUIQuests::questProgress)
         .Field("questProgressBar", &TavraUIQuests::questProgressBar)
         .Field("topSection", &TavraUIQuests::topSection)
         .Field("missionText", &TavraUIQuests::missionText)
         .Field("unlockButton", &TavraUIQuests::unlockButton)
-        .Field("unlockButtonText", &TavraUIQuests::unlockButtonText)
         .Field("completeSection", &TavraUIQuests::completeSection)
         .Field("completeText", &TavraUIQuests::completeText)
         .Field("claimButton", &TavraUIQuests::claimButton)
-        .Field("particles", &TavraUIQuests::particles)
-        .Field("cardTemplate", &TavraUIQuests::cardTemplate);
+        .Field("cardTemplate", &TavraUIQuests::cardTemplate)
+        .Field("tasksView", &TavraUIQuests::tasksView);
 }
 
 void TavraUIQuests::OnCreate() {
     cardTemplate->object().SetActive(false);
+    tasksView->object().SetActive(false);
     SetActive(content, false);
     SetActive(loading, true);
     unlockButton->onClick.Add(this, [this] {
@@ -80,21 +110,14 @@ void TavraUIQuests::OnRefresh(const base::Shared<UserFractionalPrizeList>& prize
     SetActive(content, true);
     ShowPrize(*prize);
     BuildCards(*prize);
+    tasksView->Follow(*prize);
 }
 
 void TavraUIQuests::ShowPrize(UserFractionalPrizeList& prize) {
     const int state = prize.Get_State();
     const bool isDone = prize.Get_PrizeQuestComplete();
-    rewardName->text = isDone ? "All prizes won!" : prize.Get_QuestRewardName();
-    questProgress->text = isDone ? "" : prize.Get_QuestProgressString();
-    if (questProgressBar) {
-        questProgressBar->object().SetActive(!isDone);
-        questProgressBar->setValue(Share(prize.Get_QuestProgressPercentage()));
-    }
-    if (prizeImage) {
-        prizeImage->object().SetActive(!prize.questImageUrl().empty());
-        if (!prize.questImageUrl().empty()) prize.Assign_QuestImage(*prizeImage);
-    }
+    SetActive(questProgressBar, !isDone);
+    SetActive(prizeImage, !prize.questImageUrl().empty());
 
     // The onboarding quest and a quest in progress both say which mission runs; only a finished one can unlock more.
     const UserQuest* current = prize.currentQuest();
@@ -105,12 +128,10 @@ void TavraUIQuests::ShowPrize(UserFractionalPrizeList& prize) {
         missionText->text = current ? current->Get_MissionInProgressString() : "";
     }
     unlockButton->object().SetActive(state == 2);
-    unlockButtonText->text = prize.Get_UnlockNextMissionButtonString();
 
     SetActive(completeSection, state == 3 || state == 4);
     completeText->text = state == 4 ? prize.Get_PrizeQuestCompleteText() : prize.Get_AlreadySentCompleteText();
     claimButton->object().SetActive(prize.Get_CanClaim() && state == 3);
-    SetActive(particles, prize.ShouldPlayParticles());
 }
 
 void TavraUIQuests::BuildCards(const UserFractionalPrizeList& prize) {
@@ -121,7 +142,7 @@ void TavraUIQuests::BuildCards(const UserFractionalPrizeList& prize) {
     for (const UserQuest& quest : prize.quests) {
         const auto card = engine::Instantiate(cardTemplate, cardTemplate->object().parent());
         card->object().SetActive(true);
-        card->Show(quest);
+        card->Show(quest, tasksView);
         _cards.push_back(card);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
 #include "rewards/bridge/handler_slots.h"
+#include "rewards/data/server_data_display.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards/web/request_handler.h"
 #include "rewards_ui/messages/confirmations.h"
@@ -19,6 +20,19 @@
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK::UI {
+namespace {
+
+constexpr float AFTER_LIMIT_SECONDS = 0.2f;  ///< Beyond a record's rate limit.
+
+/// Fetches T at once, and again once a fetch made just before the action's answer, as the message box's first
+/// template makes, can no longer hold the path back: a refused fetch would leave the page as before the action.
+template <class T>
+void RefreshAfterAction() {
+    API::UserDataManager::RefreshData<T>(0);
+    API::UserDataManager::RefreshData<T>(static_cast<float>(T().GetRateLimit()) + AFTER_LIMIT_SECONDS);
+}
+
+}  // namespace
 namespace {
 
 using Presets = TavraUIMessage::PresetMessageTypes;
@@ -158,6 +172,7 @@ void TavraUIShopItem::Refresh(const RewardData& raffle) {
     if (!Data) return;
     if (icon) raffle.Assign_SecondaryImage(*icon);
     Setup(raffle.product.name, raffle.price, false, 0, true);
+    API::ServerDataDisplay::ShowIn(object(), base::MakeShared<RewardData>(raffle));
     depositButton->onClick.Clear();
     buyRaffleButton->onClick.Clear();
     if (buyRaffleButton->object().activeSelf()) buyRaffleButton->onClick.Add(this, [this] { OnClickBuy(); });
@@ -176,6 +191,8 @@ void TavraUIShopItem::Setup(const std::string& name, double cost, bool unavailab
     SetActive(unaffordableRaffle, raffle && !affordable);
     SetActive(buyRaffleButton, raffle && affordable);
     SetActive(depositedSlider, !raffle);
+    // A raffle has no deposit: its own lines stand there.
+    SetActive(depositedText, !raffle);
     if (depositedSlider) depositedSlider->setValue(depositFraction);
     // In single precision, as the fraction came: a product of a float and 100.
     const float deposited = depositFraction * 100.0f;
@@ -237,8 +254,8 @@ void TavraUIShopItem::Buy(const ShopProductData& product) {
             Bridge::TrackEvent("User_Bought_Voucher", {{"type", product.name},
                                                        {"cost", base::ShortestText(product.originalPrice)},
                                                        {"deposited", base::ShortestText(product.discount)}});
-            API::UserDataManager::RefreshData<ShopDataList>(0);
-            API::UserDataManager::RefreshData<User>(0);
+            RefreshAfterAction<ShopDataList>();
+            RefreshAfterAction<User>();
         },
         std::make_shared<PrizeConfirmedString>(), true);
 }
@@ -254,8 +271,8 @@ void TavraUIShopItem::EnterRaffle(const RewardData& raffle) {
         [raffle] {
             Bridge::TrackEvent("User_Bought_Voucher",
                                {{"type", raffle.product.name}, {"cost", base::ShortestText(raffle.price)}});
-            API::UserDataManager::RefreshData<RewardDataList>(0);
-            API::UserDataManager::RefreshData<User>(0);
+            RefreshAfterAction<RewardDataList>();
+            RefreshAfterAction<User>();
         },
         std::make_shared<RaffleConfirmedString>(), true);
 }
@@ -266,8 +283,8 @@ void TavraUIShopItem::Deposit(const std::string& id) {
     AwaitConfirmedAction(
         std::move(call),
         [] {
-            API::UserDataManager::RefreshData<ShopDataList>(0);
-            API::UserDataManager::RefreshData<User>(0);
+            RefreshAfterAction<ShopDataList>();
+            RefreshAfterAction<User>();
         },
         std::make_shared<DepositConfirmedString>(id), true);
 }

@@ -13,6 +13,7 @@
 #include "rewards/bridge/handler_slots.h"
 #include "rewards/web/request_handler.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
+#include "rewards_ui/screens/later.h"
 #include "rewards_ui/sign_in.h"
 
 namespace TavraSDK::UI {
@@ -66,11 +67,34 @@ void TavraUIDailyStreak::Describe(base::TypeBuilder<TavraUIDailyStreak>& type) {
 
 void TavraUIDailyStreak::OnCreate() {
     itemTemplate->object().SetActive(false);
-    allData->OnRefreshedEvent.Add(this, [this](const base::Shared<DailyStreakData>&) { Refresh(); });
-    historyData->OnRefreshedEvent.Add(this, [this](const base::Shared<DailyStreakHistoryGET>&) { Refresh(); });
+    allData->OnRefreshedEvent.Add(this, [this](const base::Shared<DailyStreakData>&) {
+        _hasNewDays = true;
+        Refresh();
+    });
+    historyData->OnRefreshedEvent.Add(this, [this](const base::Shared<DailyStreakHistoryGET>&) {
+        _hasNewHistory = true;
+        Refresh();
+    });
+}
+
+void TavraUIDailyStreak::AwaitClaim() {
+    _isAwaitingClaim = true;
+    _hasNewDays = false;
+    _hasNewHistory = false;
+    // An answer that does not come leaves the row as the other one says.
+    Later(
+        *this,
+        [this] {
+            if (!std::exchange(_isAwaitingClaim, false)) return;
+            _hasNewDays = _hasNewHistory = true;
+            Refresh();
+        },
+        CLAIM_WAIT_SECONDS);
 }
 
 void TavraUIDailyStreak::Refresh() {
+    const bool isAfterClaim = std::exchange(_isAwaitingClaim, _isAwaitingClaim && !(_hasNewDays && _hasNewHistory));
+    if (_isAwaitingClaim) return;
     for (const auto& item : std::exchange(items, {})) {
         if (item) item->object().Destroy();
     }
@@ -93,7 +117,7 @@ void TavraUIDailyStreak::Refresh() {
     }
     if (layout) layout->RebuildLayout();
     StopAllRoutines();
-    if (firstOpen < items.size()) Start(ScrollToOpenDay(items[firstOpen]));
+    if (firstOpen < items.size() && !isAfterClaim) Start(ScrollToOpenDay(items[firstOpen]));
 }
 
 base::Routine TavraUIDailyStreak::ScrollToOpenDay(base::Ref<DailyRewardItem> day) {
@@ -193,6 +217,9 @@ void DailyRewardItem::OnClickClaim() {
                 .Then(nullptr, [card, day](const WebRequests::WebResponse& claim) {
                     if (claim.success) {
                         Bridge::TrackEvent("Daily_streak_claimed", {{"day", day}}, false);
+                        if (const auto row = card ? card->GetComponentInParent<TavraUIDailyStreak>() : nullptr) {
+                            row->AwaitClaim();
+                        }
                         API::UserDataManager::RefreshData<DailyStreakData>(0);
                         API::UserDataManager::RefreshData<DailyStreakHistoryGET>(0);
                         API::UserDataManager::RefreshData<User>(0);

@@ -58,6 +58,10 @@ public:
     };
 
     void Refresh();
+    /// After a claim: the row waits for both lists to tell of it and keeps its place, so that no day leaves it
+    /// between the two answers.
+    void AwaitClaim();
+    static constexpr float CLAIM_WAIT_SECONDS = 5;  ///< Real seconds for which the row waits for both answers.
 
     base::Ref<DailyRewardItem> itemTemplate;
     base::Ref<TavraUIDailyStreakAll> allData;
@@ -71,6 +75,10 @@ protected:
 private:
     void AddCard(const TavraUIReward& view);
     base::Routine ScrollToOpenDay(base::Ref<DailyRewardItem> day);
+
+    bool _isAwaitingClaim = false;
+    bool _hasNewDays = false;
+    bool _hasNewHistory = false;
 };
 
 /// One day of the streak. Its claim goes straight to the server, signed with a key fetched just before.

@@ -43,7 +43,8 @@ Answer RewardsServer::RollLootBox(Call& call) {
     if (Text(call.body, "type") != LOOT_BOX) return Refusal(404, "There is no such loot box");
     Json& user = HolderOf(call);
     Json& today = Today(user);
-    if (Number(today, "loot") >= LOOT_BOXES_A_DAY) return Refusal(400, "There is no loot box left today");
+    if (Number(today, "loot") >= LOOT_BOXES_A_DAY)
+        return Refusal(400, "There is no loot box left today: come back tomorrow");
 
     std::random_device source;
     double roll = std::uniform_real_distribution(0.0, 1.0)(source);
@@ -94,7 +95,8 @@ Answer RewardsServer::ClaimDailyVideo(Call& call) {
     if (!TakeSignature(call)) return Refusal(403, "The signature is not valid");
     Json& today = Today(HolderOf(call));
     const auto claimed = static_cast<size_t>(Number(today, "videos"));
-    if (claimed >= DAILY_VIDEO_REWARDS.size()) return Refusal(400, "Today's video rewards are all claimed");
+    if (claimed >= DAILY_VIDEO_REWARDS.size())
+        return Refusal(400, "Today's video rewards are all claimed: come back tomorrow");
     today["videos"] = static_cast<double>(claimed + 1);
     std::random_device source;
     const auto most = static_cast<int>(DAILY_VIDEO_REWARDS[claimed]);

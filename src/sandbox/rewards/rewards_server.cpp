@@ -459,10 +459,10 @@ Answer RewardsServer::SignInByRoute(Call& call) {
 
 Answer RewardsServer::SendPasscode(Call& call, const std::string& email, const std::string& route) {
     if (email.find('@') == std::string::npos || email.find('@') == 0 || email.back() == '@') {
-        return Refusal(400, "Expected an e-mail address");
+        return Refusal(400, "Expected an e-mail address, such as name@example.com");
     }
     if (route == "login" && !_stored.contains(std::string(SUBJECT_KEY) + "email:" + base::ToLower(email))) {
-        return Refusal(404, "There is no account with this e-mail address");
+        return Refusal(404, "There is no account with this e-mail address: sign up with it first");
     }
     Passcode passcode{.code = NewPasscode(),
                       .email = email,
@@ -480,14 +480,15 @@ Answer RewardsServer::SendPasscode(Call& call, const std::string& email, const s
 Answer RewardsServer::VerifyPasscode(Call& call) {
     const std::string email = base::ToLower(Text(call.body, "tavraId"));
     const auto found = _passcodes.find(email);
-    if (found == _passcodes.end()) return Refusal(401, "The passcode is not valid");
+    if (found == _passcodes.end())
+        return Refusal(401, "The passcode is not valid: check it in the mail, or ask for a new one");
     if (found->second.expires <= Now()) {
         _passcodes.erase(found);
-        return Refusal(401, "The passcode has expired");
+        return Refusal(401, "The passcode has expired: ask for a new one");
     }
     if (!base::EqualsIgnoreCase(found->second.code, Text(call.body, "code"))) {
         if (--found->second.triesLeft <= 0) _passcodes.erase(found);
-        return Refusal(401, "The passcode is not valid");
+        return Refusal(401, "The passcode is not valid: check it in the mail, or ask for a new one");
     }
     const Passcode passcode = found->second;
     _passcodes.erase(found);
@@ -731,6 +732,18 @@ std::string RewardsServer::IssuePrizeCode(const Json& user, std::string_view kin
     return code;
 }
 
+void RewardsServer::MailPrize(const Json& user, std::string_view name, const std::string& code) {
+    const std::string email = user.value("primaryEmail", "");
+    // A guest has no inbox: the code stays where the answer showed it.
+    if (email.empty()) return;
+    device::Journal::Record("rewardsServer", "prizeMailed", {{"email", email}, {"prize", name}});
+    if (!_listener.mailSent) return;
+    _listener.mailSent(email, fmt::format("Your {} from Yumora", name),
+                       fmt::format("Thank you for playing! Here is your {}.\n\nYour prize code is {}\n\nTo redeem "
+                                   "it, enter the code at the checkout of the big online store. It works once.",
+                                   name, code));
+}
+
 Answer RewardsServer::RedeemCode(Call& call) {
     const std::string key = std::string(CODE_KEY) + device::Md5Hex(base::ToUpper(Text(call.body, "code")));
     Json code = Load(key);
@@ -832,11 +845,12 @@ Answer RewardsServer::DailyStreak(Call& call) {
     const int day = waited > 2 * DAY ? 0 : static_cast<int>(Number(state, "streakDay"));
     // The days of the streak still open, from the next one to claim; after the last day a new week begins.
     Json list = Json::array();
-    for (size_t i = static_cast<size_t>(day) % STREAK_REWARDS.size(); i < STREAK_REWARDS.size(); ++i) {
-        list.push_back({{"reward", STREAK_REWARDS[i]},
-                        {"timeLeft", std::max(0.0, (DAY - waited) / HOUR)},
-                        {"day", i + 1},
-                        {"totalStreaks", day}});
+    const size_t next = static_cast<size_t>(day) % STREAK_REWARDS.size();
+    for (size_t i = next; i < STREAK_REWARDS.size(); ++i) {
+        // Each later day opens one day after the one before it.
+        const double opensIn = std::max(0.0, DAY - waited) + static_cast<double>(i - next) * DAY;
+        list.push_back(
+            {{"reward", STREAK_REWARDS[i]}, {"timeLeft", opensIn / HOUR}, {"day", i + 1}, {"totalStreaks", day}});
     }
     return Json200(list);
 }
@@ -846,7 +860,7 @@ Answer RewardsServer::ClaimDailyStreak(Call& call) {
     Json& user = HolderOf(call);
     Json& state = user["state"];
     const double waited = Now() - Number(state, "lastStreakClaim");
-    if (waited < DAY) return Refusal(400, "Today's streak is already claimed");
+    if (waited < DAY) return Refusal(400, "Today's streak is already claimed: come back tomorrow");
     const int day = waited > 2 * DAY ? 1 : static_cast<int>(Number(state, "streakDay")) % STREAK_REWARDS.size() + 1;
     const double reward = STREAK_REWARDS[day - 1];
     state["streakDay"] = day;
@@ -880,7 +894,7 @@ Answer RewardsServer::CanSpin(Call& call) {
 Answer RewardsServer::Spin(Call& call) {
     if (!TakeSignature(call)) return Refusal(403, "The signature is not valid");
     Json& state = HolderOf(call)["state"];
-    if (Now() - Number(state, "lastSpin") < DAY) return Refusal(400, "There is no spin left today");
+    if (Now() - Number(state, "lastSpin") < DAY) return Refusal(400, "There is no spin left today: come back tomorrow");
     state["lastSpin"] = Now();
     std::random_device source;
     const double reward = SPIN_REWARDS[source() % SPIN_REWARDS.size()];
@@ -906,10 +920,10 @@ Answer RewardsServer::ClaimPiggyBank(Call& call) {
     Json& state = user["state"];
     const double bank = Number(state, "bank");
     if (Number(state, "bankPlayMinutes") < call.settings.bankMinutes || bank <= 0) {
-        return Refusal(400, "The bank is not full");
+        return Refusal(400, "The bank is not full: play on to fill it");
     }
     if (Number(state, "lastBankClaimAt") + call.settings.bankRestHours * HOUR > Now()) {
-        return Refusal(400, "The bank was broken recently");
+        return Refusal(400, "The bank was broken recently: wait for it to fill again");
     }
     state["bank"] = 0;
     state["bankPlayMinutes"] = 0;
@@ -965,7 +979,8 @@ Answer RewardsServer::BuyAvatar(Call& call) {
         Json& owned = user["state"]["avatars"];
         if (std::ranges::find(owned, avatar["id"]) == owned.end()) {
             const double price = avatar["price"].get<double>();
-            if (user["balance"].get<double>() < price) return Refusal(400, "The balance is too low");
+            if (user["balance"].get<double>() < price)
+                return Refusal(400, "The balance is too low: earn more KRIL first");
             user["balance"] = user["balance"].get<double>() - price;
             owned.push_back(id);
         }

@@ -25,6 +25,8 @@ public:
     /// Told on the server's thread.
     struct Listener {
         std::function<void(const std::string& email, const std::string& passcode)> passcodeSent;
+        /// A mail to the player, such as a prize's code and how to redeem it. Its text is for the inbox alone.
+        std::function<void(const std::string& to, const std::string& subject, const std::string& text)> mailSent;
     };
 
     /// `file` is made when it is missing. Throws when there is no free port.
@@ -163,6 +165,8 @@ private:
     base::Json& Today(base::Json& user);
     /// A prize code for `user`, kept as its hash until "redeem/verify" takes it.
     std::string IssuePrizeCode(const base::Json& user, std::string_view kind, std::string_view prize);
+    /// Mails the player the code of the prize `name` and how to redeem it, as a purchase's or chest's answer promises.
+    void MailPrize(const base::Json& user, std::string_view name, const std::string& code);
     /// A shop product with the account's deposit on it, or nothing.
     std::optional<base::Json> ShopProduct(const base::Json& user, std::string_view id);
     /// The three kinds of piggy-bank prize that the account can win now; `isClaim` hands them over.

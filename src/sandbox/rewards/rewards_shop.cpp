@@ -87,29 +87,32 @@ Answer RewardsServer::BuyPrize(Call& call) {
     Json& user = HolderOf(call);
     const std::optional<Json> product = ShopProduct(user, call.segment);
     if (!product) return Refusal(404, "There is no such product");
-    if ((*product)["vouchers"].empty()) return Refusal(409, "The product is sold out");
+    if ((*product)["vouchers"].empty())
+        return Refusal(409, "The product is sold out: pick another prize, or look again later");
     const double price = (*product)["newPrice"];
-    if (user["balance"].get<double>() < price) return Refusal(400, "The balance is too low");
+    if (user["balance"].get<double>() < price)
+        return Refusal(400, "The balance is too low: earn more KRIL, or lower the price with a deposit");
 
     Pay(user, -price);
     if (user["state"]["deposits"].is_object()) user["state"]["deposits"].erase(call.segment);
     user["state"]["purchases"].push_back({{"product", call.segment}, {"price", price}, {"at", IsoTime(Now())}});
     Save(user);
     Put(std::string(STOCK_KEY) + call.segment, Json((*product)["vouchers"].size() - 1));
-    return Json200({{"id", call.segment},
-                    {"name", (*product)["name"]},
-                    {"prizeCode", IssuePrizeCode(user, "shop", call.segment)},
-                    {"newUserBalance", user["balance"]}});
+    const std::string code = IssuePrizeCode(user, "shop", call.segment);
+    MailPrize(user, (*product)["name"].get<std::string>(), code);
+    return Json200(
+        {{"id", call.segment}, {"name", (*product)["name"]}, {"prizeCode", code}, {"newUserBalance", user["balance"]}});
 }
 
 Answer RewardsServer::DepositOnPrize(Call& call) {
     Json& user = HolderOf(call);
     const std::optional<Json> product = ShopProduct(user, call.segment);
     if (!product) return Refusal(404, "There is no such product");
-    if ((*product)["vouchers"].empty()) return Refusal(409, "The product is sold out");
+    if ((*product)["vouchers"].empty())
+        return Refusal(409, "The product is sold out: pick another prize, or look again later");
     // The whole balance, in whole KRIL as the offer names it, and never more than is left to pay.
     const double amount = std::min(std::floor(user["balance"].get<double>()), (*product)["newPrice"].get<double>());
-    if (amount <= 0) return Refusal(400, "There is nothing to deposit");
+    if (amount <= 0) return Refusal(400, "There is nothing to deposit: earn some KRIL first");
 
     Pay(user, -amount);
     Json& deposits = user["state"]["deposits"];
@@ -243,14 +246,16 @@ Answer RewardsServer::EnterRaffle(Call& call) {
     const bool isKnown =
         raffle != RAFFLES.end() && (id == RaffleId(*raffle, Now()) || id == RaffleId(*raffle, Now(), -1));
     if (!isKnown) return Refusal(404, "There is no such raffle");
-    if (DrawTime(*raffle, id) <= Now()) return Refusal(400, "The draw has taken place");
+    if (DrawTime(*raffle, id) <= Now()) return Refusal(400, "The draw has taken place: enter the next raffle");
 
     Json state = Load(std::string(RAFFLE_KEY) + id);
     if (!state.is_object()) state = {{"entries", Json::array()}};
     const auto mine = std::ranges::count_if(state["entries"], [&](const Json& e) { return e["user"] == call.holder; });
-    if (static_cast<double>(mine) >= raffle->maxEntries) return Refusal(400, "No entries are left for this raffle");
+    if (static_cast<double>(mine) >= raffle->maxEntries)
+        return Refusal(400, "No entries are left for this raffle: enter the next one");
     Json& user = HolderOf(call);
-    if (user["balance"].get<double>() < raffle->price) return Refusal(400, "The balance is too low");
+    if (user["balance"].get<double>() < raffle->price)
+        return Refusal(400, "The balance is too low: earn more KRIL first");
 
     Pay(user, -raffle->price);
     Save(user);

@@ -45,6 +45,10 @@ sandbox::RewardsServer& RewardsStandIn::Server() {
             [onMain](const std::string& email, const std::string& passcode) {
                 onMain([=](RewardsStandIn& standIn) { standIn.ShowPasscode(email, passcode); });
             },
+        .mailSent =
+            [onMain](const std::string& to, const std::string& subject, const std::string& text) {
+                onMain([=](RewardsStandIn& standIn) { standIn.Mail(to, subject, text); });
+            },
     };
     _server =
         std::make_unique<sandbox::RewardsServer>(device::Folders::data() / STATE_FILE, _settings, std::move(listener));
@@ -63,15 +67,19 @@ void RewardsStandIn::VisitProviderPage(const std::string& url) {
     });
 }
 
-void RewardsStandIn::ShowPasscode(const std::string& email, const std::string& passcode) {
-    Record("noticeShown", {{"email", email}});
-    // The mail as the player's inbox would hold it, newest last. The notice names only the inbox: a passcode is as
-    // secret as a password, and the screen may be recorded.
+void RewardsStandIn::Mail(const std::string& to, const std::string& subject, const std::string& text) {
+    // The mail as the player's inbox would hold it, newest last.
     const std::filesystem::path mailbox = device::Folders::data() / MAILBOX_FILE;
     device::Files::Write(mailbox, device::Files::Read(mailbox).value_or("") +
-                                      fmt::format("To: {}\nSubject: Your Yumora passcode\n\nYour passcode is {}. It "
-                                                  "works once, within {} minutes.\n\n",
-                                                  email, passcode, RewardsServer::PASSCODE_SECONDS / 60));
+                                      fmt::format("To: {}\nSubject: {}\n\n{}\n\n", to, subject, text));
+}
+
+void RewardsStandIn::ShowPasscode(const std::string& email, const std::string& passcode) {
+    Record("noticeShown", {{"email", email}});
+    // The notice names only the inbox: a passcode is as secret as a password, and the screen may be recorded.
+    Mail(email, "Your Yumora passcode",
+         fmt::format("Your passcode is {}. It works once, within {} minutes.", passcode,
+                     RewardsServer::PASSCODE_SECONDS / 60));
     const auto notice = engine::Instantiate(engine::Assets::LoadTemplate("screens/sandbox/notice"));
     notice->MarkPersistent();
     notice->Find("Strip/Text")->GetComponent<engine::Label>()->text =

@@ -27,6 +27,8 @@ private:
     sandbox::RewardsServer& Server();
     void ShowPasscode(const std::string& email, const std::string& passcode);
     void VisitProviderPage(const std::string& url);
+    /// Adds a mail to mailbox.txt in the data folder, the player's inbox.
+    void Mail(const std::string& to, const std::string& subject, const std::string& text);
 
     const RewardsSettings& _settings;
     base::Ref<RewardsStandIn> _self;

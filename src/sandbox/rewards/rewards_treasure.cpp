@@ -45,7 +45,7 @@ Answer RewardsServer::RollTreasure(Call& call) {
     }
     const double rollTime = call.settings.treasureRollTime * MINUTE;
     if (Now() - Number(state, "lastTreasureRoll") < rollTime * ROLL_SLACK)
-        return Refusal(429, "It is too soon to roll");
+        return Refusal(429, "It is too soon to roll: keep playing for the next chest");
     if (isWaiting) return Refusal(409, "A treasure is waiting already");
 
     std::random_device source;
@@ -69,7 +69,8 @@ Answer RewardsServer::ClaimTreasure(Call& call) {
     if (!chest.is_object()) return Refusal(404, "There is no treasure to claim");
     state.erase("treasure");
     Save(user);
-    if (Number(chest, "expires") <= Now()) return Refusal(410, "The treasure has expired");
+    if (Number(chest, "expires") <= Now())
+        return Refusal(410, "The treasure has expired: keep playing for the next chest");
 
     Json prizes = Json::array();
     double kril = 0;
@@ -77,12 +78,14 @@ Answer RewardsServer::ClaimTreasure(Call& call) {
         const auto prize = std::ranges::find(TREASURE_PRIZES, id.get<std::string>(), &TreasurePrize::id);
         if (prize == TREASURE_PRIZES.end()) continue;
         const std::string picture = std::string(prize->id) + (prize->hasCode ? ".gif" : ".png");
+        const std::string code = prize->hasCode ? IssuePrizeCode(user, "treasure", prize->id) : "";
+        if (prize->hasCode) MailPrize(user, prize->displayName, code);
         prizes.push_back({{"id", prize->id},
                           {"name", prize->name},
                           {"displayName", prize->displayName},
                           {"amount", prize->amount},
                           {"prizeUrl", ""},
-                          {"prizeCode", prize->hasCode ? IssuePrizeCode(user, "treasure", prize->id) : ""},
+                          {"prizeCode", code},
                           {"imageUrl", PictureAddress(picture)}});
         if (!prize->hasCode) kril += prize->amount;
     }

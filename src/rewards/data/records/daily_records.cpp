@@ -41,7 +41,8 @@ void DailyStreakObject::setTimeLeftCorrected(double hours) {
 
 std::string DailyStreakObject::GetTimeString() const {
     const base::TimeSpan left = Remaining(lastUpdated, _timeLeft);
-    return fmt::format("{}:{}:{}", left.hours(), left.minutes(), left.seconds());
+    // Every hour to wait: a day that opens in two days waits 47 hours, not 23.
+    return fmt::format("{}:{}:{}", left.days() * 24 + left.hours(), left.minutes(), left.seconds());
 }
 
 void DailyStreakData::Describe(base::TypeBuilder<DailyStreakData>& type) {

@@ -166,6 +166,7 @@ void UserFractionalPrizeList::Describe(base::TypeBuilder<UserFractionalPrizeList
         .Method("UnlockNextQuest", [](UserFractionalPrizeList& list) { list.UnlockNextQuest(); })
         .Method("ClaimFractionalPrize", [](UserFractionalPrizeList& list) { list.ClaimFractionalPrize(); })
         .Method("Get_ShowTopSection", &UserFractionalPrizeList::Get_ShowTopSection)
+        .Method("ShouldPlayParticles", &UserFractionalPrizeList::ShouldPlayParticles)
         .Method("Get_OnboardingNotComplete", &UserFractionalPrizeList::Get_OnboardingNotComplete)
         .Method("Get_OnboaringComplete", &UserFractionalPrizeList::Get_OnboaringComplete)
         .Method("Get_PrizeQuestComplete", &UserFractionalPrizeList::Get_PrizeQuestComplete)
