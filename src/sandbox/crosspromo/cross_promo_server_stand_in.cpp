@@ -227,6 +227,10 @@ std::string CrossPromoServerStandIn::Address() {
         const std::filesystem::path portFile = device::Folders::data() / PORT_FILE;
         const int lastPort = base::TryParse<int>(device::Files::Read(portFile).value_or("")).value_or(0);
         _server.emplace(std::bind_front(&CrossPromoServerStandIn::Handle, this), 1, lastPort);
+        {
+            const std::scoped_lock lock(_lock);
+            _url = _server->url();
+        }
         // A data folder that cannot be written to costs the next launch its cache, nothing more.
         if (_server->port() != lastPort) {
             try {
@@ -294,7 +298,10 @@ LocalServer::Response CrossPromoServerStandIn::Queue(const LocalServer::Request&
         }
         case QueueServerState::Garbled: return {.body = R"({"productId": "x", "queues": [)"};
     }
-    const std::string base = _server->url();
+    const std::string base = [this] {
+        const std::scoped_lock lock(_lock);
+        return _url;
+    }();
     const std::string productId = query["productId"].get<std::string>();
     const Json answer = isMoreGames ? MoreGamesAnswer(base) : QueueAnswer(productId, base, query["adUnits"]);
     return {.body = answer.dump()};

@@ -54,6 +54,8 @@ private:
     std::map<std::string, int> _hits;
     std::string _lastQueueBody;
     std::map<std::string, std::string> _icons;  ///< PNG bytes by path.
+    /// The server's address, for its own answers: its thread may still answer while `_server` is being destroyed.
+    std::string _url;
     std::optional<LocalServer> _server;
 };
 
