@@ -36,9 +36,10 @@ Answer RewardsServer::RollTreasure(Call& call) {
     Json& user = HolderOf(call);
     Json& state = user["state"];
     const bool isWaiting = state["treasure"].is_object() && Number(state["treasure"], "expires") > Now();
+    const bool isClaimed = isWaiting && state["treasure"].value("claimed", false);
     // A game that ended before it placed the chest it rolled never saw it: the first roll of the next session gets it
     // again, as it was. That is no new roll, so the roll time does not hold it back.
-    if (isWaiting && Number(state["treasure"], "offered") < _startedAt) {
+    if (isWaiting && !isClaimed && Number(state["treasure"], "offered") < _startedAt) {
         state["treasure"]["offered"] = Now();
         Save(user);
         return Json200({{"msg", state["treasure"]["prizes"].empty() ? NO_PRIZES : "A treasure appeared"}});
@@ -46,6 +47,8 @@ Answer RewardsServer::RollTreasure(Call& call) {
     const double rollTime = call.settings.treasureRollTime * MINUTE;
     if (Now() - Number(state, "lastTreasureRoll") < rollTime * ROLL_SLACK)
         return Refusal(429, "It is too soon to roll");
+    // An opened chest stands in the game until its pending time ends; a new one would appear on top of it.
+    if (isClaimed) return Refusal(409, "The last treasure has not gone yet");
     if (isWaiting) return Refusal(409, "A treasure is waiting already");
 
     std::random_device source;
@@ -66,10 +69,15 @@ Answer RewardsServer::ClaimTreasure(Call& call) {
     Json& user = HolderOf(call);
     Json& state = user["state"];
     const Json chest = state["treasure"];
-    if (!chest.is_object()) return Refusal(404, "There is no treasure to claim");
-    state.erase("treasure");
+    if (!chest.is_object() || chest.value("claimed", false)) return Refusal(404, "There is no treasure to claim");
+    if (Number(chest, "expires") <= Now()) {
+        state.erase("treasure");
+        Save(user);
+        return Refusal(410, "The treasure has expired");
+    }
+    // Kept, emptied, until it expires: the opened chest still stands in the game till then.
+    state["treasure"] = {{"expires", chest["expires"]}, {"claimed", true}};
     Save(user);
-    if (Number(chest, "expires") <= Now()) return Refusal(410, "The treasure has expired");
 
     Json prizes = Json::array();
     double kril = 0;
