@@ -27,7 +27,7 @@ struct CrossPromoSettings {
     /// Paths of creatives and pages that answer 404.
     std::vector<std::string> missingFiles;
     Behaviour show;      ///< How the native layer answers a show.
-    float duration = 3;  ///< Real seconds that a native interstitial or rewarded ad stays.
+    float duration = 3;  ///< Real seconds that a native rewarded ad counts down before it closes.
 };
 
 }  // namespace sandbox
