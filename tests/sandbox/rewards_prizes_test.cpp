@@ -295,11 +295,11 @@ TEST_F(RewardsPrizesTest, AChestThatWaitsFromAnEarlierLaunchIsRolledAgainOncePer
     }
     EXPECT_GT(kril, 0);
     EXPECT_EQ(Balance(access), kril);
+    EXPECT_EQ(Roll(access).status, 409) << "the opened chest stands in this launch until it expires";
     Restart();
     EXPECT_EQ(Send("GET", "treasure", {}, access).status, 404) << "claimed";
     EXPECT_EQ(Balance(access), kril);
-
-    EXPECT_EQ(Roll(access).status, 409) << "the opened chest is not offered again, nor replaced before it expires";
+    EXPECT_EQ(Roll(access).json["msg"], "A treasure appeared") << "the opened chest went with its launch";
 
     // An empty chest is offered again as it was: empty.
     const std::string other = Guest("other-device").first;

@@ -35,8 +35,10 @@ Answer RewardsServer::RollTreasure(Call& call) {
     }
     Json& user = HolderOf(call);
     Json& state = user["state"];
-    const bool isWaiting = state["treasure"].is_object() && Number(state["treasure"], "expires") > Now();
-    const bool isClaimed = isWaiting && state["treasure"].value("claimed", false);
+    bool isWaiting = state["treasure"].is_object() && Number(state["treasure"], "expires") > Now();
+    bool isClaimed = isWaiting && state["treasure"].value("claimed", false);
+    // An opened chest stands in the game that opened it, and goes with it.
+    if (isClaimed && Number(state["treasure"], "offered") < _startedAt) isWaiting = isClaimed = false;
     // A game that ended before it placed the chest it rolled never saw it: the first roll of the next session gets it
     // again, as it was. That is no new roll, so the roll time does not hold it back.
     if (isWaiting && !isClaimed && Number(state["treasure"], "offered") < _startedAt) {
@@ -76,7 +78,7 @@ Answer RewardsServer::ClaimTreasure(Call& call) {
         return Refusal(410, "The treasure has expired");
     }
     // Kept, emptied, until it expires: the opened chest still stands in the game till then.
-    state["treasure"] = {{"expires", chest["expires"]}, {"claimed", true}};
+    state["treasure"] = {{"expires", chest["expires"]}, {"offered", chest["offered"]}, {"claimed", true}};
     Save(user);
 
     Json prizes = Json::array();
