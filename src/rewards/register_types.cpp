@@ -57,7 +57,7 @@ void RegisterTypes() {
                    ServerPostPublicFieldsTests>();
     base::Register<TreasureSettings, TreasureStarter, TreasureDevButtons, TreasureReward, TreasureRewardsList,
                    TreasureSpawnerLocation, BaseTreasureSpawner, TreasureSpawnerPhysics, TreasureSpawnerStatic,
-                   BaseTreasureCollect, ColliderTreasureCollect, TapTreasureCollect>();
+                   BaseTreasureCollect, ColliderTreasureCollect, TapTreasureCollect, TreasureOpenedLook>();
 }
 
 }  // namespace TavraSDK

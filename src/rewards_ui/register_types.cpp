@@ -15,6 +15,7 @@
 #include "rewards_ui/promo/cross_promo.h"
 #include "rewards_ui/quests/quest_page.h"
 #include "rewards_ui/screen_slots.h"
+#include "rewards_ui/screens/back_key.h"
 #include "rewards_ui/screens/lists.h"
 #include "rewards_ui/shop/shop_list.h"
 #include "rewards_ui/sign_in/tavra_ui_login.h"
@@ -24,7 +25,7 @@
 namespace TavraSDK::UI {
 
 void RegisterTypes() {
-    base::Register<BaseUIScreen, AnimatedUIScreen, BaseUIItem, BaseUIList, UIGridBuilder, GridScaler>();
+    base::Register<BaseUIScreen, AnimatedUIScreen, BaseUIItem, BaseUIList, UIGridBuilder, GridScaler, BackKey>();
     base::Register<TavraUIMessage, TavraUIHUD, TavraUIDashboard, TavraUITabs, TavraDashboardButton>();
     base::Register<TavraUIPlayerUI, TavraUIBalance, TavraUIAvatar, TavraUIDashboardAvatarController, PigRenderCanera>();
     base::Register<TavraUILogin, UILoginButton, TavraUIStartLogin>();

@@ -220,13 +220,16 @@ struct Ledger {
 Ledger ReadLedger(const ServerFile& file) {
     const base::Json account = file.Account();
     const base::Json& state = account["state"];
+    // An opened chest stays until it expires, with nothing left in it to claim.
+    const base::Json chest = state.value("treasure", base::Json());
+    const bool isOpened = chest.is_object() && chest.value("claimed", false);
     Ledger ledger{.balance = account["balance"],
                   .earned = Number(state, "earned"),
                   .playMinutes = Number(state, "playMinutes"),
                   .bank = Number(state, "bank"),
                   .lastBreak = Number(state, "lastBankClaimAt"),
                   .lastRoll = Number(state, "lastTreasureRoll"),
-                  .chest = state.value("treasure", base::Json())};
+                  .chest = isOpened ? base::Json() : chest};
     for (const base::Json& purchase : state.value("purchases", base::Json::array())) {
         ledger.purchases.push_back(purchase["price"]);
     }
@@ -455,7 +458,7 @@ wait 1
          R"(tap RewardsDashboard/Panel/Box/Close
 # The first roll comes a minute after the start, and places the chest beside the hole.
 wait 63
-drag 486 620 486 620 0
+tapworld TreasureChest(Clone)
 until "TREASURE!" 3
 tap RewardsTreasureFound/Panel/Box/Open
 until "YOUR PRIZES" 5

@@ -60,7 +60,11 @@ TEST_F(Ads, ShowAnInterstitialTrackItsImpressionAndOpenTheStoreThatItsClickRedir
     EXPECT_EQ(OpenedLinks(), std::vector<std::string>{"market://details?id=com.yumora.sproutstack&referrer=yumora"});
     EXPECT_FALSE(dynamic_cast<const WebViewAdState&>(*ad).currentlyDisplayedAdInfo().alreadyClicked);
 
-    ASSERT_TRUE(Await([&] { return recorder.events == "shown clicked hidden "; }, 10));
+    // Longer than a video runs: an interstitial waits for the player to close it.
+    RunFor(5);
+    EXPECT_EQ(recorder.events, "shown clicked ");
+    ui.Tap("PromoCard/Close");
+    ASSERT_TRUE(Await([&] { return recorder.events == "shown clicked hidden "; }));
     // The impression moved the queue on.
     EXPECT_EQ(PromotedApp(service().GetAd(AdUnit::Interstitial)), "com.yumora.pebbledrift");
 }
@@ -218,6 +222,8 @@ TEST_F(FallbackAds, StandInForMediationThatHasNoFill) {
     ASSERT_TRUE(Await([] { return JournalCount("crossPromoNative", "WebViewRewarded.ShowRewarded") == 1; }));
     ASSERT_TRUE(Await([] { return engine::UiDriver::Shows("Tap to play"); }));
     ASSERT_TRUE(Await([] { return !engine::UiDriver::Shows("Tap to play"); }, 15));
+    // The video's end counts a second after its close; until then the banner keeps out of its way.
+    RunFor(1.5);
     ZEVOV::ShowBanner();
     ASSERT_TRUE(Await([] { return JournalCount("crossPromoNative", "WebViewBanner.ShowBanner") >= 1; }));
     ASSERT_TRUE(Await([] { return engine::UiDriver::CanTap("PromoBanner/Strip"); }));

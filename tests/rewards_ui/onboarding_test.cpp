@@ -142,6 +142,24 @@ TEST_F(OnboardingTest, TheFirstEarnHintShowsOnceWhenTheBalanceFirstRises) {
     EXPECT_FALSE(hint->activeSelf()) << "once";
 }
 
+TEST_F(OnboardingTest, TheFirstEarnHintWaitsForTheScreenOverTheMenuAndATapOnItOpensTheDashboard) {
+    const auto hint = Object("Menu/Panel/Rewards/Panel/Hint");
+    SignInAs(UserJson(10, "GUEST"));
+    TavraUIDashboard::instance->Show(true);
+    Serve(UserJson(25, "GUEST"));
+    RunFor(6);
+    EXPECT_FALSE(hint->activeSelf()) << "the dashboard covers the entry";
+    EXPECT_EQ(device::Preferences::GetInt("TavraSDK.onboardingShown.first-earn"), 0);
+    ui.Tap("RewardsDashboard/Panel/Box/Close");
+    RunFor(0.5);
+    ASSERT_TRUE(hint->activeSelf()) << "its turn";
+    EXPECT_EQ(device::Preferences::GetInt("TavraSDK.onboardingShown.first-earn"), 1);
+    ui.Tap("Menu/Panel/Rewards/Panel/Hint");
+    RunFor(0.5);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_TRUE(TavraUIDashboard::instance->isOpen()) << "as the entry opens it";
+}
+
 TEST_F(OnboardingTest, TheFirstEarnHintStaysOnTheScreenAndPointsAtTheEntryClearOfTheOtherButtons) {
     const auto hint = Object("Menu/Panel/Rewards/Panel/Hint");
     SignInAs(UserJson(10, "GUEST"));
@@ -163,7 +181,7 @@ TEST_F(OnboardingTest, TheFirstEarnHintStaysOnTheScreenAndPointsAtTheEntryClearO
         EXPECT_GT(tail.center().x, entry.min().x);
         EXPECT_LT(tail.center().x, entry.max().x);
         for (const auto& button : engine::UiDriver::LiveButtons()) {
-            if (&button->object() == Object(ENTRY).get()) continue;
+            if (&button->object() == Object(ENTRY).get() || &button->object() == hint.get()) continue;
             const base::Rect overlap = box.Intersection(PixelsOf(button->object()));
             EXPECT_TRUE(overlap.isEmpty()) << "covers " << button->object().path();
         }

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "rewards_server_fixture.h"
 
 namespace sandbox {
@@ -221,8 +223,10 @@ TEST_F(RewardsPrizesTest, AFractionalPrizeMovesThroughItsQuests) {
 }
 
 TEST_F(RewardsPrizesTest, ATreasureChestIsClaimedOnceAndExpires) {
+    constexpr double PENDING_SECONDS = 2;
     settings.treasureRollTime = 0;
     settings.treasureChance = 1;
+    settings.treasurePendingTime = PENDING_SECONDS / 60;
     server->setSettings(settings);
     const std::string access = Guest().first;
     EXPECT_EQ(Send("POST", "treasure", {{"integrityToken", "forged"}}, access).status, 403);
@@ -243,6 +247,8 @@ TEST_F(RewardsPrizesTest, ATreasureChestIsClaimedOnceAndExpires) {
     }
     EXPECT_EQ(Balance(access), kril);
     EXPECT_EQ(Send("GET", "treasure", {}, access).status, 404) << "claimed";
+    EXPECT_EQ(Roll(access).status, 409) << "the opened chest stands in the game until its pending time ends";
+    std::this_thread::sleep_for(std::chrono::duration<double>(PENDING_SECONDS));
 
     settings.treasurePendingTime = -1;
     server->setSettings(settings);
@@ -337,17 +343,20 @@ TEST_F(RewardsPrizesTest, AChestThatWaitsFromAnEarlierLaunchIsRolledAgainOncePer
     }
     EXPECT_GT(kril, 0);
     EXPECT_EQ(Balance(access), kril);
+    EXPECT_EQ(Roll(access).status, 409) << "the opened chest stands in this launch until it expires";
     Restart();
     EXPECT_EQ(Send("GET", "treasure", {}, access).status, 404) << "claimed";
     EXPECT_EQ(Balance(access), kril);
+    EXPECT_EQ(Roll(access).json["msg"], "A treasure appeared") << "the opened chest went with its launch";
 
     // An empty chest is offered again as it was: empty.
+    const std::string other = Guest("other-device").first;
     settings.treasureChance = 0;
     Restart();
-    ASSERT_EQ(Roll(access).json["msg"], "No prizes won");
+    ASSERT_EQ(Roll(other).json["msg"], "No prizes won");
     Restart();
-    EXPECT_EQ(Roll(access).json["msg"], "No prizes won");
-    EXPECT_EQ(Roll(access).status, 409);
+    EXPECT_EQ(Roll(other).json["msg"], "No prizes won");
+    EXPECT_EQ(Roll(other).status, 409);
 }
 
 TEST_F(RewardsPrizesTest, APiggyBankOpensAfterAnHourOfPlayGivesAllThreeKindsAndRests) {

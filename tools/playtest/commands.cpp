@@ -269,6 +269,8 @@ void Overview(Session& session, Arguments arguments) {
 /// Taps each ingredient of the serving screen that has something to deliver, first to last.
 void Serve(Session& session, Arguments) {
     for (const base::Ref<engine::Button>& button : engine::UiDriver::LiveButtons()) {
+        // A delivery may take the row of an ingredient that it used up.
+        if (!button) continue;
         const auto item = button->GetComponent<EndScreenItem>();
         if (item && item->quantity() > 0) session.ui().TapAt(engine::UiDriver::Locate(button->object()));
     }

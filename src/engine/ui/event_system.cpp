@@ -71,6 +71,11 @@ bool EventSystem::IsFingerOverUi(int fingerId) const {
     return std::ranges::any_of(_hits, [&](const Hit& hit) { return hit.touch.fingerId == fingerId && hit.isOverUi; });
 }
 
+bool EventSystem::IsFingerOnReceiver(int fingerId) const {
+    return std::ranges::any_of(_hits,
+                               [&](const Hit& hit) { return hit.touch.fingerId == fingerId && hit.isOnReceiver; });
+}
+
 void EventSystem::OnCreate() { UiSystem::current().Add(this); }
 
 void EventSystem::Update() {
@@ -82,7 +87,8 @@ void EventSystem::Update() {
         for (const Touch& touch : Input::touches()) {
             const bool isPointer = touch.position == Input::pointerPosition();
             const Ref<SceneObject> overUi = isPointer ? underPointer : ObjectAt(widgets, touch.position);
-            _hits.push_back({touch, overUi ? overUi : RaycastWorld(touch.position), static_cast<bool>(overUi)});
+            const Ref<SceneObject> object = overUi ? overUi : RaycastWorld(touch.position);
+            _hits.push_back({touch, object, static_cast<bool>(overUi), static_cast<bool>(ReceiverOf(object))});
         }
     }
     _isPointerOverUi = static_cast<bool>(underPointer);

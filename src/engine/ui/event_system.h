@@ -28,6 +28,9 @@ public:
 
     bool IsPointerOverUi() const { return _isPointerOverUi; }
     bool IsFingerOverUi(int fingerId) const;
+    /// Whether the finger is on something that takes its press: a widget, or an object in the world with a
+    /// `PointerHandler`, such as a chest. A press there is none on the ground behind it.
+    bool IsFingerOnReceiver(int fingerId) const;
 
     /// Looks at this frame's input and lets the module act on it. The engine calls it.
     void Update();
@@ -37,6 +40,7 @@ private:
         Touch touch;
         base::Ref<SceneObject> object;
         bool isOverUi = false;
+        bool isOnReceiver = false;
     };
 
     void OnCreate() override;

@@ -7,7 +7,7 @@
 namespace engine {
 
 void LandscapeRect::Describe(base::TypeBuilder<LandscapeRect>& type) {
-    type.Field("at", &LandscapeRect::at).Field("size", &LandscapeRect::size);
+    type.Field("at", &LandscapeRect::at).Field("size", &LandscapeRect::size).Field("margin", &LandscapeRect::margin);
 }
 
 void LandscapeRect::OnCreate() {
@@ -15,6 +15,7 @@ void LandscapeRect::OnCreate() {
     if (!rect) throw base::Error("A landscape rectangle needs a rect beside it");
     _portraitAt = rect->anchoredPosition();
     _portraitSize = rect->size();
+    _portraitMargin = rect->margin();
     Screen::onResized.Add(this, &LandscapeRect::Apply);
 }
 
@@ -25,6 +26,7 @@ void LandscapeRect::Apply() {
     const auto rect = GetComponent<RectTransform>();
     rect->setAnchoredPosition(isLandscape && at ? *at : _portraitAt);
     rect->setSize(isLandscape && size ? *size : _portraitSize);
+    rect->setMargin(isLandscape && margin ? *margin : _portraitMargin);
 }
 
 }  // namespace engine

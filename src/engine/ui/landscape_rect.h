@@ -4,6 +4,7 @@
 
 #include "base/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/ui/placement.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ public:
 
     std::optional<base::Vec2> at;    ///< Where the pivot is, from the anchor; as it was in portrait when absent.
     std::optional<base::Vec2> size;  ///< Likewise.
+    std::optional<Insets> margin;    ///< From the anchors, along the axes that stretch; likewise.
 
 private:
     void OnCreate() override;
@@ -23,6 +25,7 @@ private:
 
     base::Vec2 _portraitAt;
     base::Vec2 _portraitSize;
+    Insets _portraitMargin;
     bool _isLandscape = false;
 };
 

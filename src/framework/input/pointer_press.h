@@ -5,7 +5,8 @@
 
 namespace QAL {
 
-/// True in the frame in which the pointer goes down, unless it does so on the UI.
+/// True in the frame in which the pointer goes down, unless it does so on the UI or on a thing in the world that
+/// takes presses.
 inline bool WasWorldPressed() { return engine::Input::wasPointerPressed() && !GameUtil::IsPointerOverSceneObject(); }
 
 }  // namespace QAL

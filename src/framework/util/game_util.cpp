@@ -23,8 +23,8 @@ bool GameUtil::IsPointerOverSceneObject() {
     if (!events) return false;
     if (events->IsPointerOverUi()) return true;
     const auto touches = engine::Input::touches();
-    return !touches.empty() && touches[0].phase == engine::TouchPhase::Began &&
-           events->IsFingerOverUi(touches[0].fingerId);
+    if (touches.empty() || touches[0].phase != engine::TouchPhase::Began) return false;
+    return events->IsFingerOverUi(touches[0].fingerId) || events->IsFingerOnReceiver(touches[0].fingerId);
 }
 
 void GameUtil::SafeDestroy(base::Ref<base::Object> object) {

@@ -9,7 +9,8 @@ namespace QAL {
 
 class GameUtil {
 public:
-    /// True when the pointer, or the first touch in the frame that it begins, is over the UI.
+    /// True when the pointer, or the first touch in the frame that it begins, is over the UI, or on an object in the
+    /// world that takes the press (a chest): the press is not one on the play field.
     static bool IsPointerOverSceneObject();
 
     /// Destroys an object or a component at the end of the frame; nothing happens for an absent one.

@@ -2,6 +2,8 @@
 
 #include "base/event.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
 #include "framework/timing/invoker.h"
 #include "rewards/bridge/screen_slots.h"
 #include "rewards/treasure/treasure_settings.h"
@@ -27,6 +29,21 @@ void BaseTreasureCollect::OnCollect() {
     if (collected) return;
     Bridge::ScreenSlots::ShowTreasureFound();
     collected = true;
+    if (const auto look = GetComponent<TreasureOpenedLook>()) look->Show();
+}
+
+void TreasureOpenedLook::Describe(base::TypeBuilder<TreasureOpenedLook>& type) {
+    type.Base<engine::Component>()
+        .Field("openedMesh", &TreasureOpenedLook::openedMesh)
+        .Field("hidden", &TreasureOpenedLook::hidden);
+}
+
+void TreasureOpenedLook::Show() {
+    if (const auto renderer = GetComponent<engine::MeshRenderer>(); renderer && openedMesh) renderer->mesh = openedMesh;
+    if (const auto outline = GetComponent<engine::Outline>()) outline->setEnabled(false);
+    for (const auto& part : hidden) {
+        if (part) part->SetActive(false);
+    }
 }
 
 void BaseTreasureCollect::OnTreasureExpired() { object().Destroy(); }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "base/reflection/type_builder.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -23,6 +26,19 @@ public:
     bool collected = false;
 };
 
+/// How a chest looks once it has been collected, while it stands until its pending time ends: its renderer takes
+/// `openedMesh`, and what marks a chest still to take goes. Host data on the chest template.
+class TreasureOpenedLook : public engine::Component {
+public:
+    static void Describe(base::TypeBuilder<TreasureOpenedLook>& type);
+
+    void Show();
+
+    base::Shared<engine::Mesh> openedMesh;
+    /// The glow, sparkles and the like, deactivated.
+    std::vector<base::Ref<engine::SceneObject>> hidden;
+};
+
 /// Collected by whatever enters the chest's trigger, the player's object included. Enlarges the chest's collider.
 class ColliderTreasureCollect : public BaseTreasureCollect {
 public:
@@ -39,6 +55,8 @@ class TapTreasureCollect : public BaseTreasureCollect, public engine::PointerHan
 public:
     static void Describe(base::TypeBuilder<TapTreasureCollect>& type);
 
+    /// An opened chest leaves presses to the play field behind it.
+    bool TakesPresses() const override { return !collected; }
     void OnPointerClick(const engine::PointerEvent& event) override;
 };
 

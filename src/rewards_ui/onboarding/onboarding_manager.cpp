@@ -3,6 +3,9 @@
 #include "base/log.h"
 #include "base/reflection/type_builder.h"
 #include "device/preferences.h"
+#include "engine/scene/waits.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_driver.h"
 #include "rewards/settings/tavra_settings.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
@@ -67,13 +70,29 @@ void TavraUIOnboardPrompt::OnCreate() {
 }
 
 void TavraUIOnboardPrompt::OnUser(const User& user) {
-    if (userBalance != NO_BALANCE && user.balance > userBalance && !hasShown()) {
-        target->SetActive(true);
-        device::Preferences::SetInt(shownKey(), 1);
-        UI::Later(
-            *this, [this] { Hide(); }, static_cast<float>(shownTime));
+    if (userBalance != NO_BALANCE && user.balance > userBalance && !hasShown() && !_isWaiting) {
+        _isWaiting = true;
+        Start(ShowInTurn());
     }
     userBalance = user.balance;
+}
+
+base::Routine TavraUIOnboardPrompt::ShowInTurn() {
+    constexpr double LOOK_SECONDS = 0.25;  ///< Real seconds between looks: each measures the whole UI.
+    while (!IsInView()) co_await engine::RealSeconds(LOOK_SECONDS);
+    _isWaiting = false;
+    target->SetActive(true);
+    device::Preferences::SetInt(shownKey(), 1);
+    UI::Later(
+        *this, [this] { Hide(); }, static_cast<float>(shownTime));
+}
+
+bool TavraUIOnboardPrompt::IsInView() const {
+    if (onBoardingManager::isOnboarding || !target->parent()) return false;
+    const engine::SceneObject& beside = *target->parent();
+    return std::ranges::any_of(engine::UiDriver::LiveButtons(), [&](const base::Ref<engine::Button>& button) {
+        return button->object().IsChildOf(beside);
+    });
 }
 
 void TavraUIOnboardPrompt::Hide() {

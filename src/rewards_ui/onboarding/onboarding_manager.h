@@ -36,7 +36,8 @@ protected:
     void OnDispose() override { isOnboarding = false; }
 };
 
-/// A one-time hint: `target` shows for `shownTime` seconds the first time the player's balance rises.
+/// A one-time hint: `target` shows for `shownTime` seconds the first time the player's balance rises. It waits its
+/// turn: while the dashboard tutorial runs, or something covers the buttons beside it, it is not shown yet.
 class TavraUIOnboardPrompt : public engine::Component {
 public:
     static void Describe(base::TypeBuilder<TavraUIOnboardPrompt>& type);
@@ -61,6 +62,11 @@ protected:
 
 private:
     void OnUser(const User& user);
+    base::Routine ShowInTurn();
+    /// Whether the player can see the hint now: a press would reach a button beside `target`.
+    bool IsInView() const;
+
+    bool _isWaiting = false;
 };
 
 }  // namespace TavraSDK

@@ -167,20 +167,19 @@ void CrossPromoNativeStandIn::Show(const std::string& javaClass, const std::vect
             Close(_card);
             return Raise(javaClass, adId, "shown", "false");
         }
-        _card->onClicked.Add(this,
-                             [this, javaClass, adId] { Later(0, [=, this] { Raise(javaClass, adId, "click", ""); }); });
+        _card->onClicked.Add(this, [this, javaClass, adId, isRewarded] {
+            Later(0, [=, this] { Raise(javaClass, adId, "click", ""); });
+            // The store opens over the game, and an interstitial is done with; a video plays on to its reward.
+            if (!isRewarded) CloseCard(javaClass, adId, "");
+        });
         const base::Ref<PromoView> card = _card;
         _card->onCloseRequested.Add(this, [this, javaClass, adId, isRewarded, card] {
             CloseCard(javaClass, adId, isRewarded ? (card->isCountdownOver() ? "true" : "false") : "");
         });
-        // A rewarded video counts down to its reward and then closes; an interstitial closes after its length too.
+        // A rewarded video counts down to its reward and then closes; an interstitial stays until the player closes
+        // or taps it.
         _card->StartCountdown(isRewarded ? _settings.duration : 0);
         _card->onCountdownOver.Add(this, [card] { card->Close(); });
-        if (!isRewarded) {
-            Later(_settings.duration, [card] {
-                if (card) card->Close();
-            });
-        }
         Raise(javaClass, adId, "shown", "true");
     };
     Answer(_settings.show, open, [this, javaClass, adId] { Raise(javaClass, adId, "shown", "false"); });

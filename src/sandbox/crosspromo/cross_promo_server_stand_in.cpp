@@ -276,7 +276,7 @@ LocalServer::Response CrossPromoServerStandIn::Handle(const LocalServer::Request
 
 LocalServer::Response CrossPromoServerStandIn::Queue(const LocalServer::Request& request, QueueServerState state,
                                                      bool isMoreGames) {
-    {
+    if (!isMoreGames) {
         const std::scoped_lock lock(_lock);
         _lastQueueBody = request.body;
     }

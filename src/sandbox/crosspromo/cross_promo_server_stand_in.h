@@ -27,7 +27,7 @@ public:
 
     /// How often a path was requested, tracker or file; any thread.
     int Hits(const std::string& path) const;
-    /// The body of the last queue request.
+    /// The body of the last request of the ads' queue, not of the More Games page's.
     std::string LastQueueBody() const;
     /// The game whose bundle id is this, for tests.
     static const std::vector<std::string>& BundleIds();

@@ -29,7 +29,7 @@ struct CrossPromoSettings {
     /// The Content-Type that video creatives are answered with.
     std::string videoContentType = "video/mp4";
     Behaviour show;      ///< How the native layer answers a show.
-    float duration = 3;  ///< Real seconds that a native interstitial or rewarded ad stays.
+    float duration = 3;  ///< Real seconds that a native rewarded ad counts down before it closes.
 };
 
 }  // namespace sandbox

@@ -35,10 +35,13 @@ Answer RewardsServer::RollTreasure(Call& call) {
     }
     Json& user = HolderOf(call);
     Json& state = user["state"];
-    const bool isWaiting = state["treasure"].is_object() && Number(state["treasure"], "expires") > Now();
+    bool isWaiting = state["treasure"].is_object() && Number(state["treasure"], "expires") > Now();
+    bool isClaimed = isWaiting && state["treasure"].value("claimed", false);
+    // An opened chest stands in the game that opened it, and goes with it.
+    if (isClaimed && Number(state["treasure"], "offered") < _startedAt) isWaiting = isClaimed = false;
     // A game that ended before it placed the chest it rolled never saw it: the first roll of the next session gets it
     // again, as it was. That is no new roll, so the roll time does not hold it back.
-    if (isWaiting && Number(state["treasure"], "offered") < _startedAt) {
+    if (isWaiting && !isClaimed && Number(state["treasure"], "offered") < _startedAt) {
         state["treasure"]["offered"] = Now();
         Save(user);
         return Json200({{"msg", state["treasure"]["prizes"].empty() ? NO_PRIZES : "A treasure appeared"}});
@@ -46,6 +49,8 @@ Answer RewardsServer::RollTreasure(Call& call) {
     const double rollTime = call.settings.treasureRollTime * MINUTE;
     if (Now() - Number(state, "lastTreasureRoll") < rollTime * ROLL_SLACK)
         return Refusal(429, "It is too soon to roll: keep playing for the next chest");
+    // An opened chest stands in the game until its pending time ends; a new one would appear on top of it.
+    if (isClaimed) return Refusal(409, "The last treasure has not gone yet");
     if (isWaiting) return Refusal(409, "A treasure is waiting already");
 
     std::random_device source;
@@ -66,11 +71,15 @@ Answer RewardsServer::ClaimTreasure(Call& call) {
     Json& user = HolderOf(call);
     Json& state = user["state"];
     const Json chest = state["treasure"];
-    if (!chest.is_object()) return Refusal(404, "There is no treasure to claim");
-    state.erase("treasure");
-    Save(user);
-    if (Number(chest, "expires") <= Now())
+    if (!chest.is_object() || chest.value("claimed", false)) return Refusal(404, "There is no treasure to claim");
+    if (Number(chest, "expires") <= Now()) {
+        state.erase("treasure");
+        Save(user);
         return Refusal(410, "The treasure has expired: keep playing for the next chest");
+    }
+    // Kept, emptied, until it expires: the opened chest still stands in the game till then.
+    state["treasure"] = {{"expires", chest["expires"]}, {"offered", chest["offered"]}, {"claimed", true}};
+    Save(user);
 
     Json prizes = Json::array();
     double kril = 0;

@@ -73,6 +73,21 @@ TEST_F(Ui, ALandscapeWindowGivesARectangleItsOtherPlaceUntilItTurnsBack) {
     }
 }
 
+TEST_F(Ui, ALandscapeWindowGivesAStretchedRectangleItsOtherMarginsUntilItTurnsBack) {
+    Show("Page: {rect: {anchor: stretch, margin: [30, 200, 30, 210]}, LandscapeRect: {margin: [280, 150, 30, 30]}}");
+    const auto rect = Get<RectTransform>("Page");
+    for (const auto& [size, margin] : {std::pair{base::Vec2i(1280, 720), engine::Insets{280, 150, 30, 30}},
+                                       {{540, 960}, {30, 200, 30, 210}},
+                                       {{1024, 768}, {280, 150, 30, 30}}}) {
+        Screen::Resize(size);
+        Step();
+        const engine::Insets& now = rect->margin();
+        EXPECT_EQ(base::Vec4(now.left, now.top, now.right, now.bottom),
+                  base::Vec4(margin.left, margin.top, margin.right, margin.bottom))
+            << size.x << " x " << size.y;
+    }
+}
+
 TEST_F(Ui, ARowSkipsWhatIsInactive) {
     Show(
         "Row: {rect: {size: [1000, 100]}, HorizontalLayout: {spacing: 20}, children: {A: {rect: {size: 100}}, B: "
