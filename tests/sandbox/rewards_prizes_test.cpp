@@ -288,6 +288,8 @@ TEST_F(RewardsPrizesTest, APrizeWithACodeIsMailedToThePlayerAndNowhereElse) {
         for (const Json& prize : claim.json["prizes"]) {
             if (!std::string(prize["prizeCode"]).empty()) codes.push_back(prize["prizeCode"]);
         }
+        // An opened chest holds back the next roll for the rest of the launch that showed it.
+        Restart();
     }
     ASSERT_EQ(codes.size(), 2U) << "no gift card in 60 chests:\n" << claims.substr(0, 600);
     const std::scoped_lock lock(mutex);
@@ -312,6 +314,7 @@ TEST_F(RewardsPrizesTest, AGuestWithoutAnAddressGetsNoMail) {
     for (int chest = 0; chest < 10; ++chest) {
         ASSERT_EQ(Roll(access).status, 200);
         Send("GET", "treasure", {}, access);
+        Restart();
     }
     const std::scoped_lock lock(mutex);
     EXPECT_TRUE(mails.empty());
