@@ -298,7 +298,9 @@ void SetObjectCount(std::vector<Level::ObjectSpawn>& objects, const std::vector<
 }
 
 struct PhysicsRun {
-    Spread frames;  ///< Milliseconds, without drawing unless drawn.
+    /// Milliseconds, one for each frame, without drawing unless drawn.
+    std::vector<double> times;
+    Spread frames;  ///< Of `times`.
     int frameCount = 0;
     int swallowed = 0;
     int objects = 0;
@@ -329,7 +331,11 @@ PhysicsRun PlayCrowd(Session& session, int level, int objects, float width, bool
     session.beforeFrame = session.afterFrame = nullptr;
     const playtest::FrameMeter meter = *std::exchange(session.meter, std::nullopt);
     const std::vector<double>& times = draws ? meter.wholeTimes() : meter.undrawnTimes();
-    return {Spread::Of(times), static_cast<int>(times.size()), score.swallowed, placed,
+    return {times,
+            Spread::Of(times),
+            static_cast<int>(times.size()),
+            score.swallowed,
+            placed,
             triangles.empty() ? 0 : Spread::Of(triangles).median};
 }
 
@@ -339,33 +345,47 @@ std::string Figures(const std::vector<double>& values, std::string_view format) 
     return listed;
 }
 
-/// The small and the large level in turns, `PHYSICS_RUNS` times; the row gives the middle of the runs' means.
+/// The mean of the least time that each frame took in any of the runs. The same player plays the same frames in each
+/// run; what the load of the machine adds to a frame differs from run to run, and the least leaves most of it out.
+double MeanOfLeast(const std::vector<PhysicsRun>& runs) {
+    std::vector<double> least = runs.front().times;
+    for (const PhysicsRun& run : runs) {
+        least.resize(std::min(least.size(), run.times.size()));
+        for (size_t frame = 0; frame < least.size(); ++frame) least[frame] = std::min(least[frame], run.times[frame]);
+    }
+    return Spread::Of(least).mean;
+}
+
+/// The small and the large level in turns, `PHYSICS_RUNS` times: the row gives the ratio of their frames at their
+/// least, and the spread of the runs' own ratios.
 void MeasurePhysicsGrowth(Session& session, int level, const std::vector<float>& widths) {
     for (const float width : widths) {
-        std::vector<double> small;
-        std::vector<double> large;
+        std::vector<PhysicsRun> small;
+        std::vector<PhysicsRun> large;
         std::vector<double> ratios;
-        PhysicsRun smallRun;
-        PhysicsRun largeRun;
         for (int run = 0; run < PHYSICS_RUNS; ++run) {
-            smallRun = PlayCrowd(session, level, SMALL_LEVEL_OBJECTS, width, false, SECONDS_PER_PHYSICS_RUN);
-            largeRun = PlayCrowd(session, level, LARGE_LEVEL_OBJECTS, width, false, SECONDS_PER_PHYSICS_RUN);
-            small.push_back(smallRun.frames.mean);
-            large.push_back(largeRun.frames.mean);
-            ratios.push_back(largeRun.frames.mean / smallRun.frames.mean);
+            small.push_back(PlayCrowd(session, level, SMALL_LEVEL_OBJECTS, width, false, SECONDS_PER_PHYSICS_RUN));
+            large.push_back(PlayCrowd(session, level, LARGE_LEVEL_OBJECTS, width, false, SECONDS_PER_PHYSICS_RUN));
+            ratios.push_back(large.back().frames.mean / small.back().frames.mean);
         }
-        const double smallMiddle = Spread::Of(small).median;
-        const double largeMiddle = Spread::Of(large).median;
+        const double smallLeast = MeanOfLeast(small);
+        const double largeLeast = MeanOfLeast(large);
         const Spread spread = Spread::Of(ratios);
-        Row(fmt::format("{} against {} objects, hole {:.1f} wide", largeRun.objects, smallRun.objects, width),
-            fmt::format("{:.2f} times the mean ({:.3f} ms against {:.3f} ms, the middle of {} runs in turns; the "
-                        "runs' ratios {:.2f} to {:.2f}; {} and {} swallowed in {} frames)",
-                        largeMiddle / smallMiddle, largeMiddle, smallMiddle, PHYSICS_RUNS,
-                        *std::ranges::min_element(ratios), spread.max, largeRun.swallowed, smallRun.swallowed,
-                        largeRun.frameCount),
+        const auto means = [](const std::vector<PhysicsRun>& runs) {
+            std::vector<double> values;
+            for (const PhysicsRun& run : runs) values.push_back(run.frames.mean);
+            return Figures(values, "{:.3f}");
+        };
+        Row(fmt::format("{} against {} objects, hole {:.1f} wide", large.back().objects, small.back().objects, width),
+            fmt::format("{:.2f} times the mean ({:.3f} ms against {:.3f} ms, each frame at its least of {} runs in "
+                        "turns; the runs' own ratios {:.2f} to {:.2f}, middle {:.2f}; {} and {} swallowed in {} "
+                        "frames)",
+                        largeLeast / smallLeast, largeLeast, smallLeast, PHYSICS_RUNS,
+                        *std::ranges::min_element(ratios), spread.max, spread.median, large.back().swallowed,
+                        small.back().swallowed, large.back().frameCount),
             "at most 2.5 times");
-        fmt::print("  runs of {} objects, mean ms: {}; of {}: {}\n", largeRun.objects, Figures(large, "{:.3f}"),
-                   smallRun.objects, Figures(small, "{:.3f}"));
+        fmt::print("  the runs' means, ms: {} of {} objects; {} of {}\n", means(large), large.back().objects,
+                   means(small), small.back().objects);
     }
     ResetTo(session, level);
 }
