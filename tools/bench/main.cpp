@@ -54,10 +54,18 @@ constexpr int WARM_UP_FRAMES = 60;
 constexpr double MENU_SECONDS = 0.5;
 constexpr int LAYOUT_RUNS = 7;
 constexpr double SECONDS_PER_SHORT_ROUND = 4;
-constexpr double SECONDS_PER_PHYSICS_RUN = 10;
+/// Of each run of the comparison of 250 and 1,950 objects: longer runs, and the middle of several in turns, keep the
+/// ratio from moving with the load of the machine.
+constexpr double SECONDS_PER_PHYSICS_RUN = 20;
+constexpr int PHYSICS_RUNS = 5;
+/// Each run of the comparison is played by the same player, so that its frames are the same from run to run.
+constexpr uint64_t PHYSICS_SEED = 1;
+constexpr double SECONDS_OF_A_DRAWN_CROWD = 10;
 constexpr double SECONDS_OF_NOTED_ALLOCATIONS = 10;
 constexpr int SMALL_LEVEL_OBJECTS = 250;
 constexpr int LARGE_LEVEL_OBJECTS = 2000;
+/// The bare program's frame times this is the most that a frame of the game may take.
+constexpr double MOST_TIMES_BARE = 1.3;
 constexpr size_t KEPT_LARGEST_KINDS = 2;
 constexpr size_t SHOWN_ALLOCATORS = 12;
 /// The campaign is played up to it, unless the saved data have come so far, so that the player has the upgrades of
@@ -125,15 +133,20 @@ void MeasureRound(Session& session, int level) {
         narrowest = std::min(narrowest, width);
         widest = std::max(widest, width);
     };
+    std::vector<double> triangles;
+    session.afterFrame = [&] { triangles.push_back(engine::Graphics::stats().triangles); };
     const playtest::RoundScore score = playtest::Autoplay(session);
-    session.beforeFrame = nullptr;
+    session.beforeFrame = session.afterFrame = nullptr;
     const playtest::FrameMeter meter = *std::exchange(session.meter, std::nullopt);
 
     const Spread whole = Spread::Of(meter.wholeTimes());
     const Spread undrawn = Spread::Of(meter.undrawnTimes());
     const Spread allocations = Spread::Of(meter.counts());
-    fmt::print("The round of level {}: {} of {} swallowed in {} frames; the hole was {:.2f} to {:.2f} wide.\n",
-               level + 1, score.swallowed, score.total, meter.wholeTimes().size(), narrowest, widest);
+    fmt::print(
+        "The round of level {}: {} of {} swallowed in {} frames, of a median of {:.0f} triangles; the hole was {:.2f} "
+        "to {:.2f} wide.\n",
+        level + 1, score.swallowed, score.total, meter.wholeTimes().size(), Spread::Of(triangles).median, narrowest,
+        widest);
     Row("Whole frame", fmt::format("median {:.2f} ms, p99 {:.2f} ms", whole.median, whole.p99),
         "median 10 ms, p99 16.7 ms");
     Row("Without drawing", fmt::format("mean {:.2f} ms, p99 {:.2f} ms", undrawn.mean, undrawn.p99),
@@ -271,26 +284,6 @@ void MeasureCrossPromotion(const app::ApplicationOptions& options) {
         "no frame over 33 ms from our code");
 }
 
-struct PhysicsRun {
-    double meanFrame = 0;  ///< Milliseconds, without drawing.
-    int frames = 0;
-    int swallowed = 0;
-};
-
-/// A stretch of play, the hole held at `width`.
-PhysicsRun PlayWithHoleOf(Session& session, int level, float width) {
-    ResetTo(session, level);
-    session.beforeFrame = [width] {
-        if (PlayerCharacter::localPlayer) PlayerCharacter::localPlayer->object().setLocalScale(base::Vec3(width));
-    };
-    session.meter.emplace();
-    session.meter->draws = false;
-    const playtest::RoundScore score = playtest::Autoplay(session, playtest::ALL_OBJECTS, SECONDS_PER_PHYSICS_RUN);
-    session.beforeFrame = nullptr;
-    const std::vector<double> times = std::exchange(session.meter, std::nullopt)->undrawnTimes();
-    return {Spread::Of(times).mean, static_cast<int>(times.size()), score.swallowed};
-}
-
 /// A level of `total` objects: the largest kinds as many as the level has, and the smaller ones in equal shares of the
 /// rest, so that all of them find room.
 void SetObjectCount(std::vector<Level::ObjectSpawn>& objects, const std::vector<Level::ObjectSpawn>& original,
@@ -304,28 +297,113 @@ void SetObjectCount(std::vector<Level::ObjectSpawn>& objects, const std::vector<
     }
 }
 
-void MeasurePhysicsGrowth(Session& session, int level, const std::vector<float>& widths) {
+struct PhysicsRun {
+    /// Milliseconds, one for each frame, without drawing unless drawn.
+    std::vector<double> times;
+    Spread frames;  ///< Of `times`.
+    int frameCount = 0;
+    int swallowed = 0;
+    int objects = 0;
+    /// In the median drawn frame.
+    double triangles = 0;
+};
+
+/// A stretch of play by the same player on the level laid out with `objects`, the hole held at `width` unless it is
+/// 0. `objects` is the number asked of the layout; the run has what found room.
+PhysicsRun PlayCrowd(Session& session, int level, int objects, float width, bool draws, double seconds) {
     Level& shown = *LevelDatabase::currentLevel();
     const std::vector<Level::ObjectSpawn> original = shown.objects;
-    for (const float width : widths) {
-        SetObjectCount(shown.objects, original, SMALL_LEVEL_OBJECTS);
-        const PhysicsRun small = PlayWithHoleOf(session, level, width);
-        const int smallCount = ObjectCount();
-        SetObjectCount(shown.objects, original, LARGE_LEVEL_OBJECTS);
-        const PhysicsRun large = PlayWithHoleOf(session, level, width);
-        Row(fmt::format("{} against {} objects, hole {:.1f} wide", ObjectCount(), smallCount, width),
-            fmt::format("{:.2f} times the mean ({:.3f} ms against {:.3f} ms; {} and {} swallowed in {} frames)",
-                        large.meanFrame / small.meanFrame, large.meanFrame, small.meanFrame, large.swallowed,
-                        small.swallowed, large.frames),
-            "at most 2.5 times");
-    }
+    SetObjectCount(shown.objects, original, objects);
+    base::Random::Seed(PHYSICS_SEED);
+    ResetTo(session, level);
+    const int placed = ObjectCount();
     shown.objects = original;
+    if (width > 0) {
+        session.beforeFrame = [width] {
+            if (PlayerCharacter::localPlayer) PlayerCharacter::localPlayer->object().setLocalScale(base::Vec3(width));
+        };
+    }
+    std::vector<double> triangles;
+    if (draws) session.afterFrame = [&] { triangles.push_back(engine::Graphics::stats().triangles); };
+    session.meter.emplace();
+    session.meter->draws = draws;
+    const playtest::RoundScore score = playtest::Autoplay(session, playtest::ALL_OBJECTS, seconds);
+    session.beforeFrame = session.afterFrame = nullptr;
+    const playtest::FrameMeter meter = *std::exchange(session.meter, std::nullopt);
+    const std::vector<double>& times = draws ? meter.wholeTimes() : meter.undrawnTimes();
+    return {times,
+            Spread::Of(times),
+            static_cast<int>(times.size()),
+            score.swallowed,
+            placed,
+            triangles.empty() ? 0 : Spread::Of(triangles).median};
+}
+
+std::string Figures(const std::vector<double>& values, std::string_view format) {
+    std::string listed;
+    for (const double value : values) listed += (listed.empty() ? "" : ", ") + fmt::format(fmt::runtime(format), value);
+    return listed;
+}
+
+/// The mean of the least time that each frame took in any of the runs. The same player plays the same frames in each
+/// run; what the load of the machine adds to a frame differs from run to run, and the least leaves most of it out.
+double MeanOfLeast(const std::vector<PhysicsRun>& runs) {
+    std::vector<double> least = runs.front().times;
+    for (const PhysicsRun& run : runs) {
+        least.resize(std::min(least.size(), run.times.size()));
+        for (size_t frame = 0; frame < least.size(); ++frame) least[frame] = std::min(least[frame], run.times[frame]);
+    }
+    return Spread::Of(least).mean;
+}
+
+/// The small and the large level in turns, `PHYSICS_RUNS` times: the row gives the ratio of their frames at their
+/// least, and the spread of the runs' own ratios.
+void MeasurePhysicsGrowth(Session& session, int level, const std::vector<float>& widths) {
+    for (const float width : widths) {
+        std::vector<PhysicsRun> small;
+        std::vector<PhysicsRun> large;
+        std::vector<double> ratios;
+        for (int run = 0; run < PHYSICS_RUNS; ++run) {
+            small.push_back(PlayCrowd(session, level, SMALL_LEVEL_OBJECTS, width, false, SECONDS_PER_PHYSICS_RUN));
+            large.push_back(PlayCrowd(session, level, LARGE_LEVEL_OBJECTS, width, false, SECONDS_PER_PHYSICS_RUN));
+            ratios.push_back(large.back().frames.mean / small.back().frames.mean);
+        }
+        const double smallLeast = MeanOfLeast(small);
+        const double largeLeast = MeanOfLeast(large);
+        const Spread spread = Spread::Of(ratios);
+        const auto means = [](const std::vector<PhysicsRun>& runs) {
+            std::vector<double> values;
+            for (const PhysicsRun& run : runs) values.push_back(run.frames.mean);
+            return Figures(values, "{:.3f}");
+        };
+        Row(fmt::format("{} against {} objects, hole {:.1f} wide", large.back().objects, small.back().objects, width),
+            fmt::format("{:.2f} times the mean ({:.3f} ms against {:.3f} ms, each frame at its least of {} runs in "
+                        "turns; the runs' own ratios {:.2f} to {:.2f}, middle {:.2f}; {} and {} swallowed in {} "
+                        "frames)",
+                        largeLeast / smallLeast, largeLeast, smallLeast, PHYSICS_RUNS,
+                        *std::ranges::min_element(ratios), spread.max, spread.median, large.back().swallowed,
+                        small.back().swallowed, large.back().frameCount),
+            "at most 2.5 times");
+        fmt::print("  the runs' means, ms: {} of {} objects; {} of {}\n", means(large), large.back().objects,
+                   means(small), small.back().objects);
+    }
+    ResetTo(session, level);
+}
+
+/// The whole frame of the large level in play, drawn: the bare program is run beside it at its triangles.
+void MeasureDrawnCrowd(Session& session, int level) {
+    const PhysicsRun crowd = PlayCrowd(session, level, LARGE_LEVEL_OBJECTS, 0, true, SECONDS_OF_A_DRAWN_CROWD);
+    fmt::print("The round of {} objects: {} swallowed in {} frames, of a median of {:.0f} triangles.\n", crowd.objects,
+               crowd.swallowed, crowd.frameCount, crowd.triangles);
+    Row(fmt::format("Whole frame of {} objects", crowd.objects),
+        fmt::format("median {:.2f} ms, p99 {:.2f} ms", crowd.frames.median, crowd.frames.p99),
+        fmt::format("within {} times the bare program", MOST_TIMES_BARE));
     ResetTo(session, level);
 }
 
 struct Options {
     app::ApplicationOptions app;
-    std::vector<std::string> stages{"round", "allocators", "layout", "dashboard", "memory", "physics"};
+    std::vector<std::string> stages{"round", "allocators", "layout", "dashboard", "memory", "physics", "crowd"};
     int rounds = 200;
     /// The hole at the start of the level, as wide as its largest objects, and at its largest.
     std::vector<float> holeWidths{0.7f, 2.0f, 2.9f};
@@ -345,6 +423,7 @@ void Play(const Options& options) {
     if (runs("dashboard") && withRewards) MeasureDashboard(session, level);
     if (runs("memory")) MeasureMemory(session, level, options.rounds, withRewards);
     if (runs("physics")) MeasurePhysicsGrowth(session, level, options.holeWidths);
+    if (runs("crowd")) MeasureDrawnCrowd(session, level);
     session.Quit();
 }
 
@@ -385,7 +464,7 @@ int main(int argc, char** argv) try {
     CLI::App* play = commandLine.add_subcommand("play", "Plays the largest level, and measures its frames and memory");
     play->add_option("--rounds", options.rounds, "Rounds after which memory is measured again")->option_text("N");
     play->add_option("--stages", options.stages, "What to measure (default: all)")
-        ->check(CLI::IsMember({"round", "allocators", "layout", "dashboard", "memory", "physics"}))
+        ->check(CLI::IsMember({"round", "allocators", "layout", "dashboard", "memory", "physics", "crowd"}))
         ->option_text("STAGE ...");
     play->add_option("--hole-widths", options.holeWidths, "Hole widths of the physics comparison")->option_text("W");
     CLI::App* start = commandLine.add_subcommand("start", "Prints the time from the process start to the first menu");

@@ -17,6 +17,9 @@ namespace {
 RenderSystem* currentSystem = nullptr;
 /// Through a cover at least this opaque, a jagged edge shows at a quarter of its contrast or less.
 constexpr float MIN_COVER_WITHOUT_MULTISAMPLING = 0.75f;
+/// Of pictures of the screen without multisampling, after which its multisampled buffers are given back: a screen
+/// such as the dashboard stays so for seconds, while a cover that fades over the scene passes in a few frames.
+constexpr int PICTURES_BEFORE_RELEASING_SCENE = 30;
 
 }  // namespace
 
@@ -28,6 +31,8 @@ struct RenderSystem::Device {
     /// Of one pixel, for rehearsals.
     std::optional<gl::RenderTarget> rehearsal;
     bool isPrepared = false;
+    /// Pictures of the screen in a row whose scene was not multisampled.
+    int singleScenes = 0;
 };
 
 RenderSystem::RenderSystem() {
@@ -158,6 +163,8 @@ void RenderSystem::DrawScreen() {
     onScreenBegins.Raise();
 
     const bool multisamples = sceneCover < MIN_COVER_WITHOUT_MULTISAMPLING;
+    _device->singleScenes = multisamples ? 0 : _device->singleScenes + 1;
+    if (_device->singleScenes == PICTURES_BEFORE_RELEASING_SCENE) screen.ReleaseScene();
     bool hasScene = false;
     for (const Camera* camera : _cameras) {
         if (camera->targetTexture) continue;

@@ -2,6 +2,7 @@
 
 #include "base/reflection/type_builder.h"
 #include "engine/input/input.h"
+#include "engine/render/gl/handle.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -129,6 +130,31 @@ TEST_F(Ui, TheSceneUnderADenseFlatLayerOverTheWholeScreenIsDrawnWithoutMultisamp
         Graphics::DrawAndWait();
         EXPECT_EQ(Graphics::stats().resolvedScenes, resolvedScenes) << alpha << " " << scale << " " << degrees;
     }
+}
+
+// A screen such as the dashboard covers the scene for seconds: the multisampled buffers, 16 MB at 540 x 960, go back
+// to the driver meanwhile and are made again as the scene shows, while a cover that passes in a few frames keeps them.
+TEST_F(Ui, AScreenCoveredForAWhileGivesBackItsMultisampledBuffersUntilTheSceneShowsAgain) {
+    AddObjects("Eye: {Camera: {}}");
+    Show("Layer: {rect: {anchor: stretch}, Image: {color: '#000'}}");
+    const auto layer = Get<UiImage>("Layer");
+    // GL objects made over the pictures, and scenes resolved in the last.
+    const auto draw = [&](float alpha, int pictures) {
+        layer->color.a = alpha;
+        const uint64_t before = gl::Handle::madeCount();
+        for (int picture = 0; picture < pictures; ++picture) {
+            Step();
+            Graphics::DrawAndWait();
+        }
+        return std::pair(gl::Handle::madeCount() - before, Graphics::stats().resolvedScenes);
+    };
+    draw(0, 3);
+    EXPECT_EQ(draw(1, 10), std::pair(uint64_t{0}, 0));
+    EXPECT_EQ(draw(0, 2), std::pair(uint64_t{0}, 1)) << "a short cover keeps the buffers";
+    draw(1, 60);
+    // The framebuffer, its texture of colours and its buffer of depth and stencil.
+    EXPECT_EQ(draw(0, 2), std::pair(uint64_t{3}, 1));
+    EXPECT_EQ(draw(0, 2), std::pair(uint64_t{0}, 1));
 }
 
 // An opaque box leaves out the part of its shadow that it covers, which must not show in the picture.

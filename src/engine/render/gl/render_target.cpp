@@ -96,11 +96,15 @@ RenderTarget::Framebuffer::Framebuffer(base::Vec2i size, int samples) {
     }
 }
 
-RenderTarget::RenderTarget(base::Vec2i size, Rows rows, Scene scene) : _size(size), _rows(rows), _result(size, 0) {
+RenderTarget::RenderTarget(base::Vec2i size, Rows rows, Scene scene)
+    : _size(size), _rows(rows), _sceneKind(scene), _result(size, 0) {
     if (scene == Scene::Multisampled) _scene.emplace(size, SCENE_SAMPLES);
 }
 
-void RenderTarget::BeginScene(std::optional<base::Color> background) { Begin(_scene ? *_scene : _result, background); }
+void RenderTarget::BeginScene(std::optional<base::Color> background) {
+    if (multisamples() && !_scene) _scene.emplace(_size, SCENE_SAMPLES);
+    Begin(_scene ? *_scene : _result, background);
+}
 
 void RenderTarget::EndScene(const Resolver& resolver) {
     if (!_scene) return;

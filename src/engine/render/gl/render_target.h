@@ -36,15 +36,19 @@ public:
     explicit RenderTarget(base::Vec2i size, Rows rows = Rows::BottomFirst, Scene scene = Scene::Multisampled);
 
     base::Vec2i size() const { return _size; }
-    bool multisamples() const { return _scene.has_value(); }
+    bool multisamples() const { return _sceneKind == Scene::Multisampled; }
     /// A single scene is drawn straight into the result, and so in the result's order of rows: with its top row
     /// first, it must be drawn upside down.
-    bool drawsSceneUpsideDown() const { return !_scene && _rows == Rows::TopFirst; }
+    bool drawsSceneUpsideDown() const { return !multisamples() && _rows == Rows::TopFirst; }
     /// The resolved picture as a texture, premultiplied.
     const Handle& result() const { return _result.color; }
 
-    /// Directs drawing at the scene's buffers and clears them; without a background their colours stay.
+    /// Directs drawing at the scene's buffers, made again if they were released, and clears them; without a
+    /// background their colours stay.
     void BeginScene(std::optional<base::Color> background);
+    /// Gives the multisampled scene's buffers, four times the result's memory, back to the driver until the next
+    /// `BeginScene`: for a stretch in which the scene is drawn without multisampling.
+    void ReleaseScene() { _scene.reset(); }
     /// Resolves a multisampled scene into the result.
     void EndScene(const Resolver& resolver);
     /// Directs drawing at the result and clears its stencil buffer, and with a background its colours too.
@@ -69,6 +73,8 @@ private:
 
     base::Vec2i _size;
     Rows _rows;
+    Scene _sceneKind;
+    /// While the scene is multisampled and not released.
     std::optional<Framebuffer> _scene;
     Framebuffer _result;
 };
