@@ -310,15 +310,11 @@ private:
     Framebuffer _result;
 };
 
-/// A context of OpenGL ES 3.1 without a window to show, as the game opens one headless. The driver stays loaded, as
-/// GL drivers leak what they hold when they are unloaded.
+/// A context of OpenGL ES 3.1 without a window to show, as the game opens one headless. The context, its window and
+/// the driver stay for the process, as GL drivers leak what a context held when it is deleted.
 class Gl {
 public:
     Gl();
-    ~Gl() {
-        SDL_GL_DeleteContext(_context);
-        SDL_DestroyWindow(_window);
-    }
     Gl(const Gl&) = delete;
     Gl& operator=(const Gl&) = delete;
 
