@@ -17,7 +17,7 @@ TEST(Campaign, TheAutoplayWinsEveryLevelWithinFourAttempts) {
     GTEST_SKIP() << "the campaign is played in the release build";
 #endif
     const test::TempFolder folder;
-    const auto script = folder.Write("campaign", "campaign 11\n");
+    const auto script = folder.Write("campaign", "campaign 20\n");
     for (const int seed : {1, 4, 5, 7341}) {
         const test::Outcome outcome = test::RunShell(fmt::format(
             "'{}' --seed {} '{}' 2>&1", (test::BuildFolder() / "yumora-playtest").string(), seed, script.string()));
@@ -28,7 +28,7 @@ TEST(Campaign, TheAutoplayWinsEveryLevelWithinFourAttempts) {
             ++levels;
             EXPECT_LE(std::stoi((*it)[2]), MOST_ATTEMPTS) << "level " << (*it)[1] << ", seed " << seed;
         }
-        EXPECT_EQ(levels, 11) << "seed " << seed;
+        EXPECT_EQ(levels, 20) << "seed " << seed;
     }
 }
 

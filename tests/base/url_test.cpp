@@ -19,7 +19,7 @@ TEST(Url, EachEncoderEscapesOnlyItsSet) {
         {"a b", "a%20b", "a%20b", "a%20b", "a%20b", "a%20b"},
         {"x&y=z", "x%26y=z", "x%26y=z", "x&y=z", "x%26y%3Dz", "x&y=z"},
         {"1+1", "1%2B1", "1%2B1", "1+1", "1%2B1", "1+1"},
-        {"50%", "50%25", "50%25", "50%", "50%25", "50%"},
+        {"50%", "50%25", "50%25", "50%", "50%25", "50%25"},
         {"#top", "%23top", "%23top", "%23top", "%23top", "#top"},
         {"a/b?c", "a/b?c", "a%2Fb%3Fc", "a/b?c", "a%2Fb%3Fc", "a/b?c"},
         {"tab\tnl\n\x7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F", "tab%09nl%0A%7F"},
@@ -30,6 +30,8 @@ TEST(Url, EachEncoderEscapesOnlyItsSet) {
         {".", ".", "%2E", ".", ".", "."},
         {"...", "...", "...", "...", "...", "..."},
         {"{a|b}", "{a|b}", "{a|b}", "{a|b}", "%7Ba%7Cb%7D", "%7Ba%7Cb%7D"},
+        {"a#b#c%41%g", "a%23b%23c%2541%25g", "a%23b%23c%2541%25g", "a%23b%23c%41%g", "a%23b%23c%2541%25g",
+         "a#b%23c%41%25g"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeQueryValue(c.plain), c.queryValue) << c.plain;

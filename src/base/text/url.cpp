@@ -41,6 +41,13 @@ bool BreaksAddress(unsigned char byte) { return IsControlOrBlank(byte) || byte >
 bool IsNoAddressByte(unsigned char byte) {
     return IsControlOrBlank(byte) || byte >= 0x80 || IsOneOf(byte, "\"<>\\^`{|}");
 }
+/// Whether `text` starts with "%" and two hexadecimal digits.
+bool StartsEscape(std::string_view text) {
+    const auto isHex = [](unsigned char byte) {
+        return IsAsciiDigit(byte) || ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'f');
+    };
+    return text.size() >= 3 && text[0] == '%' && isHex(text[1]) && isHex(text[2]);
+}
 bool IsReserved(unsigned char byte) { return !IsAsciiLetter(byte) && !IsAsciiDigit(byte) && !IsOneOf(byte, "-._~"); }
 
 /// The scheme's length, or 0 when `text` does not start with one and a ":".
@@ -143,7 +150,17 @@ std::string EncodePathSegment(std::string_view segment) {
     return PercentEncode(segment, ChangesPathSegment);
 }
 std::string EncodeAddressText(std::string_view text) { return PercentEncode(text, BreaksAddress); }
-std::string EncodeAddress(std::string_view address) { return PercentEncode(address, IsNoAddressByte); }
+std::string EncodeAddress(std::string_view address) {
+    // The first "#" starts the fragment; a later one, like a "%" that starts no escape, no address can hold either.
+    const size_t fragment = address.find('#');
+    size_t at = 0;
+    return PercentEncode(address, [&](unsigned char byte) {
+        const size_t index = at++;
+        if (byte == '#') return index != fragment;
+        if (byte == '%') return !StartsEscape(address.substr(index));
+        return IsNoAddressByte(byte);
+    });
+}
 std::string EscapeUrl(std::string_view text) { return PercentEncode(text, IsReserved); }
 
 std::string UnescapeUrl(std::string_view text) {

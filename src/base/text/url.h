@@ -42,8 +42,9 @@ std::string EncodePathSegment(std::string_view segment);
 /// Escapes, in a value that goes into an address's query, only what breaks or cuts the address: blanks, control
 /// characters, non-ASCII bytes and "#". Leaves "&", "=" and "%", which a server may send on purpose.
 std::string EncodeAddressText(std::string_view text);
-/// Escapes, in a whole address, only what no address can hold: blanks, control characters, non-ASCII bytes and
-/// `"<>\^`{|}`. Its "#", "%", "?" and "&" keep their meaning, so the address stays the one that was sent.
+/// Escapes, in a whole address, only what no address can hold: blanks, control characters, non-ASCII bytes,
+/// `"<>\^`{|}`, a "#" after the first and a "%" that starts no escape. Its fragment, escapes, "?" and "&" keep their
+/// meaning, so the address stays the one that was sent.
 std::string EncodeAddress(std::string_view address);
 /// Escapes all but letters, digits and "-._~", for one component of an address that a strict reader takes apart.
 std::string EscapeUrl(std::string_view text);
