@@ -1,6 +1,7 @@
 #include "device/http.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "base/main_queue.h"
 #include "base/text/strings.h"
@@ -100,6 +101,23 @@ HttpCall Http::PostJson(std::string url, std::string json) {
 }
 
 bool Http::WaitUntilIdle(double seconds) { return !worker || worker->WaitUntilIdle(seconds); }
+
+bool Http::IsLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    const std::vector<std::string> parts = base::Split(host, '.');
+    if (parts.size() != 4) return false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        int value = -1;
+        if (part.empty() || part.size() > 3 ||
+            !std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; })) {
+            return false;
+        }
+        std::from_chars(part.data(), part.data() + part.size(), value);
+        if (value > 255 || (i == 0 && value != 127)) return false;
+    }
+    return true;
+}
 
 void Http::Open() { worker.emplace(HttpWorker::Reports{.progress = PostProgress, .completion = PostCompletion}); }
 

@@ -86,6 +86,11 @@ public:
     /// Empty, lets every host be reached again. Outlasts the device.
     static void KeepToLoopback(std::function<void(const std::string& origin)> onRefused);
 
+    /// Whether `host` (lower case, an IPv6 address in brackets) names this machine: "localhost", "[::1]" or four
+    /// numbers of 127.0.0.0/8. A name such as "127.example" is not one, whatever its start says. The one rule for
+    /// where a test may go and where plain http may carry the player's secrets.
+    static bool IsLoopbackHost(std::string_view host);
+
 private:
     friend class Device;
     static void Open();

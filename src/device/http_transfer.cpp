@@ -71,12 +71,6 @@ bool IsSameOrigin(const std::string& from, const std::string& to) {
     return origin && origin == OriginOf(to);
 }
 
-/// A name or address of this machine: "localhost", 127.0.0.0/8 or ::1, as curl writes them.
-bool IsLoopback(std::string_view host) {
-    return host == "localhost" || host == "[::1]" ||
-           (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos);
-}
-
 std::mutex loopbackLock;
 std::function<void(const std::string&)> onLeavingLoopback;
 
@@ -94,7 +88,7 @@ std::optional<std::string> LeavesLoopback(const std::string& url) {
         const std::scoped_lock lock(loopbackLock);
         if (!onLeavingLoopback) return std::nullopt;
         if (const auto origin = OriginOf(url)) {
-            if (IsLoopback((*origin)[1])) return std::nullopt;
+            if (Http::IsLoopbackHost((*origin)[1])) return std::nullopt;
             // Without path and query, which may hold what is not for the log.
             place = fmt::format("{}://{}:{}", (*origin)[0], (*origin)[1], (*origin)[2]);
         }

@@ -146,6 +146,17 @@ TEST_F(HttpTest, KeptToLoopbackNothingLeavesThisMachine) {
     EXPECT_EQ(server.Requests("/here").size(), 2);
 }
 
+// The one rule for a host of this machine, which both the tests' fence and the player's secrets follow.
+TEST(HttpLoopbackHost, IsLocalhostOrIpv6LoopbackOrFourNumbersOf127) {
+    for (const char* here : {"localhost", "[::1]", "127.0.0.1", "127.1.2.3", "127.255.255.255"}) {
+        EXPECT_TRUE(Http::IsLoopbackHost(here)) << here;
+    }
+    for (const char* away : {"127.evil.example", "127.0.0.1.5", "127.0.0.256", "127.0.0", "127.0.0.", "127..0.1",
+                             "127.0.0.0001", "128.0.0.1", "10.0.0.1", "localhost.example", "::1", "", "[::2]"}) {
+        EXPECT_FALSE(Http::IsLoopbackHost(away)) << away;
+    }
+}
+
 TEST_F(HttpTest, ABodyOverItsCapFailsInsteadOfArrivingCut) {
     const std::string content(300'000, 'b');
     const auto file = folder.Write("downloads/video.mp4", "old");

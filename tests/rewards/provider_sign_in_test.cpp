@@ -238,6 +238,7 @@ TEST_F(ProviderSignInTest, APendingSignInEndsAfterTenMinutesAndAtRestart) {
     Wait(3);
     EXPECT_EQ(SignInCalls(), calls);
     EXPECT_EQ(signIns, 0);
+    EXPECT_EQ(log.Count("Dropped a provider's return link: no sign-in is under way"), 1);
 
     Wait(6);
     own = StartOwn(provider, "register");

@@ -1,7 +1,10 @@
+#include "base/text/number_text.h"
+#include "device/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "rewards/data/record_reading.h"
+#include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/player/player_widgets.h"
 #include "rewards_ui/rewards_ui_test.h"
@@ -88,6 +91,8 @@ TEST_F(ShopTest, AmountsPastWhatAPlayerCanHoldShowAsNumbers) {
     for (const char* balance :
          {"RewardsDashboard/Panel/Box/Balance/Amount", "Menu/Panel/Rewards/Panel/Profile/Pill/Amount"})
         EXPECT_EQ(Get<engine::Label>(balance)->text, "999999999999") << balance;
+    // The menu's coins count from the balance kept for the next visit, which stays a number to count from.
+    EXPECT_EQ(device::Preferences::GetFloat(TavraUIHUD::LAST_BALANCE_KEY, 0), static_cast<float>(base::LARGEST_AMOUNT));
 
     Serve(UserJson(-1e308));
     RunFor(TavraUIBalance::COUNT_SECONDS + 0.2);

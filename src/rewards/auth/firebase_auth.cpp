@@ -101,10 +101,12 @@ void FirebaseAuth::AppOpenedWithAppLink(const IAppLink& appLink, Tessel::AppLink
     // Only the provider that the player chose just now may sign in, and only by its own return address: a link that
     // anybody can send must not sign the player in to the sender's account.
     const std::optional<AuthObject>& provider = PlayerAPI::lastAuthUsed();
-    if (!PlayerAPI::isAuthPending() || !provider || !provider->requiresDeeplink) return;
-    if (!TavraSettings::authObjects()) return;
+    if (!provider || !provider->requiresDeeplink || !TavraSettings::authObjects()) return;
     const std::string returnAddress = TavraSettings::_DeeplinkURL() + provider->deeplinkParameters.deeplinkPrefix;
     if (!IsReturnTo(appLink.FullPath(), returnAddress)) return;
+    // One that comes after its sign-in ended (in time, or as the player closed the screen) completes nothing.
+    if (!PlayerAPI::isAuthPending())
+        return base::LogWarning("Dropped a provider's return link: no sign-in is under way");
 
     // The provider returns its values in the fragment.
     std::optional<Tessel::AppLinks::AppLink> link;

@@ -1,29 +1,12 @@
 #include "rewards/web/origin.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/text/strings.h"
+#include "device/http.h"
 
 namespace TavraSDK::WebRequests {
 namespace {
-
-/// Four numbers of at most 255, the first 127. A name such as "127.example" is not one, whatever its start says.
-bool IsLoopbackIpv4(std::string_view host) {
-    const std::vector<std::string> parts = base::Split(host, '.');
-    if (parts.size() != 4) return false;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string& part = parts[i];
-        int value = -1;
-        if (part.empty() || part.size() > 3 ||
-            !std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; })) {
-            return false;
-        }
-        std::from_chars(part.data(), part.data() + part.size(), value);
-        if (value > 255 || (i == 0 && value != 127)) return false;
-    }
-    return true;
-}
 
 std::string DefaultPort(std::string_view scheme) {
     if (scheme == "https") return "443";
@@ -55,7 +38,7 @@ Origin Origin::Of(std::string_view address) {
     return origin;
 }
 
-bool Origin::isLoopback() const { return host == "localhost" || host == "[::1]" || IsLoopbackIpv4(host); }
+bool Origin::isLoopback() const { return device::Http::IsLoopbackHost(host); }
 
 bool IsSafeTransport(std::string_view address) {
     const Origin origin = Origin::Of(address);

@@ -6,6 +6,7 @@
 #include "base/platform.h"
 #include "base/random.h"
 #include "base/reflection/type_builder.h"
+#include "base/text/number_text.h"
 #include "device/links.h"
 #include "device/preferences.h"
 #include "engine/animation/animator.h"
@@ -93,13 +94,15 @@ void TavraUIHUD::GetReviewMode() {
 }
 
 void TavraUIHUD::OnRefresh(const base::Shared<User>& user) {
-    const float lastBalance = device::Preferences::GetFloat(LAST_BALANCE_KEY, 0);
-    const float difference = std::floor(static_cast<float>(user->balance) - lastBalance);
+    // Within what a player can hold, so that neither the difference nor the balance kept for the next one is infinite.
+    const auto balance = static_cast<float>(base::ShownAmount(user->balance));
+    const auto lastBalance = static_cast<float>(base::ShownAmount(device::Preferences::GetFloat(LAST_BALANCE_KEY, 0)));
+    const float difference = std::floor(balance - lastBalance);
     if (difference < 1) return;
     const auto camera = engine::Camera::main();
     const base::Vec3 point = camera ? camera->object().position() + camera->object().forward() * 10.0f : base::Vec3(0);
     AddCoinsFX(point, static_cast<int>(std::min(difference, static_cast<float>(MAX_COINS))));
-    device::Preferences::SetFloat(LAST_BALANCE_KEY, static_cast<float>(user->balance));
+    device::Preferences::SetFloat(LAST_BALANCE_KEY, balance);
 }
 
 void TavraUIHUD::AddCoinsFX(base::Vec3 worldPos, int amountDisplayed) {
