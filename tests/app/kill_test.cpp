@@ -649,9 +649,9 @@ until "WELCOME!" 6
 tap "LET'S GO"
 wait 1
 )"},
-    {"provider", R"(until "google" 5
+    {"provider", R"(until "Google" 5
 wait 0.5
-tap "google"
+tap "Google"
 until "WELCOME!" 15
 tap "LET'S GO"
 wait 1

@@ -58,7 +58,7 @@ protected:
         const auto objects = TavraSettings::authObjects();
         ASSERT_TRUE(objects);
         for (const AuthObject& provider : objects->list) providers[provider.provider] = provider;
-        ASSERT_TRUE(providers.contains("google") && providers.contains("discord"));
+        ASSERT_TRUE(providers.contains("Google") && providers.contains("Discord")) << "named as the player reads them";
     }
 
     bool Until(const std::function<bool()>& condition, double seconds = 30) {
@@ -80,6 +80,9 @@ protected:
         }
         return calls;
     }
+
+    /// The provider's part of its return address.
+    std::string Prefix(const std::string& name) const { return providers.at(name).deeplinkParameters.deeplinkPrefix; }
 
     /// A provider reached directly, not through the rewards server.
     AuthObject Direct(const std::string& name) {
@@ -109,9 +112,9 @@ protected:
 
     /// What another party gets back from the provider's flow for an account of its own: with a state and a nonce of
     /// its own, or with neither.
-    std::string Others(const std::string& provider, bool withStateAndNonce) {
-        std::string page = TavraSettings::identityUrl() + "provider?provider=" + provider +
-                           "&redirect_uri=" + TavraSettings::_DeeplinkURL() + provider + "&login_hint=mallory";
+    std::string Others(const std::string& name, bool withStateAndNonce) {
+        std::string page = TavraSettings::identityUrl() + "provider?provider=" + name +
+                           "&redirect_uri=" + TavraSettings::_DeeplinkURL() + Prefix(name) + "&login_hint=mallory";
         if (withStateAndNonce) page += "&nonce=" + Auth::AuthObject::GenerateNonce() + "&state=" + std::string(40, 'm');
         return Visit(page);
     }
@@ -166,10 +169,10 @@ TEST_F(ProviderSignInTest, AnotherPartysReturnSignsNobodyInAndLinksNothingWhileT
         bool direct;
     };
     const std::vector<Case> cases = {
-        {"sign-up through the identity service, started by the rewards server", "google", "register", false},
-        {"linking through the identity service, started by the rewards server", "google", "link", false},
-        {"sign-up by the redirect endpoint", "discord", "register", false},
-        {"linking at a provider reached directly", "google", "link", true},
+        {"sign-up through the identity service, started by the rewards server", "Google", "register", false},
+        {"linking through the identity service, started by the rewards server", "Google", "link", false},
+        {"sign-up by the redirect endpoint", "Discord", "register", false},
+        {"linking at a provider reached directly", "Google", "link", true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -184,7 +187,8 @@ TEST_F(ProviderSignInTest, AnotherPartysReturnSignsNobodyInAndLinksNothingWhileT
         std::vector<std::string> forged;
         for (const bool withStateAndNonce : {true, false}) {
             forged.push_back(Others(each.provider, withStateAndNonce));
-            ASSERT_TRUE(forged.back().starts_with(TavraSettings::_DeeplinkURL() + each.provider + "#id_token="));
+            ASSERT_TRUE(
+                forged.back().starts_with(TavraSettings::_DeeplinkURL() + Prefix(each.provider) + "#id_token="));
             device::Links::onReceived.Raise(forged.back());
         }
         Wait(3);
@@ -228,7 +232,7 @@ TEST_F(ProviderSignInTest, AnotherPartysReturnSignsNobodyInAndLinksNothingWhileT
 }
 
 TEST_F(ProviderSignInTest, APendingSignInEndsAfterTenMinutesAndAtRestart) {
-    const AuthObject provider = providers.at("google");
+    const AuthObject provider = providers.at("Google");
     std::string own = StartOwn(provider, "register");
     base::WallClock::Advance(base::TimeSpan::FromMinutes(PlayerAPI::AUTH_PENDING_MINUTES) +
                              base::TimeSpan::FromSeconds(1));
@@ -254,7 +258,7 @@ TEST_F(ProviderSignInTest, APendingSignInEndsAfterTenMinutesAndAtRestart) {
 }
 
 TEST_F(ProviderSignInTest, AReturnWithTheRightStateButAnotherNonceSignsNobodyIn) {
-    const std::string own = StartOwn(providers.at("google"), "register");
+    const std::string own = StartOwn(providers.at("Google"), "register");
     const std::string state = own.substr(own.find("&state="));
     const std::string forged = TavraSettings::_DeeplinkURL() + "google#id_token=" + ForgedIdToken("another-nonce") +
                                "&access_token=FORGED-ACCESS" + state;
@@ -268,8 +272,8 @@ TEST_F(ProviderSignInTest, AReturnWithTheRightStateButAnotherNonceSignsNobodyIn)
 }
 
 TEST_F(ProviderSignInTest, AForgedLinkSignsNobodyIn) {
-    const std::string discord = Others("discord", true);
-    const std::string google = Others("google", true);
+    const std::string discord = Others("Discord", true);
+    const std::string google = Others("Google", true);
     const std::string tokens = google.substr(google.find('#'));
     struct Case {
         const char* what;
@@ -285,7 +289,7 @@ TEST_F(ProviderSignInTest, AForgedLinkSignsNobodyIn) {
     };
     for (const Case& forged : cases) {
         SCOPED_TRACE(forged.what);
-        if (forged.pending) PlayerAPI::LoginAuth(Direct("google"), "login");
+        if (forged.pending) PlayerAPI::LoginAuth(Direct("Google"), "login");
         const size_t calls = SignInCalls();
         device::Links::onReceived.Raise(forged.link);
         Wait(3);
@@ -305,7 +309,7 @@ TEST_F(ProviderSignInTest, AReturnWithAQueryAndAFragmentKeepsTheTokensAndFailure
     EXPECT_EQ(log.Count("none was started in this run"), 1);
 
     // A provider's values that come after a query of the return address's own.
-    const AuthObject provider = Direct("google");
+    const AuthObject provider = Direct("Google");
     const std::string link = StartOwn(provider, "register");
     const size_t fragment = link.find('#');
     ASSERT_NE(fragment, std::string::npos);
@@ -329,7 +333,7 @@ TEST_F(ProviderSignInTest, AReturnWithAQueryAndAFragmentKeepsTheTokensAndFailure
 }
 
 TEST_F(ProviderSignInTest, TheSignInAddressCarriesTheProvidersValuesInOrder) {
-    AuthObject provider = providers.at("google");
+    AuthObject provider = providers.at("Google");
     provider.authUrl = "https://accounts.example/authorize";
     const Auth::AuthBinding binding{.state = "st+te/1==", .nonce = "no+ce/1=="};
     EXPECT_EQ(provider.getAuthURL(binding),

@@ -87,16 +87,16 @@ protected:
 
 TEST_F(AuthConfigTest, TheProviderListIsKeptAndARefusedFetchGivesTheStoredOne) {
     EXPECT_FALSE(TavraSettings::authObjects());
-    On("auth/getConfig", {.body = R"([{"provider":"google","requiresDeeplink":true}])"});
+    On("auth/getConfig", {.body = R"([{"provider":"Google","requiresDeeplink":true}])"});
     const auto first = Fetch();
-    const std::string stored = R"({ "list" : [{"provider":"google","requiresDeeplink":true}] })";
+    const std::string stored = R"({ "list" : [{"provider":"Google","requiresDeeplink":true}] })";
     EXPECT_EQ(first.data, stored);
-    EXPECT_EQ(first.node, base::Json::parse(R"([{"provider":"google","requiresDeeplink":true}])"));
+    EXPECT_EQ(first.node, base::Json::parse(R"([{"provider":"Google","requiresDeeplink":true}])"));
     EXPECT_EQ(device::Preferences::GetString("TavraSDK.authConfig"), stored);
     ASSERT_TRUE(TavraSettings::authObjects());
-    EXPECT_EQ(TavraSettings::authObjects()->list.at(0).provider, "google");
+    EXPECT_EQ(TavraSettings::authObjects()->list.at(0).provider, "Google");
 
-    On("auth/getConfig", {.body = R"([{"provider":"discord"}])"});
+    On("auth/getConfig", {.body = R"([{"provider":"Discord"}])"});
     const auto refused = Fetch();
     EXPECT_EQ(refused.data, stored) << "within 30 s";
     EXPECT_EQ(refused.node, base::Json::object());

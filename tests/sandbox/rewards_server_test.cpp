@@ -271,7 +271,7 @@ TEST_F(RewardsServerTest, AcceptsAGameServicesCodeOnce) {
 
 TEST_F(RewardsServerTest, SignsInThroughAProviderAndTheIdentityService) {
     const Reply started =
-        Send("POST", "auth/login", {{"gameId", "g"}, {"method", "google"}, {"redirect", "yumora://auth/google"}}, "");
+        Send("POST", "auth/login", {{"gameId", "g"}, {"method", "Google"}, {"redirect", "yumora://auth/google"}}, "");
     ASSERT_EQ(started.status, 200);
     const std::string page = started.json["url"];
     ASSERT_TRUE(page.starts_with(server->identityAddress() + "provider?")) << page;
@@ -305,7 +305,7 @@ TEST_F(RewardsServerTest, SignsInThroughAProviderAndTheIdentityService) {
     ASSERT_EQ(identity.status, 200) << identity.body;
     EXPECT_EQ(signIn(settings.identityKey).status, 400) << "the provider's tokens work once";
 
-    const Json body{{"method", "google"}, {"token", identity.json["idToken"]}, {"gameId", "g"}};
+    const Json body{{"method", "Google"}, {"token", identity.json["idToken"]}, {"gameId", "g"}};
     const Reply tokens = Send("POST", "auth/login", body, "");
     ASSERT_EQ(tokens.status, 200);
     EXPECT_EQ(Me(tokens.json["accessToken"])["role"], "USER");

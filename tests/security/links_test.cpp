@@ -72,7 +72,7 @@ protected:
     void SignInAt(const std::string& url) {
         server.On("/api/v1/auth/login", {.body = base::Json{{"url", url}}.dump()});
         TavraSDK::Auth::AuthObject provider;
-        provider.provider = "google";
+        provider.provider = "Google";
         provider.authUrl = servers.RewardsServer() + "auth/start";
         TavraSDK::Auth::PlayerAPI::LoginAuth(provider, "login");
         Until([&] { return server.Requests("/api/v1/auth/login").size() > requests; });
@@ -84,7 +84,7 @@ protected:
     /// A provider whose own page, as the server's provider list names it, opens directly.
     static void OpenProvider(const std::string& url) {
         TavraSDK::Auth::AuthObject provider;
-        provider.provider = "discord";
+        provider.provider = "Discord";
         provider.authUrl = url;
         TavraSDK::Auth::PlayerAPI::LoginAuth(provider, "login");
     }

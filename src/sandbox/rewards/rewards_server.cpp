@@ -647,7 +647,10 @@ Answer RewardsServer::PublicSettings(Call& call) {
 
 Answer RewardsServer::AuthConfig(Call&) {
     const std::string rewards = rewardsAddress();
-    const auto provider = [&](std::string_view name, bool throughIdentity, std::string_view colour) {
+    // `name` is the provider as the player reads it, and what the game sends as its method; `key` names it in
+    // return links, addresses and pictures.
+    const auto provider = [&](std::string_view name, std::string_view key, bool throughIdentity,
+                              std::string_view colour) {
         return Json{
             {"provider", name},
             {"authUrl", rewards + "auth/"},
@@ -655,18 +658,19 @@ Answer RewardsServer::AuthConfig(Call&) {
             {"requiresDeeplink", true},
             {"firebaseAuth", throughIdentity},
             {"authResponseType", "token"},
-            {"firebaseParameters", {{"firebaseAuthURL", throughIdentity ? fmt::format("{}.example", name) : ""}}},
+            {"firebaseParameters", {{"firebaseAuthURL", throughIdentity ? fmt::format("{}.example", key) : ""}}},
             {"deeplinkParameters",
-             {{"deeplinkPrefix", name},
+             {{"deeplinkPrefix", key},
               {"deeplinkURLQueryName", throughIdentity ? "" : "access_token"},
               {"deeplinkRedirect", throughIdentity ? "" : rewards + "auth/redirect"}}},
             {"UIParameters",
-             {{"providerIcon", fmt::format("{}images/{}.png", rewards, name)},
+             {{"providerIcon", fmt::format("{}images/{}.png", rewards, key)},
               {"buttonCol", colour},
               {"buttonText", name}}},
             {"requestCustomParams", {{"prompt", "select_account"}}}};
     };
-    return Json200(Json::array({provider("google", true, "#4285f4"), provider("discord", false, "#5865f2")}));
+    return Json200(
+        Json::array({provider("Google", "google", true, "#4285f4"), provider("Discord", "discord", false, "#5865f2")}));
 }
 
 Answer RewardsServer::Me(Call& call) {
