@@ -1,5 +1,7 @@
 #include "engine/render/video_decoder.h"
 
+#include <dlfcn.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -13,18 +15,113 @@ namespace {
 
 constexpr double FALLBACK_FRAME_RATE = 30;
 
+/// FFmpeg's functions, found in its libraries as the first video opens. Most runs play no video, and linked into the
+/// game the libraries and the seventy that they need would load at every start and hold some 10 MB.
+struct Library {
+    decltype(&::avformat_open_input) avformat_open_input = nullptr;
+    decltype(&::avformat_find_stream_info) avformat_find_stream_info = nullptr;
+    decltype(&::avformat_close_input) avformat_close_input = nullptr;
+    decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
+    decltype(&::av_guess_frame_rate) av_guess_frame_rate = nullptr;
+    decltype(&::av_read_frame) av_read_frame = nullptr;
+    decltype(&::av_seek_frame) av_seek_frame = nullptr;
+    decltype(&::avcodec_alloc_context3) avcodec_alloc_context3 = nullptr;
+    decltype(&::avcodec_free_context) avcodec_free_context = nullptr;
+    decltype(&::avcodec_parameters_to_context) avcodec_parameters_to_context = nullptr;
+    decltype(&::avcodec_open2) avcodec_open2 = nullptr;
+    decltype(&::avcodec_send_packet) avcodec_send_packet = nullptr;
+    decltype(&::avcodec_receive_frame) avcodec_receive_frame = nullptr;
+    decltype(&::avcodec_flush_buffers) avcodec_flush_buffers = nullptr;
+    decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
+    decltype(&::av_packet_free) av_packet_free = nullptr;
+    decltype(&::av_packet_unref) av_packet_unref = nullptr;
+    decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
+    decltype(&::sws_freeContext) sws_freeContext = nullptr;
+    decltype(&::sws_getCoefficients) sws_getCoefficients = nullptr;
+    decltype(&::sws_setColorspaceDetails) sws_setColorspaceDetails = nullptr;
+    decltype(&::sws_scale) sws_scale = nullptr;
+    decltype(&::av_strerror) av_strerror = nullptr;
+    decltype(&::av_log_set_level) av_log_set_level = nullptr;
+    decltype(&::av_dict_set) av_dict_set = nullptr;
+    decltype(&::av_dict_free) av_dict_free = nullptr;
+    decltype(&::av_frame_alloc) av_frame_alloc = nullptr;
+    decltype(&::av_frame_free) av_frame_free = nullptr;
+    std::string failure;  ///< Why the functions cannot be used; empty when all were found.
+
+    /// The libraries stay loaded for the process, as the pictures that they made may be in use.
+    static Library Load() {
+        Library library;
+        void* const format = library.Open("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
+        library.Find(format, "avformat_open_input", library.avformat_open_input);
+        library.Find(format, "avformat_find_stream_info", library.avformat_find_stream_info);
+        library.Find(format, "avformat_close_input", library.avformat_close_input);
+        library.Find(format, "av_find_best_stream", library.av_find_best_stream);
+        library.Find(format, "av_guess_frame_rate", library.av_guess_frame_rate);
+        library.Find(format, "av_read_frame", library.av_read_frame);
+        library.Find(format, "av_seek_frame", library.av_seek_frame);
+        void* const codec = library.Open("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR));
+        library.Find(codec, "avcodec_alloc_context3", library.avcodec_alloc_context3);
+        library.Find(codec, "avcodec_free_context", library.avcodec_free_context);
+        library.Find(codec, "avcodec_parameters_to_context", library.avcodec_parameters_to_context);
+        library.Find(codec, "avcodec_open2", library.avcodec_open2);
+        library.Find(codec, "avcodec_send_packet", library.avcodec_send_packet);
+        library.Find(codec, "avcodec_receive_frame", library.avcodec_receive_frame);
+        library.Find(codec, "avcodec_flush_buffers", library.avcodec_flush_buffers);
+        library.Find(codec, "av_packet_alloc", library.av_packet_alloc);
+        library.Find(codec, "av_packet_free", library.av_packet_free);
+        library.Find(codec, "av_packet_unref", library.av_packet_unref);
+        void* const scale = library.Open("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
+        library.Find(scale, "sws_getCachedContext", library.sws_getCachedContext);
+        library.Find(scale, "sws_freeContext", library.sws_freeContext);
+        library.Find(scale, "sws_getCoefficients", library.sws_getCoefficients);
+        library.Find(scale, "sws_setColorspaceDetails", library.sws_setColorspaceDetails);
+        library.Find(scale, "sws_scale", library.sws_scale);
+        void* const utilities = library.Open("libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR));
+        library.Find(utilities, "av_strerror", library.av_strerror);
+        library.Find(utilities, "av_log_set_level", library.av_log_set_level);
+        library.Find(utilities, "av_dict_set", library.av_dict_set);
+        library.Find(utilities, "av_dict_free", library.av_dict_free);
+        library.Find(utilities, "av_frame_alloc", library.av_frame_alloc);
+        library.Find(utilities, "av_frame_free", library.av_frame_free);
+        return library;
+    }
+
+private:
+    void* Open(const char* name) {
+        void* const opened = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+        if (!opened && failure.empty()) failure = dlerror();
+        return opened;
+    }
+
+    template <class Function>
+    void Find(void* opened, const char* name, Function& function) {
+        if (opened) function = reinterpret_cast<Function>(dlsym(opened, name));
+        if (!function && failure.empty()) failure = fmt::format("FFmpeg has no function {}", name);
+    }
+};
+
+/// Loaded on the first call, by whichever thread makes it. Throws when FFmpeg cannot be loaded.
+const Library& Ffmpeg() {
+    static const Library library = Library::Load();
+    if (!library.failure.empty()) throw base::Error("Videos cannot be decoded here: {}", library.failure);
+    return library;
+}
+
 std::string Describe(int error) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(error, text, sizeof text);
+    Ffmpeg().av_strerror(error, text, sizeof text);
     return text;
 }
 
-template <class T, void (*Free)(T**)>
+/// Frees through FFmpeg's function that takes the address of the pointer.
+template <class T, auto Library::*Free>
 struct Freed {
-    void operator()(T* pointer) const { Free(&pointer); }
+    void operator()(T* pointer) const { (Ffmpeg().*Free)(&pointer); }
 };
 
-void CloseInput(AVFormatContext** context) { avformat_close_input(context); }
+struct FreeScaler {
+    void operator()(SwsContext* scaler) const { Ffmpeg().sws_freeContext(scaler); }
+};
 
 /// How a stream's luma and chroma stand for colours.
 struct Colours {
@@ -59,11 +156,12 @@ struct Colours {
 }  // namespace
 
 struct VideoDecoder::State {
-    std::unique_ptr<AVFormatContext, Freed<AVFormatContext, CloseInput>> format;
-    std::unique_ptr<AVCodecContext, Freed<AVCodecContext, avcodec_free_context>> codec;
-    std::unique_ptr<AVPacket, Freed<AVPacket, av_packet_free>> packet{av_packet_alloc()};
-    std::unique_ptr<AVFrame, Freed<AVFrame, av_frame_free>> frame{av_frame_alloc()};
-    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler{nullptr, sws_freeContext};
+    const Library& ffmpeg = Ffmpeg();  ///< First, so that nothing below is made without it.
+    std::unique_ptr<AVFormatContext, Freed<AVFormatContext, &Library::avformat_close_input>> format;
+    std::unique_ptr<AVCodecContext, Freed<AVCodecContext, &Library::avcodec_free_context>> codec;
+    std::unique_ptr<AVPacket, Freed<AVPacket, &Library::av_packet_free>> packet{ffmpeg.av_packet_alloc()};
+    std::unique_ptr<AVFrame, Freed<AVFrame, &Library::av_frame_free>> frame{ffmpeg.av_frame_alloc()};
+    std::unique_ptr<SwsContext, FreeScaler> scaler;
     Colours converted;  ///< What `scaler` was told of the colours.
     std::filesystem::path file;
     int stream = -1;
@@ -82,22 +180,23 @@ struct VideoDecoder::State {
     Frame Convert() {
         const AVFrame& source = *frame;
         SwsContext* const cached = scaler.get();
-        scaler.reset(sws_getCachedContext(scaler.release(), source.width, source.height,
-                                          static_cast<AVPixelFormat>(source.format), outputSize.x, outputSize.y,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scaler.reset(ffmpeg.sws_getCachedContext(scaler.release(), source.width, source.height,
+                                                 static_cast<AVPixelFormat>(source.format), outputSize.x, outputSize.y,
+                                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scaler) throw base::Error("The video {} has pictures that cannot be converted", file.string());
         const Colours colours = Colours::Of(source);
         if (scaler.get() != cached || colours != converted) {
             // What the stream says its colours are, not what swscale assumes of every video.
             constexpr int UNIT = 1 << 16;  ///< Brightness 0, contrast and saturation 1, in swscale's fixed point.
-            const int* const matrix = sws_getCoefficients(colours.space);
-            sws_setColorspaceDetails(scaler.get(), matrix, colours.isFullRange ? 1 : 0, matrix, 1, 0, UNIT, UNIT);
+            const int* const matrix = ffmpeg.sws_getCoefficients(colours.space);
+            ffmpeg.sws_setColorspaceDetails(scaler.get(), matrix, colours.isFullRange ? 1 : 0, matrix, 1, 0, UNIT,
+                                            UNIT);
             converted = colours;
         }
         Image image(outputSize);
         uint8_t* const rows[] = {reinterpret_cast<uint8_t*>(image.pixels().data())};
         const int pitches[] = {outputSize.x * static_cast<int>(sizeof(Pixel))};
-        sws_scale(scaler.get(), source.data, source.linesize, 0, source.height, rows, pitches);
+        ffmpeg.sws_scale(scaler.get(), source.data, source.linesize, 0, source.height, rows, pitches);
         // In the alpha of RGBA, swscale leaves opaque.
         const int64_t stamp = source.best_effort_timestamp;
         const double time = stamp == AV_NOPTS_VALUE ? framesInPass / frameRate : (stamp - startTime) * timeBase;
@@ -116,28 +215,30 @@ bool VideoDecoder::IsVideo(std::string_view bytes) {
 VideoDecoder::VideoDecoder(const std::filesystem::path& file, base::Vec2i outputSize)
     : _state(std::make_unique<State>()) {
     State& state = *_state;
+    const Library& ffmpeg = state.ffmpeg;
     state.file = file;
     // What goes wrong comes back as an error; FFmpeg's own lines would only repeat it.
-    av_log_set_level(AV_LOG_QUIET);
+    ffmpeg.av_log_set_level(AV_LOG_QUIET);
     // The file protocol alone, so that no name can make FFmpeg open anything but a local file.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    ffmpeg.av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* format = nullptr;
-    const int opened = avformat_open_input(&format, ("file:" + file.string()).c_str(), nullptr, &options);
-    av_dict_free(&options);
+    const int opened = ffmpeg.avformat_open_input(&format, ("file:" + file.string()).c_str(), nullptr, &options);
+    ffmpeg.av_dict_free(&options);
     if (opened < 0) state.Fail("cannot be opened", opened);
     state.format.reset(format);
-    if (const int found = avformat_find_stream_info(format, nullptr); found < 0) state.Fail("cannot be read", found);
+    if (const int found = ffmpeg.avformat_find_stream_info(format, nullptr); found < 0)
+        state.Fail("cannot be read", found);
 
     const AVCodec* codec = nullptr;
-    state.stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    state.stream = ffmpeg.av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (state.stream < 0) state.Fail("holds no video that can be decoded", state.stream);
     const AVStream& stream = *format->streams[state.stream];
-    state.codec.reset(avcodec_alloc_context3(codec));
-    avcodec_parameters_to_context(state.codec.get(), stream.codecpar);
+    state.codec.reset(ffmpeg.avcodec_alloc_context3(codec));
+    ffmpeg.avcodec_parameters_to_context(state.codec.get(), stream.codecpar);
     // The decoder already runs on a thread of its own, beside the game.
     state.codec->thread_count = 1;
-    if (const int ready = avcodec_open2(state.codec.get(), codec, nullptr); ready < 0) {
+    if (const int ready = ffmpeg.avcodec_open2(state.codec.get(), codec, nullptr); ready < 0) {
         state.Fail("cannot be decoded", ready);
     }
     const base::Vec2i own{state.codec->width, state.codec->height};
@@ -145,7 +246,7 @@ VideoDecoder::VideoDecoder(const std::filesystem::path& file, base::Vec2i output
         throw base::Error("The video {} has pictures of {} x {} pixels", file.string(), own.x, own.y);
     }
     state.outputSize = outputSize.x > 0 && outputSize.y > 0 ? outputSize : own;
-    const AVRational rate = av_guess_frame_rate(format, format->streams[state.stream], nullptr);
+    const AVRational rate = ffmpeg.av_guess_frame_rate(format, format->streams[state.stream], nullptr);
     if (rate.num > 0 && rate.den > 0) state.frameRate = av_q2d(rate);
     state.timeBase = av_q2d(stream.time_base);
     state.startTime = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
@@ -155,8 +256,9 @@ VideoDecoder::~VideoDecoder() = default;
 
 std::optional<VideoDecoder::Frame> VideoDecoder::Next() {
     State& state = *_state;
+    const Library& ffmpeg = state.ffmpeg;
     for (;;) {
-        const int received = avcodec_receive_frame(state.codec.get(), state.frame.get());
+        const int received = ffmpeg.avcodec_receive_frame(state.codec.get(), state.frame.get());
         if (received == 0) return state.Convert();
         if (received == AVERROR_EOF) {
             if (state.framesEver == 0) {
@@ -167,27 +269,28 @@ std::optional<VideoDecoder::Frame> VideoDecoder::Next() {
         if (received != AVERROR(EAGAIN)) state.Fail("has a picture that cannot be decoded", received);
         if (state.drained) return std::nullopt;
 
-        const int read = av_read_frame(state.format.get(), state.packet.get());
+        const int read = ffmpeg.av_read_frame(state.format.get(), state.packet.get());
         if (read < 0) {
             // The end, or data too broken to go on: either way, what the decoder holds comes out first.
             state.drained = true;
-            avcodec_send_packet(state.codec.get(), nullptr);
+            ffmpeg.avcodec_send_packet(state.codec.get(), nullptr);
             continue;
         }
         if (state.packet->stream_index == state.stream) {
-            const int sent = avcodec_send_packet(state.codec.get(), state.packet.get());
+            const int sent = ffmpeg.avcodec_send_packet(state.codec.get(), state.packet.get());
             // A broken packet costs one picture, not the video.
             if (sent < 0 && sent != AVERROR_INVALIDDATA) state.Fail("cannot be decoded", sent);
         }
-        av_packet_unref(state.packet.get());
+        ffmpeg.av_packet_unref(state.packet.get());
     }
 }
 
 void VideoDecoder::Rewind() {
     State& state = *_state;
-    const int sought = av_seek_frame(state.format.get(), state.stream, state.startTime, AVSEEK_FLAG_BACKWARD);
+    const Library& ffmpeg = state.ffmpeg;
+    const int sought = ffmpeg.av_seek_frame(state.format.get(), state.stream, state.startTime, AVSEEK_FLAG_BACKWARD);
     if (sought < 0) state.Fail("cannot go back to its start", sought);
-    avcodec_flush_buffers(state.codec.get());
+    ffmpeg.avcodec_flush_buffers(state.codec.get());
     state.drained = false;
     state.framesInPass = 0;
 }

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "base/error.h"
 #include "base/thread.h"
 #include "device/files.h"
@@ -21,6 +23,25 @@ std::filesystem::path Creative() { return test::SourceFolder() / "assets/creativ
 MATCHER_P(LooksLike, expected, "") {
     const auto near = [](int a, int b) { return std::abs(a - b) <= 10; };
     return near(arg.r, expected.r) && near(arg.g, expected.g) && near(arg.b, expected.b) && arg.a == 255;
+}
+
+/// Whether a library whose file name holds `name` is mapped into this process.
+bool IsLoaded(std::string_view name) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A run that plays no video never maps the decoding libraries, nor the seventy that they need.
+TEST(VideoDecoding, TheDecodingLibrariesLoadWithTheFirstVideo) {
+    ASSERT_FALSE(IsLoaded("libavcodec"));
+    ASSERT_FALSE(IsLoaded("libavformat"));
+    VideoDecoder decoder(Creative());
+    EXPECT_TRUE(decoder.Next());
+    EXPECT_TRUE(IsLoaded("libavcodec"));
+    EXPECT_TRUE(IsLoaded("libavformat"));
 }
 
 TEST(VideoDecoding, ACommittedCreativeHasItsFramesSizeAndColours) {
