@@ -1036,7 +1036,7 @@ Answer RewardsServer::Picture(Call& call) {
     const std::string stem = name.substr(0, name.rfind('.'));
     const bool isAnimated = name.ends_with(".gif");
     if (!isAnimated && !name.ends_with(".png")) return Refusal(404, "There is no such picture");
-    auto picture = RewardsPicture(stem, isAnimated);
+    auto picture = _drawing.Run([&] { return RewardsPicture(stem, isAnimated); });
     if (!picture) return Refusal(404, "There is no such picture");
     return {.body = std::move(*picture), .contentType = isAnimated ? "image/gif" : "image/png"};
 }

@@ -10,6 +10,7 @@
 
 #include "base/json.h"
 #include "device/preference_file.h"
+#include "sandbox/drawing_thread.h"
 #include "sandbox/local_server.h"
 #include "sandbox/rewards/rewards_settings.h"
 
@@ -222,6 +223,7 @@ private:
     std::map<std::string, std::string> _signingKeys;     ///< Key to "user|path".
     std::map<std::string, std::string> _providerStarts;  ///< Nonce to the account that linked.
 
+    DrawingThread _drawing;  ///< Before `_http`, so that it outlasts the workers that wait for it.
     /// The local server's, kept apart: while it stops, the answers that it still waits for name it.
     std::string _url;
     std::unique_ptr<LocalServer> _http;  ///< Last, so that it stops first.
