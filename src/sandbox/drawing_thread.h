@@ -13,7 +13,7 @@ namespace sandbox {
 
 /// The one thread on which a stand-in server draws its pictures, whichever of its workers is asked for one. Each thread
 /// that allocates gets a heap of its own, and what is freed there stays, as the game keeps freed memory for the GL
-/// driver: drawn on the workers, the rewards pages' pictures held 5 MB in each of four heaps.
+/// driver: drawn on the workers, the rewards pages' pictures held up to 6 MB in each of four heaps.
 class DrawingThread {
 public:
     DrawingThread();
