@@ -128,7 +128,7 @@ TEST_F(OnboardingTest, TheStepOnTheEntryWaitsWhileTheEntryIsHidden) {
     EXPECT_TRUE(UiDriver::Shows("Tap here to see your rewards"));
 }
 
-TEST_F(OnboardingTest, TheStepOnTheEntryWaitsForTheFirstLaunchDialogOverIt) {
+TEST_F(OnboardingTest, TheStepOnTheEntryWaitsForTheFirstLaunchDialogOverItAndATapOnItsTextWorksTheEntry) {
     Get<ScreenFTUE>("FirstLaunch")->Show();
     SignInAs(UserJson(20));
     RunFor(11);
@@ -137,8 +137,16 @@ TEST_F(OnboardingTest, TheStepOnTheEntryWaitsForTheFirstLaunchDialogOverIt) {
     ui.Tap("\"LET'S GO!\"");
     RunFor(OnboardingStep::RETRY_SECONDS + 0.1);
     ASSERT_TRUE(OverlayOpen());
-    EXPECT_TRUE(UiDriver::Shows("Tap here to see your rewards"));
     EXPECT_TRUE(UiDriver::CanTap(ENTRY));
+
+    // The instruction does what it says.
+    ui.Tap("\"Tap here to see your rewards\"");
+    RunFor(0.5);
+    EXPECT_TRUE(TavraUIDashboard::instance->isOpen());
+    EXPECT_TRUE(UiDriver::Shows("These are your KRIL gems"));
+    ui.Tap("\"These are your KRIL gems\"");
+    RunFor(0.5);
+    EXPECT_TRUE(UiDriver::Shows("These are your KRIL gems")) << "a timed step has no button to work";
 }
 
 TEST_F(OnboardingTest, TheFirstEarnHintShowsOnceWhenTheBalanceFirstRises) {
