@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/window/screen.h"
+#include "holegame/tutorials/screen_ftue.h"
 #include "rewards_ui/dashboard/dashboard.h"
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/onboarding/onboarding_canvas.h"
@@ -125,6 +126,27 @@ TEST_F(OnboardingTest, TheStepOnTheEntryWaitsWhileTheEntryIsHidden) {
     RunFor(5.1);
     EXPECT_TRUE(OverlayOpen());
     EXPECT_TRUE(UiDriver::Shows("Tap here to see your rewards"));
+}
+
+TEST_F(OnboardingTest, TheStepOnTheEntryWaitsForTheFirstLaunchDialogOverItAndATapOnItsTextWorksTheEntry) {
+    Get<ScreenFTUE>("FirstLaunch")->Show();
+    SignInAs(UserJson(20));
+    RunFor(11);
+    EXPECT_FALSE(OverlayOpen()) << "the lifted entry would stand on HOW TO PLAY";
+    EXPECT_FALSE(onBoardingManager::isOnboarding);
+    ui.Tap("\"LET'S GO!\"");
+    RunFor(OnboardingStep::RETRY_SECONDS + 0.1);
+    ASSERT_TRUE(OverlayOpen());
+    EXPECT_TRUE(UiDriver::CanTap(ENTRY));
+
+    // The instruction does what it says.
+    ui.Tap("\"Tap here to see your rewards\"");
+    RunFor(0.5);
+    EXPECT_TRUE(TavraUIDashboard::instance->isOpen());
+    EXPECT_TRUE(UiDriver::Shows("These are your KRIL gems"));
+    ui.Tap("\"These are your KRIL gems\"");
+    RunFor(0.5);
+    EXPECT_TRUE(UiDriver::Shows("These are your KRIL gems")) << "a timed step has no button to work";
 }
 
 TEST_F(OnboardingTest, TheFirstEarnHintShowsOnceWhenTheBalanceFirstRises) {

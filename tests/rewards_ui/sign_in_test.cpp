@@ -197,13 +197,54 @@ TEST_F(SignInTest, SignsUpByEmailPasscode) {
 }
 
 TEST(SignInErrorText, KeepsTheServersTextWithoutTokensAndSaysPlainlyWhenNoneCame) {
-    for (const auto& [answer, shown] :
-         {std::pair{base::Json::object(), std::string(TavraUILogin::NO_ANSWER_TEXT)},
-          {base::Json{{"accessToken", "SECRET-A"}}, std::string(TavraUILogin::NO_ANSWER_TEXT)},
-          {base::Json{{"message", "Try later"}, {"refreshToken", "SECRET-R"}}, "Error: Try later"},
-          {base::Json{{"code", 7}, {"idToken", "SECRET-I"}}, R"(Error: {"code":7})"}}) {
-        EXPECT_EQ(TavraUILogin::ErrorText(answer), shown) << answer.dump();
+    using enum TavraUILogin::Step;
+    ConnectionManager::setConnectedWifi(true);
+    ConnectionManager::setConnectedApi(true);
+    const std::string address(TavraUILogin::EMAIL_REFUSED_TEXT);
+    const std::string passcode(TavraUILogin::PASSCODE_REFUSED_TEXT);
+    for (const auto& [answer, step, shown] :
+         {std::tuple{base::Json::object(), EMAIL, address},
+          {base::Json::object(), PASSCODE, passcode},
+          {base::Json{{"accessToken", "SECRET-A"}}, PASSCODE, passcode},
+          {base::Json{{"message", "Try later"}, {"refreshToken", "SECRET-R"}}, EMAIL, "Error: Try later"},
+          {base::Json{{"code", 7}, {"idToken", "SECRET-I"}}, PASSCODE, R"(Error: {"code":7})"}}) {
+        EXPECT_EQ(TavraUILogin::ErrorText(answer, step), shown) << answer.dump();
     }
+    // The one failure where waiting helps.
+    ConnectionManager::setConnectedApi(false);
+    for (const auto step : {EMAIL, PASSCODE}) {
+        EXPECT_EQ(TavraUILogin::ErrorText(base::Json::object(), step), TavraUILogin::NO_CONNECTION_TEXT);
+    }
+}
+
+TEST_F(SignInTest, ARefusedAddressAndARefusedPasscodeEachSayWhatToDo) {
+    OpenEmailPage();
+    // The server's reasons do not come along: the request layer keeps no body of a refusal.
+    server.On("/api/v1/auth/register", {.status = 400, .body = R"({"message":"Expected an e-mail address"})"});
+    Enter("/Email/Form/Field", "@example.com");
+    ui.Tap("\"GET PASSCODE\"");
+    ASSERT_TRUE(Await([&] { return !ErrorShown().empty(); }));
+    EXPECT_EQ(ErrorShown(), TavraUILogin::EMAIL_REFUSED_TEXT);
+    EXPECT_TRUE(UiDriver::Shows("not accepted"));
+
+    server.On("/api/v1/auth/register", {.body = R"({"message":"sent"})"});
+    RunFor(TavraUILogin::PASSCODE_RATE_LIMIT);
+    Enter("/Email/Form/Field", "ann@example.com");
+    ui.Tap("\"GET PASSCODE\"");
+    ASSERT_TRUE(Await([&] { return screen().codeSetup->activeInHierarchy(); }));
+    server.On("/api/v1/auth/verifyOTP", {.status = 401, .body = R"({"message":"The passcode is not valid"})"});
+    Enter("/Code/Form/Field", "ZZZZZ");
+    ui.Tap("\"VERIFY\"");
+    ASSERT_TRUE(Await([&] { return !CodeErrorShown().empty(); }));
+    EXPECT_EQ(CodeErrorShown(), TavraUILogin::PASSCODE_REFUSED_TEXT);
+    EXPECT_TRUE(UiDriver::CanTap("\"VERIFY\""));
+
+    // Out of reach, neither step blames what the player typed.
+    RunFor(TavraUILogin::PASSCODE_RATE_LIMIT);
+    ConnectionManager::setConnectedApi(false);
+    ui.Tap("\"VERIFY\"");
+    ASSERT_TRUE(Await([&] { return CodeErrorShown() == TavraUILogin::NO_CONNECTION_TEXT; }));
+    EXPECT_EQ(server.Requests("/api/v1/auth/verifyOTP").size(), 1u);
 }
 
 TEST_F(SignInTest, TheClientsErrorsShowInTheMessageBox) {

@@ -2,6 +2,7 @@
 
 #include "base/reflection/type_builder.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
 namespace TavraSDK {
@@ -31,7 +32,9 @@ void onBoardingCanvas::TavvyTextAlign::Idle() {
 }
 
 void onBoardingCanvas::Describe(base::TypeBuilder<onBoardingCanvas>& type) {
-    type.Base<AnimatedUIScreen>().Field("alignments", &onBoardingCanvas::alignments);
+    type.Base<AnimatedUIScreen>()
+        .Field("alignments", &onBoardingCanvas::alignments)
+        .Method("OnClickText", &onBoardingCanvas::OnClickText);
 }
 
 void onBoardingCanvas::OnCreate() {
@@ -40,8 +43,9 @@ void onBoardingCanvas::OnCreate() {
     for (TavvyTextAlign& box : alignments) box.Idle();
 }
 
-void onBoardingCanvas::Show(const OnboardingStep& step) {
+void onBoardingCanvas::Show(OnboardingStep& step) {
     Show(false);
+    shownStep = &step;
     if (current >= 0) alignments[current].Hide();
     for (int index = 0; index < static_cast<int>(alignments.size()); ++index) {
         TavvyTextAlign& box = alignments[index];
@@ -50,6 +54,11 @@ void onBoardingCanvas::Show(const OnboardingStep& step) {
         box.Show();
         current = index;
     }
+}
+
+void onBoardingCanvas::OnClickText() {
+    const auto* step = dynamic_cast<OnBoardingStepButtonClick*>(shownStep.get());
+    if (step && step->targetButton && isOpen()) step->targetButton->Click();
 }
 
 }  // namespace TavraSDK

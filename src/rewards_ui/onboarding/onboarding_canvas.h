@@ -33,13 +33,17 @@ public:
 
     using AnimatedUIScreen::Show;
     /// Opens the overlay with the step's instruction in the text box of its alignment.
-    void Show(const OnboardingStep& step);
+    void Show(OnboardingStep& step);
+    /// A tap on a text box does what its instruction asks, as a tap on the step's button does.
+    void OnClickText();
 
     static inline base::Ref<onBoardingCanvas> instance;
 
     std::vector<TavvyTextAlign> alignments;
     /// The text box shown last; -1 for none.
     int current = -1;
+    /// The step whose instruction shows.
+    base::Ref<OnboardingStep> shownStep;
 
 protected:
     void OnCreate() override;

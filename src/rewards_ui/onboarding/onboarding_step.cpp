@@ -4,6 +4,7 @@
 #include "device/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_driver.h"
 #include "rewards_ui/onboarding/onboarding_canvas.h"
 #include "rewards_ui/onboarding/onboarding_manager.h"
 #include "rewards_ui/screens/later.h"
@@ -71,7 +72,14 @@ void OnBoardingStepButtonClick::Describe(base::TypeBuilder<OnBoardingStepButtonC
     type.Base<OnboardingStep>().Field("targetButton", &OnBoardingStepButtonClick::targetButton);
 }
 
-bool OnBoardingStepButtonClick::getCanStart() const { return targetButton && targetButton->IsInteractable(); }
+bool OnBoardingStepButtonClick::getCanStart() const {
+    if (!targetButton || !targetButton->IsInteractable()) return false;
+    // Once the tutorial runs, its own overlay covers the rest. Before, whatever lies over the button (the first
+    // launch's dialog, a screen) goes first: the lifted button would stand on it and take its presses.
+    if (onBoardingManager::isOnboarding) return true;
+    return std::ranges::any_of(engine::UiDriver::LiveButtons(),
+                               [&](const base::Ref<engine::Button>& live) { return live == targetButton; });
+}
 
 void OnBoardingStepButtonClick::SetActive() {
     const bool wasActive = isActive;

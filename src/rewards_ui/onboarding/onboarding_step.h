@@ -56,7 +56,8 @@ class OnBoardingStepButtonClick : public OnboardingStep {
 public:
     static void Describe(base::TypeBuilder<OnBoardingStepButtonClick>& type);
 
-    /// Only while the button can be pressed: a step on a hidden button would hold the player behind the overlay.
+    /// Only while the button can be pressed, and, for the step that opens the tutorial, while a press would reach it:
+    /// a step on a hidden or covered button would hold the player behind the overlay.
     bool getCanStart() const override;
     void SetActive() override;
     void SetComplete() override;

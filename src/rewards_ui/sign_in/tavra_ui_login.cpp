@@ -302,7 +302,7 @@ void TavraUILogin::OnClickGetPasscode() {
             if (answer.success) return ShowPassCodeScreen(email);
             SetInteractable(emailInput, true);
             SetInteractable(getPasscodeButton, true);
-            ShowError(ErrorText(answer.response));
+            ShowError(ErrorText(answer.response, Step::EMAIL));
         });
 }
 
@@ -330,7 +330,7 @@ void TavraUILogin::OnClickVerifyCode() {
             }
             SetInteractable(codeInput, true);
             SetInteractable(verifyPassCodeButton, true);
-            ShowError(ErrorText(answer.success ? base::Json::object() : answer.response));
+            ShowError(ErrorText(answer.success ? base::Json::object() : answer.response, Step::PASSCODE));
         });
 }
 
@@ -354,15 +354,19 @@ void TavraUILogin::ShowError(const std::string& text) const {
     }
 }
 
-std::string TavraUILogin::ErrorText(const base::Json& answer) {
+std::string TavraUILogin::ErrorText(const base::Json& answer, Step step) {
     base::Json shown = answer;
     if (shown.is_object()) {
         for (auto entry = shown.begin(); entry != shown.end();) {
             entry = base::Contains(base::ToLower(entry.key()), "token") ? shown.erase(entry) : std::next(entry);
         }
     }
-    // Most failures come without a body: a player reads a sentence, not "{}".
-    if (!shown.is_object() || shown.empty()) return std::string(NO_ANSWER_TEXT);
+    // Most failures come without a body: a player reads a sentence, not "{}", and one that fits what they sent.
+    if (!shown.is_object() || shown.empty()) {
+        if (!ConnectionManager::isConnectedWifi() || !ConnectionManager::isConnectedApi())
+            return std::string(NO_CONNECTION_TEXT);
+        return std::string(step == Step::EMAIL ? EMAIL_REFUSED_TEXT : PASSCODE_REFUSED_TEXT);
+    }
     const auto message = shown.find("message");
     if (shown.size() == 1 && message != shown.end() && message->is_string() && !message->get<std::string>().empty()) {
         return "Error: " + message->get<std::string>();

@@ -91,11 +91,19 @@ public:
 
     /// Writes `text` to every error label.
     void ShowError(const std::string& text) const;
+    /// The request of the e-mail sign-in that failed: the address sent for a passcode, or the passcode sent back.
+    enum class Step { EMAIL, PASSCODE };
     /// "Error: " and a failed answer, without the tokens that a refused answer may still carry; its "message" alone
-    /// when that is all it says, and `NO_ANSWER_TEXT` when nothing is left.
-    static std::string ErrorText(const base::Json& answer);
-    static constexpr std::string_view NO_ANSWER_TEXT =
-        "Error: that did not work. Please check what you entered and try again in a little while.";
+    /// when that is all it says. When nothing is left, as after most refusals, whose body the request layer drops,
+    /// the step's own sentence; `NO_CONNECTION_TEXT` while the server is out of reach.
+    static std::string ErrorText(const base::Json& answer, Step step);
+    static constexpr std::string_view EMAIL_REFUSED_TEXT =
+        "Error: that e-mail address was not accepted. Please check it and try again.";
+    static constexpr std::string_view PASSCODE_REFUSED_TEXT =
+        "Error: that passcode was not accepted. Please check the code in the e-mail and type it again, or go back "
+        "and ask for a new one.";
+    static constexpr std::string_view NO_CONNECTION_TEXT =
+        "Error: the rewards server cannot be reached. Please try again in a little while.";
 
     static inline base::Ref<TavraUILogin> instance;
 
