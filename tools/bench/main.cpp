@@ -390,9 +390,18 @@ void MeasurePhysicsGrowth(Session& session, int level, const std::vector<float>&
     ResetTo(session, level);
 }
 
-/// The whole frame of the large level in play, drawn: the bare program is run beside it at its triangles.
-void MeasureDrawnCrowd(Session& session, int level) {
+/// Milliseconds, one a line, in the order of the frames.
+void WriteFrameTimes(const std::string& path, const std::vector<double>& times) {
+    std::ofstream file(path);
+    for (const double time : times) file << fmt::format("{:.4f}\n", time);
+    if (!file.flush()) throw base::Error(fmt::format("cannot write the frame times to {}", path));
+}
+
+/// The whole frame of the large level in play, drawn: the bare program is run beside it at its triangles. Each frame's
+/// time goes to `framesPath` unless it is empty, for the least of each frame over runs in separate processes.
+void MeasureDrawnCrowd(Session& session, int level, const std::string& framesPath) {
     const PhysicsRun crowd = PlayCrowd(session, level, LARGE_LEVEL_OBJECTS, 0, true, SECONDS_OF_A_DRAWN_CROWD);
+    if (!framesPath.empty()) WriteFrameTimes(framesPath, crowd.times);
     fmt::print("The round of {} objects: {} swallowed in {} frames, of a median of {:.0f} triangles.\n", crowd.objects,
                crowd.swallowed, crowd.frameCount, crowd.triangles);
     Row(fmt::format("Whole frame of {} objects", crowd.objects),
@@ -407,6 +416,8 @@ struct Options {
     int rounds = 200;
     /// The hole at the start of the level, as wide as its largest objects, and at its largest.
     std::vector<float> holeWidths{0.7f, 2.0f, 2.9f};
+    /// Where the drawn crowd's frame times go, if anywhere.
+    std::string crowdFramesPath;
     int64_t startedAtNanoseconds = 0;
 };
 
@@ -423,7 +434,7 @@ void Play(const Options& options) {
     if (runs("dashboard") && withRewards) MeasureDashboard(session, level);
     if (runs("memory")) MeasureMemory(session, level, options.rounds, withRewards);
     if (runs("physics")) MeasurePhysicsGrowth(session, level, options.holeWidths);
-    if (runs("crowd")) MeasureDrawnCrowd(session, level);
+    if (runs("crowd")) MeasureDrawnCrowd(session, level, options.crowdFramesPath);
     session.Quit();
 }
 
@@ -467,6 +478,8 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember({"round", "allocators", "layout", "dashboard", "memory", "physics", "crowd"}))
         ->option_text("STAGE ...");
     play->add_option("--hole-widths", options.holeWidths, "Hole widths of the physics comparison")->option_text("W");
+    play->add_option("--crowd-frames", options.crowdFramesPath, "Writes the drawn crowd's frame times, ms a line")
+        ->option_text("FILE");
     CLI::App* start = commandLine.add_subcommand("start", "Prints the time from the process start to the first menu");
     start->add_option("--since", options.startedAtNanoseconds, "When the process was started, in ns of the wall clock")
         ->required()

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,8 @@ struct Options {
     int frames = 300;
     /// Frames before those timed, in which the driver compiles its shaders for the state.
     int warmUpFrames = 30;
+    /// Where each timed frame's milliseconds go, one a line in order, if anywhere.
+    std::string frameTimesPath;
 };
 
 // The game's lit shader in brief: the same attributes, with a matrix of three rows and a tint for each copy, and a
@@ -353,6 +356,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--frames", options.frames, "Frames timed")->check(CLI::Range(1, 1'000'000));
     commandLine.add_option("--warm-up", options.warmUpFrames, "Frames before those timed")
         ->check(CLI::Range(0, 1'000'000));
+    commandLine.add_option("--frame-times", options.frameTimesPath, "Writes each frame's time, ms a line")
+        ->option_text("FILE");
     CLI11_PARSE(commandLine, argc, argv);
 
 #ifdef __GLIBC__
@@ -373,6 +378,11 @@ int main(int argc, char** argv) try {
     const double covered = drawing.Covered();
     // A picture of nothing times nothing.
     if (covered < 0.5) throw std::runtime_error(fmt::format("Only {:.0f}% of the picture is drawn", 100 * covered));
+    if (!options.frameTimesPath.empty()) {
+        std::ofstream file(options.frameTimesPath);
+        for (const double time : times) file << fmt::format("{:.4f}\n", time);
+        if (!file.flush()) throw std::runtime_error("Cannot write the frame times to " + options.frameTimesPath);
+    }
     std::ranges::sort(times);
     fmt::print(
         "The bare program: {} triangles, {} spheres in one instanced draw, at {} x {} with {} samples; {} "
