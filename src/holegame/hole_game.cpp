@@ -16,6 +16,7 @@
 #include "holegame/components/ping_pong_rotation.h"
 #include "holegame/components/ping_pong_scale.h"
 #include "holegame/components/plate_frame.h"
+#include "holegame/components/treasure_spot_placer.h"
 #include "holegame/components/ui_world_element_follow.h"
 #include "holegame/effects/fx_manager.h"
 #include "holegame/effects/sound_manager.h"
@@ -82,7 +83,7 @@ void HoleGame::RegisterTypes() {
     Register<UIUpgradeFTUE, UIBoosterFTUE, ScreenFTUE>();
     Register<ScreenMapGraph, MapLevelNode, ScreenLevelProgress, UISegmentedProgress, UIProgressScreen>();
     Register<UIDailyWheelSpin, WheelUnlockable>();
-    Register<PingPongRotation, PingPongScale, UIWorldElementFollow, ObjectMountSpawner>();
+    Register<PingPongRotation, PingPongScale, UIWorldElementFollow, ObjectMountSpawner, TreasureSpotPlacer>();
     Register<PlateFrame, ImposterTemplateBaker, ShelfDisplay, ShopDisplay, ShopImposterBaker, ImageMetaData, NewFlag>();
 }
 
