@@ -140,6 +140,8 @@ TEST_F(ShopTest, CardsWaitForBothListsThenRafflesComeFirstAndFollowTheBalance) {
     EXPECT_TRUE(Shown(open->buyRaffleButton->object()));
     EXPECT_TRUE(Shown(open->raffleLabel));
     EXPECT_FALSE(Shown(open->depositedSlider->object()));
+    EXPECT_TRUE(Shown(open->depositedText->object())) << "the deposit's text stands on every card";
+    EXPECT_EQ(open->depositedText->text, "0% Deposited");
     EXPECT_TRUE(Shown(RaffleCards()[1]->unaffordableRaffle));
 
     Serve(UserJson(1500));

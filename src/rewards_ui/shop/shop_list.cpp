@@ -32,9 +32,6 @@ void RefreshAfterAction() {
     API::UserDataManager::RefreshData<T>(static_cast<float>(T().GetRateLimit()) + AFTER_LIMIT_SECONDS);
 }
 
-}  // namespace
-namespace {
-
 using Presets = TavraUIMessage::PresetMessageTypes;
 using WebRequests::RequestHandler;
 
@@ -191,8 +188,6 @@ void TavraUIShopItem::Setup(const std::string& name, double cost, bool unavailab
     SetActive(unaffordableRaffle, raffle && !affordable);
     SetActive(buyRaffleButton, raffle && affordable);
     SetActive(depositedSlider, !raffle);
-    // A raffle has no deposit: its own lines stand there.
-    SetActive(depositedText, !raffle);
     if (depositedSlider) depositedSlider->setValue(depositFraction);
     // In single precision, as the fraction came: a product of a float and 100.
     const float deposited = depositFraction * 100.0f;
