@@ -87,11 +87,9 @@ bool TreasureSpotPlacer::Place() {
     const Vec2 screen(engine::Screen::size());
     covered.push_back({{}, {screen.x, bannerHeight * (canvas ? canvas->scaleFactor() : 1)}});
 
+    // The screen first: it turns most places away at the cost of eight corners, where the food costs a test of
+    // every piece.
     const auto isFree = [&](Vec3 centre) {
-        const Vec3 reach(footprint.x + margin, REACH, footprint.y + margin);
-        const Bounds ground = Bounds::FromMinMax(centre - reach, centre + reach);
-        if (std::ranges::any_of(taken, [&](const Bounds& other) { return ground.Intersects(other); })) return false;
-
         Vec2 low(base::UNLIMITED);
         Vec2 high(-base::UNLIMITED);
         for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(-1, 1, -1),
@@ -105,6 +103,10 @@ bool TreasureSpotPlacer::Place() {
         if (shown.Intersection({{}, screen}) != shown) return false;
         if (std::ranges::any_of(covered, [&](const Rect& rect) { return !shown.Intersection(rect).isEmpty(); }))
             return false;
+
+        const Vec3 reach(footprint.x + margin, REACH, footprint.y + margin);
+        const Bounds ground = Bounds::FromMinMax(centre - reach, centre + reach);
+        if (std::ranges::any_of(taken, [&](const Bounds& other) { return ground.Intersects(other); })) return false;
         return GenericObjectPlacer::CanPlaceGridCell({2.0f * footprint, centre, 0});
     };
 
