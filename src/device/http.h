@@ -90,6 +90,8 @@ public:
     /// numbers of 127.0.0.0/8. A name such as "127.example" is not one, whatever its start says. The one rule for
     /// where a test may go and where plain http may carry the player's secrets.
     static bool IsLoopbackHost(std::string_view host);
+    /// Whether the host of `url` names this machine, by the same rule; false for an address that cannot be read.
+    static bool IsLoopbackAddress(const std::string& url);
 
 private:
     friend class Device;

@@ -76,6 +76,11 @@ std::function<void(const std::string&)> onLeavingLoopback;
 
 }  // namespace
 
+bool Http::IsLoopbackAddress(const std::string& url) {
+    const auto origin = OriginOf(url);
+    return origin && IsLoopbackHost((*origin)[1]);
+}
+
 void Http::KeepToLoopback(std::function<void(const std::string& origin)> onRefused) {
     const std::scoped_lock lock(loopbackLock);
     onLeavingLoopback = std::move(onRefused);

@@ -155,6 +155,14 @@ TEST(HttpLoopbackHost, IsLocalhostOrIpv6LoopbackOrFourNumbersOf127) {
                              "127.0.0.0001", "128.0.0.1", "10.0.0.1", "localhost.example", "::1", "", "[::2]"}) {
         EXPECT_FALSE(Http::IsLoopbackHost(away)) << away;
     }
+    // An address by its host, not by how its text starts.
+    for (const char* here : {"http://127.0.0.1:8080/page", "http://LOCALHOST/", "http://[::1]:9/a?b#c"}) {
+        EXPECT_TRUE(Http::IsLoopbackAddress(here)) << here;
+    }
+    for (const char* away : {"http://127.0.0.1.evil.example/", "http://localhost.example/",
+                             "http://[::1]@away.example/", "http://127.0.0.1@away.example/", "not an address", ""}) {
+        EXPECT_FALSE(Http::IsLoopbackAddress(away)) << away;
+    }
 }
 
 TEST_F(HttpTest, ABodyOverItsCapFailsInsteadOfArrivingCut) {

@@ -23,7 +23,7 @@ sandbox::LocalServer::Response AnswerServer::Handle(const sandbox::LocalServer::
     ++_requests;
     const std::optional<Answer> answer = _router ? _router(request) : std::nullopt;
     if (!answer) return {.status = 404, .body = R"({"error":"not found"})"};
-    return {.status = answer->status, .body = answer->body};
+    return {.status = answer->status, .body = answer->body, .contentType = answer->contentType};
 }
 
 std::vector<std::string> Answers(std::string_view input, size_t count) {

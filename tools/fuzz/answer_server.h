@@ -19,6 +19,7 @@ public:
     struct Answer {
         int status = 200;
         std::string body;
+        std::string contentType = "application/json";
     };
     /// The answer to a request, or none for a 404. Runs on the server's thread.
     using Router = std::function<std::optional<Answer>(const sandbox::LocalServer::Request&)>;

@@ -8,6 +8,7 @@
 #include "base/text/strings.h"
 #include "crosspromo/ads/android_callback_handler.h"
 #include "crosspromo/cross_promo_service.h"
+#include "device/http.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/document/ui_document.h"
 #include "sdk/cross_promo_native.h"
@@ -22,14 +23,9 @@ namespace {
 constexpr int CLICK_TARGET_PRIORITY = 100;
 constexpr uint32_t PAGE_VERSION = 1;
 
-/// A loopback address is this device's own server, which has no TLS to reach.
-bool IsLoopback(std::string_view url) {
-    return url.starts_with("http://127.0.0.1") || url.starts_with("http://localhost") ||
-           url.starts_with("http://[::1]");
-}
-
+/// A server on this machine is a stand-in, which has no TLS to reach.
 std::string Https(std::string url) {
-    if (url.starts_with("http://") && !IsLoopback(url)) url.replace(0, 7, "https://");
+    if (url.starts_with("http://") && !device::Http::IsLoopbackAddress(url)) url.replace(0, 7, "https://");
     return url;
 }
 
