@@ -121,8 +121,11 @@ TEST_F(Downloads, OfANewVersionReplaceATemporaryFileOnlyWhenTheySucceed) {
     EXPECT_EQ(cached(), "first");
     EXPECT_EQ(fetch(2, Picture("second")), 0);
     EXPECT_EQ(cached(), "second");
-    EXPECT_THAT(FilesIn("Temp"), UnorderedElementsAre(testing::MatchesRegex(R"(banner_[0-9]+\.png)"),
-                                                      testing::MatchesRegex(R"(banner_[0-9]+\.meta)")));
+    // The banner's files alone: cross-promotion fetches its More Games page into the same folder as the game starts.
+    std::vector<std::string> banner = FilesIn("Temp");
+    std::erase_if(banner, [](const std::string& name) { return !name.starts_with("banner_"); });
+    EXPECT_THAT(banner, UnorderedElementsAre(testing::MatchesRegex(R"(banner_[0-9]+\.png)"),
+                                             testing::MatchesRegex(R"(banner_[0-9]+\.meta)")));
 }
 
 TEST_F(Downloads, OfAVideoAreToldAVideoByTheirMediaTypeThenTheirFirstBytesNotTheirName) {
