@@ -186,6 +186,7 @@ std::string Drawing::Gif(int width, int frames) const {
     const int count = _duration > 0 ? std::max(frames, 1) : 1;
     const float step = _duration / static_cast<float>(count);
     engine::AnimatedImage animation;
+    animation.frames.reserve(count);
     for (int frame = 0; frame < count; ++frame) {
         animation.frames.push_back({engine::Sprite::FromSvg(At(step * static_cast<float>(frame)))->Rasterise(width),
                                     static_cast<int>(std::lround(step * 1000))});

@@ -61,14 +61,20 @@ TEST_F(MediaTest, APictureIsDecodedNoLargerThanTheLargestSquareItIsShownIn) {
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x <= 200; ++x) wide.at(x, y) = {255, 0, 0, 255};
     }
+    // The same turned on its side: red on its top 201 rows.
+    engine::Image tall({200, 400}, {0, 0, 255, 0});
+    for (int y = 0; y <= 200; ++y) {
+        for (int x = 0; x < 200; ++x) tall.at(x, y) = {255, 0, 0, 255};
+    }
     server.On("/img/wide.png", {.body = wide.EncodePng()});
     server.On("/img/small.png", {.body = Png()});
+    server.On("/img/tall.png", {.body = tall.EncodePng()});
     std::vector<Data> got;
-    for (const char* name : {"wide.png", "small.png"}) {
+    for (const char* name : {"wide.png", "small.png", "tall.png"}) {
         ImageDownloader::DownloadIconImage(Url(name), [&](const Data& data) { got.push_back(data); });
     }
     Pump(2);
-    ASSERT_EQ(got.size(), 2);
+    ASSERT_EQ(got.size(), 3);
     const engine::Image& shrunk = got[0]->texture->image();
     ASSERT_EQ(shrunk.size(), base::Vec2i(170, 85)) << "in its proportions";
     EXPECT_EQ(shrunk.at(10, 40), (engine::Pixel{255, 0, 0, 255}));
@@ -77,6 +83,12 @@ TEST_F(MediaTest, APictureIsDecodedNoLargerThanTheLargestSquareItIsShownIn) {
     EXPECT_NEAR(edge.a, 255 / 2.35, 2) << "one column of red and 1.35 of nothing";
     EXPECT_EQ(edge.b, 0) << "the transparent blue does not tint it";
     EXPECT_EQ(got[1]->texture->size(), base::Vec2i(3, 2)) << "a smaller one stays as it is";
+    const engine::Image& upright = got[2]->texture->image();
+    ASSERT_EQ(upright.size(), base::Vec2i(85, 170));
+    EXPECT_EQ(upright.at(40, 10), (engine::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(upright.at(40, 160).a, 0);
+    EXPECT_NEAR(upright.at(40, 85).a, 255 / 2.35, 2) << "one row of red and 1.35 of nothing";
+    EXPECT_EQ(upright.at(40, 85).b, 0);
 
     engine::Screen::Resize({1080, 1920});
     EXPECT_EQ(ImageDownloader::LargestShownPixels(), 340);

@@ -190,9 +190,13 @@ void CloseDashboard(Session& session) {
     session.RunFor(SECONDS_OF_AN_OPENING);
 }
 
-/// Each page of the dashboard in turn, with its lists and pictures in place; the row gives the slowest.
+/// Each page of the dashboard in turn, with its lists and pictures in place; the row gives the slowest. Every frame
+/// from the opening to the close is drawn, as in a window: the screen gives back its multisampled buffers while the
+/// dashboard covers the scene and makes them again as it closes, and a frame measured after undrawn ones would pay
+/// for what those left to draw.
 void MeasureDashboard(Session& session, int level) {
     ResetTo(session, level);
+    session.meter.emplace();
     OpenDashboard(session);
     std::string_view slowestPage;
     Spread slowest;
@@ -201,7 +205,7 @@ void MeasureDashboard(Session& session, int level) {
         session.RunFor(SECONDS_TO_FILL_A_PAGE);
         session.meter.emplace();
         session.RunFor(SECONDS_PER_PAGE);
-        const playtest::FrameMeter meter = *std::exchange(session.meter, std::nullopt);
+        const playtest::FrameMeter meter = *std::exchange(session.meter, playtest::FrameMeter());
         const Spread frames = Spread::Of(meter.wholeTimes());
         const Spread undrawn = Spread::Of(meter.undrawnTimes());
         fmt::print(
@@ -211,6 +215,7 @@ void MeasureDashboard(Session& session, int level) {
         if (frames.median > slowest.median) std::tie(slowestPage, slowest) = std::pair(page, frames);
     }
     CloseDashboard(session);
+    session.meter.reset();
     Row(fmt::format("A frame with the dashboard open on its slowest page, {}", slowestPage),
         fmt::format("median {:.2f} ms, p99 {:.2f} ms", slowest.median, slowest.p99), "median 10 ms, p99 16.7 ms");
 }

@@ -498,12 +498,18 @@ bool AnimatedImage::IsGif(std::string_view bytes) {
 }
 
 AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& limits) {
+    AnimatedImage result;
+    DecodeGif(bytes, limits, [&](Frame frame) { result.frames.push_back(std::move(frame)); });
+    return result;
+}
+
+void AnimatedImage::DecodeGif(std::string_view bytes, const Limits& limits, const std::function<void(Frame)>& take) {
     if (bytes.size() > limits.maxBytes) {
         throw base::Error("The GIF has {} bytes, more than the {} allowed", bytes.size(), limits.maxBytes);
     }
     if (!IsGif(bytes) || bytes.size() < SCREEN_DESCRIPTOR_END) throw base::Error("The bytes are not a GIF");
     const Layout layout = Walk(bytes, limits);
-    if (layout.frameCount == 0) return {};
+    if (layout.frameCount == 0) return;
     if (layout.canvas.x == 0 || layout.canvas.y == 0) throw base::Error("The GIF's frames have no pixels");
 
     BlockReader reader(bytes);
@@ -513,11 +519,10 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
     const Palette global = ReadPalette(reader, screenFlags);
 
     // One canvas, and the frames taken from it: the last takes the canvas itself.
-    AnimatedImage result;
-    result.frames.reserve(layout.frameCount);
+    int taken = 0;
     Image canvas(layout.canvas);
     FrameControl control;
-    while (static_cast<int>(result.frames.size()) < layout.frameCount) {
+    while (taken < layout.frameCount) {
         const uint8_t block = reader.Byte();
         if (block == EXTENSION) {
             if (reader.Byte() == GRAPHIC_CONTROL) {
@@ -530,7 +535,7 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
         // The walk has seen only extensions and frames up to here.
         const FrameHeader frame = FrameHeader::Read(reader);
         const Palette local = (frame.flags & HAS_COLOR_TABLE) != 0 ? ReadPalette(reader, frame.flags) : global;
-        const bool isLast = static_cast<int>(result.frames.size()) + 1 == layout.frameCount;
+        const bool isLast = taken + 1 == layout.frameCount;
         // A frame that restores what was before it is drawn on a copy, which it is, and leaves the canvas alone.
         const bool restores = control.disposal == FrameControl::Disposal::Restore && !isLast;
         Image copy = restores ? canvas : Image();
@@ -550,10 +555,11 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
         // A frame that the file ends inside is no frame; those before it are the picture.
         if (!DecompressIndices(reader, static_cast<size_t>(frame.width) * frame.height, put)) break;
         if (restores) {
-            result.frames.push_back({std::move(copy), control.delay});
+            take({std::move(copy), control.delay});
         } else {
-            result.frames.push_back({isLast ? std::move(canvas) : canvas, control.delay});
+            take({isLast ? std::move(canvas) : canvas, control.delay});
         }
+        ++taken;
         if (control.disposal == FrameControl::Disposal::Clear && !isLast) {
             for (int y = frame.top; y < frame.top + frame.height; ++y) {
                 for (int x = frame.left; x < frame.left + frame.width; ++x) canvas.at(x, y) = {};
@@ -561,8 +567,7 @@ AnimatedImage AnimatedImage::DecodeGif(std::string_view bytes, const Limits& lim
         }
         control = {};
     }
-    if (result.frames.empty()) throw base::Error("The GIF ends after {} bytes, in its first frame", bytes.size());
-    return result;
+    if (taken == 0) throw base::Error("The GIF ends after {} bytes, in its first frame", bytes.size());
 }
 
 std::string AnimatedImage::EncodeGif() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct AnimatedImage {
     /// that exceed `limits`.
     static AnimatedImage DecodeGif(std::string_view bytes, const Limits& limits);
     static AnimatedImage DecodeGif(std::string_view bytes) { return DecodeGif(bytes, Limits()); }
+    /// The same, handing each frame to `take` as soon as it is whole, so that a caller who keeps less of a frame than
+    /// all its pixels holds no more than the canvas and one frame at a time.
+    static void DecodeGif(std::string_view bytes, const Limits& limits, const std::function<void(Frame)>& take);
 
     base::Vec2i size() const { return frames.empty() ? base::Vec2i() : frames.front().image.size(); }
 

@@ -45,9 +45,10 @@ engine::Image Shrunk(engine::Image image, int largest) {
     const base::Vec2i to = glm::max(base::Vec2i(glm::round(base::Vec2(from) * scale)), base::Vec2i(1));
     const auto columns = Coverage(from.x, to.x);
     const auto rows = Coverage(from.y, to.y);
-    // Premultiplied, a row of the source at a time into the new width.
-    std::vector<glm::vec4> narrow(static_cast<size_t>(to.x) * from.y);
-    for (int y = 0; y < from.y; ++y) {
+    // A row of the source, premultiplied, into the new width; each is needed by one or two rows of the result, so
+    // they are made as those need them, not all at once.
+    std::vector<glm::vec4> narrow(to.x);
+    const auto narrowRow = [&](int y) {
         for (int x = 0; x < to.x; ++x) {
             glm::vec4 sum(0);
             for (const auto& [source, share] : columns[x]) {
@@ -55,14 +56,19 @@ engine::Image Shrunk(engine::Image image, int largest) {
                 const float alpha = pixel.a / 255.f;
                 sum += share * glm::vec4(pixel.r * alpha, pixel.g * alpha, pixel.b * alpha, pixel.a);
             }
-            narrow[static_cast<size_t>(y) * to.x + x] = sum;
+            narrow[x] = sum;
         }
-    }
+    };
+    std::vector<glm::vec4> sums(to.x);
     engine::Image shrunk(to);
     for (int y = 0; y < to.y; ++y) {
+        std::ranges::fill(sums, glm::vec4(0));
+        for (const auto& [source, share] : rows[y]) {
+            narrowRow(source);
+            for (int x = 0; x < to.x; ++x) sums[x] += share * narrow[x];
+        }
         for (int x = 0; x < to.x; ++x) {
-            glm::vec4 sum(0);
-            for (const auto& [source, share] : rows[y]) sum += share * narrow[static_cast<size_t>(source) * to.x + x];
+            const glm::vec4 sum = sums[x];
             const glm::vec3 straight = sum.a > 0 ? glm::vec3(sum) * (255.f / sum.a) : glm::vec3(0);
             const auto byte = [](float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f)); };
             shrunk.at(x, y) = {byte(straight.r), byte(straight.g), byte(straight.b), byte(sum.a)};
@@ -80,11 +86,12 @@ std::shared_ptr<ImageDownloader::ImageData> Decode(const std::string& url, std::
         engine::AnimatedImage::Limits limits;
         limits.maxBytes = ImageDownloader::MAX_BYTES;
         limits.maxFrames = limit ? ImageDownloader::FRAME_CAP : 0;
-        for (engine::AnimatedImage::Frame& frame : engine::AnimatedImage::DecodeGif(bytes, limits).frames) {
+        // Each frame is shrunk as it comes, so that only one is ever held at its full size.
+        engine::AnimatedImage::DecodeGif(bytes, limits, [&](engine::AnimatedImage::Frame frame) {
             entry->frames.push_back(base::MakeShared<engine::Texture>(Shrunk(std::move(frame.image), largest)));
             entry->frames.back()->keepsPixels = false;
             entry->frameDelays.push_back(static_cast<float>(frame.delay) / 1000.f);
-        }
+        });
         return entry;
     }
     std::optional<engine::Image> still = engine::Image::Decode(bytes);
