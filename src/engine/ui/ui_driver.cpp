@@ -196,6 +196,14 @@ bool UiDriver::Shows(std::string_view text) { return !LabelsReading(text).empty(
 
 std::vector<Ref<Button>> UiDriver::LiveButtons() { return LiveWidgets<Button>(); }
 
+bool UiDriver::CanTapAny(const std::function<bool(const Button&)>& among) {
+    const WidgetList view = PlayersView();
+    return std::ranges::any_of(view.entries(), [&](const Entry& entry) {
+        const auto* button = dynamic_cast<const Button*>(entry.widget);
+        return button && button->IsInteractable() && among(*button) && FindOpenPixel(view, entry);
+    });
+}
+
 std::vector<Ref<InputField>> UiDriver::LiveFields() { return LiveWidgets<InputField>(); }
 
 Ref<Button> UiDriver::PickLiveButton(const std::function<float(Button&)>& weight) {

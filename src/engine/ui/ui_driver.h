@@ -30,6 +30,9 @@ public:
     static bool Shows(std::string_view text);
     /// The buttons that a tap would click now.
     static std::vector<base::Ref<Button>> LiveButtons();
+    /// Whether a tap would click one of the buttons for which `among` holds now. Only those are looked for on the
+    /// screen, so it costs far less than `LiveButtons` when they are few of many.
+    static bool CanTapAny(const std::function<bool(const Button&)>& among);
     /// The text fields that a tap would give the keyboard now.
     static std::vector<base::Ref<InputField>> LiveFields();
     /// One of the buttons that a tap would click now, picked at random in proportion to its `weight` (at least 0);

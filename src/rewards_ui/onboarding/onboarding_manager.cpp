@@ -90,9 +90,7 @@ base::Routine TavraUIOnboardPrompt::ShowInTurn() {
 bool TavraUIOnboardPrompt::IsInView() const {
     if (onBoardingManager::isOnboarding || !target->parent()) return false;
     const engine::SceneObject& beside = *target->parent();
-    return std::ranges::any_of(engine::UiDriver::LiveButtons(), [&](const base::Ref<engine::Button>& button) {
-        return button->object().IsChildOf(beside);
-    });
+    return engine::UiDriver::CanTapAny([&](const engine::Button& button) { return button.object().IsChildOf(beside); });
 }
 
 void TavraUIOnboardPrompt::Hide() {

@@ -77,8 +77,7 @@ bool OnBoardingStepButtonClick::getCanStart() const {
     // Once the tutorial runs, its own overlay covers the rest. Before, whatever lies over the button (the first
     // launch's dialog, a screen) goes first: the lifted button would stand on it and take its presses.
     if (onBoardingManager::isOnboarding) return true;
-    return std::ranges::any_of(engine::UiDriver::LiveButtons(),
-                               [&](const base::Ref<engine::Button>& live) { return live == targetButton; });
+    return engine::UiDriver::CanTapAny([&](const engine::Button& live) { return &live == targetButton.get(); });
 }
 
 void OnBoardingStepButtonClick::SetActive() {

@@ -244,6 +244,25 @@ TEST_F(Ui, AButtonClicksOnlyWhenReleasedOnItUncoveredAndInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Whether one button among many takes a tap, without finding an open pixel for every other.
+TEST_F(Ui, ALookForSomeButtonsFindsThemOnlyWhereATapWouldClickOne) {
+    Show(
+        "Go: {rect: {size: 200}, Button: {}}, Other: {rect: {at: [200, 0], size: 100}, Button: {}},"
+        "Lid: {active: false, rect: {size: 300}, Image: {}}");
+    const auto named = [](std::string_view name) {
+        return [name](const Button& button) { return button.object().name() == name; };
+    };
+    EXPECT_TRUE(UiDriver::CanTapAny(named("Go")));
+    EXPECT_FALSE(UiDriver::CanTapAny(named("Nothing")));
+    Object("Lid")->SetActive(true);
+    EXPECT_FALSE(UiDriver::CanTapAny(named("Go"))) << "under the lid";
+    EXPECT_TRUE(UiDriver::CanTapAny(named("Other"))) << "beside it";
+    Object("Lid")->SetActive(false);
+    Get<Button>("Go")->interactable = false;
+    EXPECT_FALSE(UiDriver::CanTapAny(named("Go")));
+    EXPECT_EQ(UiDriver::LiveButtons().size(), 1);
+}
+
 TEST_F(Ui, APressThatMovesPastTheThresholdOrLeavesTheButtonIsNoClick) {
     Show("Go: {rect: {size: 400}, Button: {}}");
     int clicks = 0;
