@@ -35,9 +35,10 @@ bool Pump(z_stream& stream, std::string_view input, std::string& output, int (*s
 
 }  // namespace
 
-std::string Gzip(std::string_view bytes) {
+std::string Gzip(std::string_view bytes, Compression compression) {
     z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
+    const int level = compression == Compression::Fastest ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
+    deflateInit2(&stream, level, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
     const auto step = [](z_streamp state) { return deflate(state, Z_FINISH); };
     std::string compressed;
     if (!Pump(stream, bytes, compressed, step, deflateEnd)) throw base::Error("Cannot compress {} bytes", bytes.size());

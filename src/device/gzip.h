@@ -5,7 +5,10 @@
 
 namespace device {
 
-std::string Gzip(std::string_view bytes);
+/// How hard `Gzip` works to make the data small: the fastest is about three times as fast, for data a little larger.
+enum class Compression { Usual, Fastest };
+
+std::string Gzip(std::string_view bytes, Compression compression = Compression::Usual);
 /// Throws `base::FormatError` for data that is damaged, cut short or unpacks to more than 256 MiB.
 std::string Gunzip(std::string_view compressed);
 

@@ -150,6 +150,8 @@ private:
     void Close() {
         Frame closed = std::move(_open.back());
         _open.pop_back();
+        // Documents stay loaded for the run, so their lists hold no room to grow.
+        closed.node.children.shrink_to_fit();
         if (!closed.anchor.empty()) _anchors.insert_or_assign(std::move(closed.anchor), closed.node);
         Place(std::move(closed.node));
     }

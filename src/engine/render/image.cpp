@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "device/files.h"
+#include "device/gzip.h"
 
 namespace engine {
 namespace {
@@ -117,6 +118,24 @@ void Image::Paste(const Image& source, base::Vec2i corner) {
     for (int y = 0; y < source._size.y && source._size.x > 0; ++y) {
         std::copy_n(&source.at(0, y), source._size.x, &at(corner.x, corner.y + y));
     }
+}
+
+std::string Image::Pack() const {
+    std::string packed = device::Gzip({reinterpret_cast<const char*>(_pixels.data()), _pixels.size() * sizeof(Pixel)},
+                                      device::Compression::Fastest);
+    packed.shrink_to_fit();
+    return packed;
+}
+
+Image Image::Unpack(std::string_view packed, base::Vec2i size) {
+    const std::string bytes = device::Gunzip(packed);
+    Image image(size);
+    if (bytes.size() != image.pixels().size_bytes()) {
+        throw base::FormatError("Packed pixels unpack to {} bytes, not to an image of {} x {}", bytes.size(), size.x,
+                                size.y);
+    }
+    std::memcpy(image.pixels().data(), bytes.data(), bytes.size());
+    return image;
 }
 
 }  // namespace engine

@@ -47,6 +47,11 @@ public:
     Surface AsSurface() const;
 
     std::string EncodePng() const;
+    /// The pixels deflated, quickly, to be kept in memory: far faster to make and read than a PNG, and as small for a
+    /// drawn picture.
+    std::string Pack() const;
+    /// Throws for bytes that are not the packed pixels of an image of `size`.
+    static Image Unpack(std::string_view packed, base::Vec2i size);
     /// Replaces the file, or throws.
     void SavePng(const std::filesystem::path& file) const;
 

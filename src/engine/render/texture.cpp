@@ -158,6 +158,17 @@ void Texture::Bind() {
     if (!holdsPixels()) _image = {};
 }
 
+void Texture::ForgetGpuCopy() {
+    _handle = {};
+    _staleBegin = _staleEnd = 0;
+}
+
+void Texture::ForgetPixels() {
+    _image = {};
+    _pending.clear();
+    _staleBegin = _staleEnd = 0;
+}
+
 void Texture::MakePixels() {
     if (_image.size() != _size) _image = Image(_size);
 }
@@ -235,17 +246,32 @@ gl::RenderTarget& RenderTexture::target() {
     return *_target;
 }
 
-void RenderTexture::MarkDrawn() { _newerOnGpu = _target ? &_target->result() : nullptr; }
+void RenderTexture::setImage(Image image) {
+    _packed.clear();
+    Texture::setImage(std::move(image));
+}
+
+void RenderTexture::MarkDrawn() {
+    // Whatever was read back or set before is older than the picture drawn.
+    _packed.clear();
+    ForgetPixels();
+    _newerOnGpu = _target ? &_target->result() : nullptr;
+}
 
 void RenderTexture::Release() {
-    PreparePixels();
+    // A camera's picture is mostly of one colour, and is often never shown again.
+    if (_newerOnGpu && *_newerOnGpu) _packed = _target->ReadPixels().Pack();
     _newerOnGpu = nullptr;
     _target.reset();
 }
 
 void RenderTexture::PreparePixels() {
     // Read back once; the texture then goes to GL from its pixels again, as any other would.
-    if (_newerOnGpu && *_newerOnGpu) setImage(_target->ReadPixels());
+    if (_newerOnGpu && *_newerOnGpu) {
+        setImage(_target->ReadPixels());
+    } else if (!_packed.empty()) {
+        setImage(Image::Unpack(std::exchange(_packed, {}), size()));
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/asset.h"
 #include "engine/render/gl/handle.h"
@@ -33,7 +34,7 @@ public:
 
     /// Those of a texture that has let its pixels go are read back from GL, and kept from then on.
     const Image& image();
-    void setImage(Image image);
+    virtual void setImage(Image image);
     /// Overwrites the area whose top left is `corner`. Only the rows that changed are sent to GL again.
     void Update(const Image& part, base::Vec2i corner);
     /// The colour at a mesh's texture coordinates, where (0, 0) is the bottom left.
@@ -57,6 +58,11 @@ public:
 protected:
     /// The pixels are about to be read: the last moment for a texture that makes them on demand.
     virtual void PreparePixels() {}
+    bool isOnGpu() const { return static_cast<bool>(_handle); }
+    /// Lets GL's copy go. The next `Bind` sends the pixels again: those kept, or else those that `PreparePixels` sets.
+    void ForgetGpuCopy();
+    /// Lets the pixels in main memory go, and those yet to go to GL: for a texture that has newer ones elsewhere.
+    void ForgetPixels();
     /// A picture on the GPU that is newer than the pixels, which `Bind` takes instead; null for none. Setting the
     /// pixels drops it.
     const gl::Handle* _newerOnGpu = nullptr;
@@ -94,9 +100,11 @@ public:
 
     /// Where a camera draws the texture, made at its size when first asked for. For the renderer.
     gl::RenderTarget& target();
+    void setImage(Image image) override;
     /// What the target holds is the texture's picture now.
     void MarkDrawn();
-    /// Keeps the last picture in main memory and frees the target, until a camera draws into it again.
+    /// Keeps the last picture in main memory, packed until it is needed, and frees the target, until a camera draws
+    /// into it again.
     void Release();
 
     /// Set before a camera first draws into it. Smooth edges, as the screen's, take four times the memory of the
@@ -108,6 +116,8 @@ protected:
 
 private:
     std::unique_ptr<gl::RenderTarget> _target;
+    /// The last picture, once the target is freed.
+    std::string _packed;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "device/http.h"
 #include "engine/render/animated_image.h"
+#include "engine/render/packed_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 
@@ -86,10 +87,12 @@ std::shared_ptr<ImageDownloader::ImageData> Decode(const std::string& url, std::
         engine::AnimatedImage::Limits limits;
         limits.maxBytes = ImageDownloader::MAX_BYTES;
         limits.maxFrames = limit ? ImageDownloader::FRAME_CAP : 0;
-        // Each frame is shrunk as it comes, so that only one is ever held at its full size.
+        // Each frame is shrunk as it comes, so that only one is ever held at its full size, and is kept packed: the
+        // frames take turns in one GL copy, as one is shown at a time.
+        const auto turns = std::make_shared<engine::PackedTexture::Turns>();
         engine::AnimatedImage::DecodeGif(bytes, limits, [&](engine::AnimatedImage::Frame frame) {
-            entry->frames.push_back(base::MakeShared<engine::Texture>(Shrunk(std::move(frame.image), largest)));
-            entry->frames.back()->keepsPixels = false;
+            entry->frames.push_back(
+                base::MakeShared<engine::PackedTexture>(Shrunk(std::move(frame.image), largest), turns));
             entry->frameDelays.push_back(static_cast<float>(frame.delay) / 1000.f);
         });
         return entry;

@@ -358,5 +358,33 @@ Food:
     EXPECT_THAT(Get<Sensor>("Food")->events, ElementsAre());
 }
 
+// Past its room the broad phase would write over its own memory: the body is left out, and the game goes on.
+TEST_F(PhysicsTest, AWorldWithoutRoomRefusesOneMoreBody) {
+    std::string crowd;
+    // Falling, high above the ground, they fill the world.
+    for (int index = 1; index <= 4096; ++index) {
+        crowd += fmt::format(
+            "Box{}: {{layer: Collect, position: [{}, 20, {}], BoxCollider: {{size: [0.1, 0.1, 0.1]}}, "
+            "RigidBody: {{}}}}\n",
+            index, (index % 64 - 32) * 0.5f, (index / 64 - 32) * 0.5f);
+    }
+    AddObjects(crowd);
+    RunFor(0.05);
+    const auto addOne = [&](std::string_view name) {
+        AddObjects(
+            fmt::format("{}: {{layer: Collect, position: [0.25, 30, 0.25], SphereCollider: {{radius: 0.1}}, "
+                        "RigidBody: {{}}}}",
+                        name));
+        RunFor(0.05);
+    };
+    addOne("Last");
+    EXPECT_GE(log.TakeErrors("Physics takes at most 4096 bodies and obstacles at once"), 1);
+    EXPECT_EQ(PositionOf("Last").y, 30) << "left out of the simulation";
+    Object("Last")->SetActive(false);
+    Object("Box1")->SetActive(false);
+    addOne("Next");
+    EXPECT_LT(PositionOf("Next").y, 30) << "it falls";
+}
+
 }  // namespace
 }  // namespace engine

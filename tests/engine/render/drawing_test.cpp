@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model/model_picture.h"
 #include "engine/render/outline.h"
+#include "engine/render/packed_texture.h"
 #include "engine/window/screen.h"
 #include "support/engine_test.h"
 #include "support/near.h"
@@ -309,6 +310,44 @@ Stage: {position: [20, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true
     Get<Camera>("Stage")->setEnabled(false);
     Object("Cube")->setPosition({20, 0, 0});
     EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN)) << "a camera that stops leaves its last picture";
+
+    // Drawn again, its pixels read before are out of date and go; when it stops, its last picture is kept packed.
+    Get<Camera>("Stage")->setEnabled(true);
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(RED));
+    Get<Camera>("Stage")->setEnabled(false);
+    EXPECT_EQ(target->bytesInMemory(), 0);
+    Object("Cube")->setPosition({30, 0, 0});
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(RED));
+
+    Get<Camera>("Stage")->setEnabled(true);
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN));
+    Get<Camera>("Stage")->setEnabled(false);
+    target->setImage(Image({32, 32}, {0, 0, 255, 255}));
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(BLUE)) << "a picture set since replaces the camera's";
+}
+
+// An animation's frames take turns in one GL copy, so that it takes the memory of one frame.
+TEST_F(Drawing, PackedFramesThatTakeTurnsInOneGlCopyEachShowTheirOwnPixels) {
+    const auto turns = std::make_shared<PackedTexture::Turns>();
+    const auto red = base::MakeShared<PackedTexture>(Image({8, 8}, {255, 0, 0, 255}), turns);
+    const auto green = base::MakeShared<PackedTexture>(Image({8, 8}, {0, 255, 0, 255}), turns);
+    EXPECT_LT(red->packedBytes(), 8 * 8 * sizeof(Pixel));
+    ShowSmall(red, 1);
+    const auto material = Get<MeshRenderer>("Sign")->material();
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(RED));
+    material->mainTexture = green;
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(GREEN));
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::stats().uploadedPixels, 0) << "the frame shown stays in GL";
+
+    material->mainTexture = red;
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(RED));
+    EXPECT_EQ(Graphics::stats().uploadedPixels, 8 * 8) << "sent again, as the other took its place";
+    EXPECT_EQ(red->bytesInMemory() + green->bytesInMemory(), 0);
+    EXPECT_EQ(green->image().at(3, 3), (Pixel{0, 255, 0, 255}));
+
+    EXPECT_THROW(Image::Unpack(Image({2, 2}).Pack(), {3, 3}), base::FormatError);
+    EXPECT_THROW(Image::Unpack("no packed pixels", {1, 1}), base::FormatError);
 }
 
 TEST_F(Drawing, ATrilinearTextureSeenSmallShowsTheMeanOfItsPixelsAlsoAfterAnUpdate) {

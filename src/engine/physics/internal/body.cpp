@@ -187,6 +187,7 @@ void Body::Enter(bool isAtRim) {
     const float thickness = extents[extents.minAxis()];
     _bullet.setCcdMotionThreshold(isAtRim ? 0 : thickness);
     _bullet.setCcdSweptSphereRadius(thickness / 2);
+    _world.RequireRoom();
     _world.bullet().addRigidBody(&_bullet, static_cast<int>(LayerMask::Only(_layer).bits), static_cast<int>(mask));
 }
 

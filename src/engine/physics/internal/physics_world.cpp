@@ -16,7 +16,9 @@ namespace {
 
 /// Things further out still collide, only less efficiently.
 constexpr float WORLD_EXTENT = 2000;
-constexpr unsigned MAX_SIMULATED = 16384;
+/// Bodies and obstacles at once: twice the 1,964 pieces of food of the largest crowd that is played. The broad phase
+/// keeps room for all of them from the start, some 140 bytes each.
+constexpr unsigned MAX_SIMULATED = 4096;
 
 PhysicsWorld* currentWorld = nullptr;
 
@@ -195,7 +197,14 @@ void PhysicsWorld::Forget(Body& body) {
     std::erase(_disturbed, &body);
 }
 
+void PhysicsWorld::RequireRoom() const {
+    if (_bullet.getNumCollisionObjects() >= static_cast<int>(MAX_SIMULATED)) {
+        throw base::Error("Physics takes at most {} bodies and obstacles at once", MAX_SIMULATED);
+    }
+}
+
 void PhysicsWorld::AddObstacle(ColliderProxy& proxy, btCollisionObject& obstacle) {
+    RequireRoom();
     _obstacles.push_back(&proxy);
     _bullet.addCollisionObject(&obstacle, static_cast<int>(LayerMask::Only(proxy.layer()).bits),
                                static_cast<int>(MaskOf(proxy.layer()).bits));

@@ -52,6 +52,8 @@ public:
 
     ColliderTree& tree() { return _tree; }
     btDiscreteDynamicsWorld& bullet() { return _bullet; }
+    /// Throws when no further body or obstacle fits into the broad phase.
+    void RequireRoom() const;
     Zones& zones() { return _zones; }
     Rim& rim() { return _rim; }
     GroundSolver& groundSolver() { return _groundSolver; }

@@ -73,10 +73,8 @@ private:
 Font::Font(FontWeight weight)
     : _file(std::make_unique<const File>(
           fmt::format("{}/Mplus2-{}.otf", YUMORA_FONT_DIR, WEIGHT_NAMES.at(static_cast<size_t>(weight))))),
-      _measuringFace(Open()),
-      _drawingFace(Open()) {
-    TTF_SetFontHinting(_measuringFace.get(), TTF_HINTING_NONE);
-    TTF_SetFontHinting(_drawingFace.get(), TTF_HINTING_LIGHT);
+      _face(Open()) {
+    SetTo({.pixelSize = MEASURING_SIZE});
 }
 
 Font& Font::Of(FontWeight weight) { return UiSystem::current().font(weight); }
@@ -94,6 +92,24 @@ Font::Face Font::Open() const {
     return face;
 }
 
+TTF_Font* Font::Measuring() { return SetTo({.pixelSize = MEASURING_SIZE}); }
+
+TTF_Font* Font::Drawing(int pixelSize, int outlinePixels) {
+    return SetTo({.pixelSize = pixelSize, .isHinted = true, .outlinePixels = outlinePixels});
+}
+
+TTF_Font* Font::SetTo(Setting setting) {
+    TTF_Font* face = _face.get();
+    // Each of these empties the face's cache of glyphs.
+    if (setting.isHinted != _setting.isHinted || _setting.pixelSize == 0) {
+        TTF_SetFontHinting(face, setting.isHinted ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
+    }
+    if (setting.outlinePixels != _setting.outlinePixels) TTF_SetFontOutline(face, setting.outlinePixels);
+    if (setting.pixelSize != _setting.pixelSize) TTF_SetFontSize(face, setting.pixelSize);
+    _setting = setting;
+    return face;
+}
+
 void Font::Close::operator()(TTF_Font* face) const {
     TTF_CloseFont(face);
     TTF_Quit();
@@ -102,8 +118,7 @@ void Font::Close::operator()(TTF_Font* face) const {
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character);
     int advance = 0;
-    if (isNew &&
-        TTF_GlyphMetrics32(_measuringFace.get(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
+    if (isNew && TTF_GlyphMetrics32(Measuring(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
         entry->second = static_cast<float>(advance) / MEASURING_SIZE;
     }
     return entry->second;
@@ -120,23 +135,21 @@ float Font::Kerning(char32_t first, char32_t second) {
     return entry->second;
 }
 
-float Font::WidthInContext(std::u32string_view text) const {
+float Font::WidthInContext(std::u32string_view text) {
     // Between two upright letters, overhanging ink does not count.
     int width = 0;
-    TTF_SizeUTF8(_measuringFace.get(), ("H" + base::EncodeUtf8(text) + "H").c_str(), &width, nullptr);
+    TTF_SizeUTF8(Measuring(), ("H" + base::EncodeUtf8(text) + "H").c_str(), &width, nullptr);
     return static_cast<float>(width) / MEASURING_SIZE;
 }
 
 Font::Bitmap Font::Rasterise(char32_t character, int pixelSize, int outlinePixels) {
-    TTF_Font* face = _drawingFace.get();
-    TTF_SetFontOutline(face, 0);
-    TTF_SetFontSize(face, pixelSize);
+    TTF_Font* face = Drawing(pixelSize, 0);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
     const Vec2i pen = Vec2i(std::max(0, -left), std::max(TTF_FontAscent(face), top)) + outlinePixels;
 
-    TTF_SetFontOutline(face, outlinePixels);
+    Drawing(pixelSize, outlinePixels);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
         TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}), SDL_FreeSurface);
     // A glyph without width has no surface.

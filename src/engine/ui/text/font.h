@@ -9,6 +9,7 @@
 #include "engine/ui/text_style.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
+using TTF_Font = _TTF_Font;
 
 namespace engine {
 
@@ -44,13 +45,27 @@ private:
     /// The typeface's file, mapped into memory.
     class File;
 
-    Face Open() const;
-    float WidthInContext(std::u32string_view text) const;
+    /// What the face is set to: measuring or drawing at a size takes it there first.
+    struct Setting {
+        int pixelSize = 0;
+        bool isHinted = false;
+        int outlinePixels = 0;
+        bool operator==(const Setting&) const = default;
+    };
 
-    /// Both faces read their glyphs from it.
+    Face Open() const;
+    /// Unhinted, at the size at which measures are taken.
+    TTF_Font* Measuring();
+    TTF_Font* Drawing(int pixelSize, int outlinePixels);
+    TTF_Font* SetTo(Setting setting);
+    float WidthInContext(std::u32string_view text);
+
+    /// The face reads its glyphs from it.
     std::unique_ptr<const File> _file;
-    Face _measuringFace;
-    Face _drawingFace;
+    /// One face measures and draws: each holds half a megabyte of the typeface's tables, and the two take turns seldom,
+    /// as measures are kept and each glyph is drawn once for each size.
+    Face _face;
+    Setting _setting;
     std::unordered_map<char32_t, float> _advances;
     std::map<std::pair<char32_t, char32_t>, float> _kernings;
 };
