@@ -17,6 +17,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_link_options(-fuse-ld=lld)
 endif()
 add_link_options(LINKER:--as-needed)
+# The code that nothing calls, and the copies of functions that came out the same, are left out of the release's
+# programs: less of them to load.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+    add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections> $<$<CONFIG:Release>:LINKER:--icf=safe>)
+endif()
 
 # Under the sanitizers a program that links the layers statically is some 480 MB, and there are two dozen programs:
 # there the layers are shared libraries, which the programs share. Everything is built position-independent, so
