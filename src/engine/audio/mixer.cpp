@@ -1,7 +1,6 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "base/log.h"
 #include "engine/engine.h"
@@ -9,43 +8,52 @@
 namespace engine {
 namespace {
 
-constexpr int CHANNEL_COUNT = 32;
 /// About 12 ms between a swallow and its sound.
 constexpr int BUFFER_SAMPLES = 512;
-constexpr int ALL_CHANNELS = -1;
+/// SDL converts to whatever the device takes, so that the clips are played from where they are.
+constexpr int NO_CHANGES_ALLOWED = 0;
 
 Mixer* currentMixer = nullptr;
 
-void Limit(void* limiter, Uint8* stream, int byteCount) {
-    static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(stream), byteCount / sizeof(float)});
-}
+/// Holds the device's lock, which the audio thread holds while it mixes a block.
+class AudioLock {
+public:
+    explicit AudioLock(uint32_t device) : _device(device) { SDL_LockAudioDevice(_device); }
+    ~AudioLock() { SDL_UnlockAudioDevice(_device); }
+    AudioLock(const AudioLock&) = delete;
+    AudioLock& operator=(const AudioLock&) = delete;
+
+private:
+    uint32_t _device;
+};
 
 }  // namespace
-
-/// Keeps a clip alive while the audio thread reads its samples.
-struct Mixer::Channel {
-    base::Shared<AudioClip> clip;
-    Mix_Chunk chunk{};
-};
 
 Mixer::Mixer(const EngineOptions& options) {
     currentMixer = this;
     if (options.display == Display::Headless) return;
-    // The device is held to the clips' own format, so that they are played from where they are.
-    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, 1, BUFFER_SAMPLES, nullptr, 0) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClip::SAMPLE_RATE;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = BUFFER_SAMPLES;
+    wanted.callback = FillBlock;
+    wanted.userdata = this;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, NO_CHANGES_ALLOWED);
+    }
+    if (_device == 0) {
         base::LogInfo("There is no audio device, so the game is silent ({})", SDL_GetError());
         if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    _channels.resize(Mix_AllocateChannels(CHANNEL_COUNT));
-    Mix_SetPostMix(Limit, &_limiter);
+    SDL_PauseAudioDevice(_device, 0);
 }
 
 Mixer::~Mixer() {
     currentMixer = nullptr;
-    if (_channels.empty()) return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    if (_device == 0) return;
+    SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -55,24 +63,26 @@ Mixer& Mixer::current() {
 }
 
 void Mixer::Play(const base::Shared<AudioClip>& clip, float volume) {
-    const std::span<const std::byte> bytes = std::as_bytes(clip->samples());
-    if (_channels.empty() || bytes.empty()) return;
-    int index = Mix_GroupAvailable(ALL_CHANNELS);
-    if (index < 0) index = std::max(Mix_GroupOldest(ALL_CHANNELS), 0);
-    Mix_HaltChannel(index);
-
-    Channel& channel = _channels[index];
-    channel.clip = clip;
-    channel.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::byte*>(bytes.data()));
-    channel.chunk.alen = static_cast<Uint32>(bytes.size());
-    channel.chunk.volume = static_cast<Uint8>(base::RoundToInt(base::Clamp01(volume) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(index, &channel.chunk, 0);
+    // Waits for the synthesis here, not under the lock, where the audio thread would wait too.
+    const bool isEmpty = clip->samples().empty();
+    if (_device == 0 || isEmpty) return;
+    base::Shared<AudioClip> replaced;  // Let go of once the lock is released.
+    const AudioLock lock(_device);
+    replaced = _channels.Play(clip, volume);
 }
 
 void Mixer::PollDevice() {
     const bool isPaused = Engine::current().isPaused();
-    if (_channels.empty() || std::exchange(_isPaused, isPaused) == isPaused) return;
-    isPaused ? Mix_Pause(ALL_CHANNELS) : Mix_Resume(ALL_CHANNELS);
+    if (_device == 0 || std::exchange(_isPaused, isPaused) == isPaused) return;
+    const AudioLock lock(_device);
+    _channels.SetPaused(isPaused);
+}
+
+void Mixer::FillBlock(void* mixer, uint8_t* stream, int byteCount) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    const std::span block(reinterpret_cast<float*>(stream), byteCount / sizeof(float));
+    self._channels.MixInto(block);
+    self._limiter.Process(block);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/channel_mix.h"
 #include "engine/audio/limiter.h"
 #include "engine/system.h"
 
@@ -24,10 +25,12 @@ public:
     void PollDevice() override;
 
 private:
-    struct Channel;
+    /// The device's callback, on the audio thread, which holds the device's lock meanwhile.
+    static void FillBlock(void* mixer, uint8_t* stream, int byteCount);
 
-    std::vector<Channel> _channels;  ///< Empty without a device.
-    Limiter _limiter;                ///< Belongs to the audio thread.
+    uint32_t _device = 0;  ///< 0 without a device.
+    ChannelMix _channels;  ///< Shared with the audio thread, under the device's lock.
+    Limiter _limiter;      ///< Belongs to the audio thread.
     bool _isPaused = false;
 };
 

@@ -4,6 +4,7 @@
 #include "device/files.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/channel_mix.h"
 #include "engine/audio/limiter.h"
 #include "support/engine_test.h"
 
@@ -79,6 +80,84 @@ TEST(Limiter, LetsQuietSoundThroughAndTurnsLoudSoundDownSmoothlyBeforeItArrives)
         const float gain = heard[index] / played[index - LATE];
         if (lastGain) ASSERT_NEAR(gain, *lastGain, 1.01f / Limiter::WINDOW_SAMPLES) << "a step at " << index;
         lastGain = gain;
+    }
+}
+
+class Channels : public test::EngineTest {
+protected:
+    /// A tone of `seconds`, at full volume throughout.
+    base::Shared<AudioClip> ToneClip(std::string_view name, std::string_view note, float seconds) {
+        WriteAsset(fmt::format("{}.yaml", name),
+                   fmt::format("AudioClip: [{{notes: [{}], length: {}, decay: 0, volume: 1}}]", note, seconds));
+        return Assets::Load<AudioClip>(name);
+    }
+};
+
+/// What the channels give in `blocks` blocks of the device's size.
+std::vector<float> Mix(ChannelMix& mix, int blocks) {
+    constexpr size_t DEVICE_BLOCK = 512;
+    std::vector<float> heard(static_cast<size_t>(blocks) * DEVICE_BLOCK);
+    for (size_t first = 0; first < heard.size(); first += DEVICE_BLOCK) {
+        mix.MixInto(std::span(heard).subspan(first, DEVICE_BLOCK));
+    }
+    return heard;
+}
+
+/// The sample, or silence past the end.
+float At(std::span<const float> samples, size_t index) { return index < samples.size() ? samples[index] : 0; }
+
+TEST_F(Channels, AddUpTheirSoundsEachAtItsVolumeUntilItEnds) {
+    const auto low = ToneClip("low", "A4", 0.05f);
+    const auto high = ToneClip("high", "E6", 0.03f);
+    ChannelMix mix;
+    mix.Play(low, 1.5f);  // No louder than as it was made.
+    mix.Play(high, 0.5f);
+    mix.Play(high, -1);  // Silent.
+    const std::vector<float> heard = Mix(mix, 6);
+    ASSERT_GT(heard.size(), low->samples().size());
+    for (size_t index = 0; index < heard.size(); ++index) {
+        ASSERT_FLOAT_EQ(heard[index], At(low->samples(), index) + At(high->samples(), index) * 0.5f) << index;
+    }
+}
+
+TEST_F(Channels, ASoundThatIsOverFreesItsChannelAndOtherwiseTheOldestMakesRoom) {
+    const auto first = ToneClip("first", "A4", 1);
+    const auto brief = ToneClip("brief", "A5", 0.005f);
+    const auto others = ToneClip("others", "C5", 1);
+    const auto late = ToneClip("late", "E5", 1);
+    ChannelMix mix;
+    EXPECT_FALSE(mix.Play(first, 1));
+    EXPECT_FALSE(mix.Play(brief, 1));
+    for (int count = 2; count < ChannelMix::CHANNEL_COUNT; ++count) EXPECT_FALSE(mix.Play(others, 1)) << count;
+    Mix(mix, 1);
+
+    EXPECT_EQ(mix.Play(late, 1), brief) << "the channel whose sound is over, which kept its clip till now";
+    EXPECT_EQ(mix.Play(late, 1), first);
+    EXPECT_EQ(mix.Play(late, 1), others);
+    const std::vector<float> heard = Mix(mix, 1);
+    constexpr size_t PLAYED = 512;
+    for (const size_t index : {size_t{0}, size_t{100}, size_t{511}}) {
+        EXPECT_NEAR(heard[index], 3 * late->samples()[index] + 29 * others->samples()[PLAYED + index], 1e-4f) << index;
+    }
+}
+
+TEST_F(Channels, PausingHoldsEachSoundWhereItIsWhileASoundStartedMeanwhileIsHeard) {
+    const auto held = ToneClip("held", "A4", 0.1f);
+    const auto meanwhile = ToneClip("meanwhile", "E5", 0.1f);
+    const std::span<const float> heldSamples = held->samples();
+    ChannelMix mix;
+    mix.Play(held, 1);
+    EXPECT_EQ(Mix(mix, 1), std::vector(heldSamples.begin(), heldSamples.begin() + 512));
+
+    mix.SetPaused(true);
+    EXPECT_THAT(Mix(mix, 2), testing::Each(0.0f));
+    mix.Play(meanwhile, 1);
+    const std::vector<float> whilePaused = Mix(mix, 1);
+    mix.SetPaused(false);
+    const std::vector<float> resumed = Mix(mix, 1);
+    for (size_t index = 0; index < 512; ++index) {
+        ASSERT_FLOAT_EQ(whilePaused[index], meanwhile->samples()[index]) << index;
+        ASSERT_FLOAT_EQ(resumed[index], heldSamples[512 + index] + meanwhile->samples()[512 + index]) << index;
     }
 }
 
