@@ -15,12 +15,14 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswsc
 # The game loads FFmpeg as its first video opens, so it takes the headers alone.
 add_library(ffmpeg_headers INTERFACE)
 target_include_directories(ffmpeg_headers SYSTEM INTERFACE ${FFMPEG_INCLUDE_DIRS})
-target_link_libraries(ffmpeg_headers INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
-pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(SECRET REQUIRED libsecret-1)
+# The game loads libsecret, and with it GLib, when it finds a session bus, so it takes the headers alone.
+add_library(secret_headers INTERFACE)
+target_include_directories(secret_headers SYSTEM INTERFACE ${SECRET_INCLUDE_DIRS})
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-0.1)
 # These are the feature macros of its own dependencies, which clash with the precompiled header.

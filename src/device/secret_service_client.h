@@ -16,7 +16,7 @@ public:
     static constexpr double CALL_SECONDS = 2;
 
     /// The service, when one answers on the session bus with an unlocked default collection; else nothing, with the
-    /// reason in `whyNot`. Items are told apart by `application`.
+    /// reason in `whyNot`. Items are told apart by `application`. libsecret is loaded here, once there is a bus.
     static std::unique_ptr<SecretServiceClient> Connect(std::string application, std::string& whyNot);
     SecretServiceClient(const SecretServiceClient&) = delete;
     SecretServiceClient& operator=(const SecretServiceClient&) = delete;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -89,6 +90,7 @@ TEST_F(SecretStoreTest, WithoutTheServiceTokensLiveInAFileOfTheirOwnThatOnlyTheU
     StoreAndReadBack(accessToken, refreshToken);
 
     EXPECT_EQ(SecretStore::backend(), SecretStore::Backend::File);
+    EXPECT_EQ(dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr) << "libsecret loaded without a session bus";
     EXPECT_EQ(SecretStore::file(), file());
     EXPECT_EQ(ModeOf(file()), 0600u);
     std::vector<std::string> names;

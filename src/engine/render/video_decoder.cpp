@@ -1,7 +1,5 @@
 #include "engine/render/video_decoder.h"
 
-#include <dlfcn.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -9,6 +7,7 @@ extern "C" {
 }
 
 #include "base/error.h"
+#include "base/library_loader.h"
 
 namespace engine {
 namespace {
@@ -51,52 +50,41 @@ struct Library {
     /// The libraries stay loaded for the process, as the pictures that they made may be in use.
     static Library Load() {
         Library library;
-        void* const format = library.Open("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
-        library.Find(format, "avformat_open_input", library.avformat_open_input);
-        library.Find(format, "avformat_find_stream_info", library.avformat_find_stream_info);
-        library.Find(format, "avformat_close_input", library.avformat_close_input);
-        library.Find(format, "av_find_best_stream", library.av_find_best_stream);
-        library.Find(format, "av_guess_frame_rate", library.av_guess_frame_rate);
-        library.Find(format, "av_read_frame", library.av_read_frame);
-        library.Find(format, "av_seek_frame", library.av_seek_frame);
-        void* const codec = library.Open("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR));
-        library.Find(codec, "avcodec_alloc_context3", library.avcodec_alloc_context3);
-        library.Find(codec, "avcodec_free_context", library.avcodec_free_context);
-        library.Find(codec, "avcodec_parameters_to_context", library.avcodec_parameters_to_context);
-        library.Find(codec, "avcodec_open2", library.avcodec_open2);
-        library.Find(codec, "avcodec_send_packet", library.avcodec_send_packet);
-        library.Find(codec, "avcodec_receive_frame", library.avcodec_receive_frame);
-        library.Find(codec, "avcodec_flush_buffers", library.avcodec_flush_buffers);
-        library.Find(codec, "av_packet_alloc", library.av_packet_alloc);
-        library.Find(codec, "av_packet_free", library.av_packet_free);
-        library.Find(codec, "av_packet_unref", library.av_packet_unref);
-        void* const scale = library.Open("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
-        library.Find(scale, "sws_getCachedContext", library.sws_getCachedContext);
-        library.Find(scale, "sws_freeContext", library.sws_freeContext);
-        library.Find(scale, "sws_getCoefficients", library.sws_getCoefficients);
-        library.Find(scale, "sws_setColorspaceDetails", library.sws_setColorspaceDetails);
-        library.Find(scale, "sws_scale", library.sws_scale);
-        void* const utilities = library.Open("libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR));
-        library.Find(utilities, "av_strerror", library.av_strerror);
-        library.Find(utilities, "av_log_set_level", library.av_log_set_level);
-        library.Find(utilities, "av_dict_set", library.av_dict_set);
-        library.Find(utilities, "av_dict_free", library.av_dict_free);
-        library.Find(utilities, "av_frame_alloc", library.av_frame_alloc);
-        library.Find(utilities, "av_frame_free", library.av_frame_free);
+        base::LibraryLoader loader("FFmpeg");
+        void* const format = loader.Open("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
+        loader.Find(format, "avformat_open_input", library.avformat_open_input);
+        loader.Find(format, "avformat_find_stream_info", library.avformat_find_stream_info);
+        loader.Find(format, "avformat_close_input", library.avformat_close_input);
+        loader.Find(format, "av_find_best_stream", library.av_find_best_stream);
+        loader.Find(format, "av_guess_frame_rate", library.av_guess_frame_rate);
+        loader.Find(format, "av_read_frame", library.av_read_frame);
+        loader.Find(format, "av_seek_frame", library.av_seek_frame);
+        void* const codec = loader.Open("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR));
+        loader.Find(codec, "avcodec_alloc_context3", library.avcodec_alloc_context3);
+        loader.Find(codec, "avcodec_free_context", library.avcodec_free_context);
+        loader.Find(codec, "avcodec_parameters_to_context", library.avcodec_parameters_to_context);
+        loader.Find(codec, "avcodec_open2", library.avcodec_open2);
+        loader.Find(codec, "avcodec_send_packet", library.avcodec_send_packet);
+        loader.Find(codec, "avcodec_receive_frame", library.avcodec_receive_frame);
+        loader.Find(codec, "avcodec_flush_buffers", library.avcodec_flush_buffers);
+        loader.Find(codec, "av_packet_alloc", library.av_packet_alloc);
+        loader.Find(codec, "av_packet_free", library.av_packet_free);
+        loader.Find(codec, "av_packet_unref", library.av_packet_unref);
+        void* const scale = loader.Open("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
+        loader.Find(scale, "sws_getCachedContext", library.sws_getCachedContext);
+        loader.Find(scale, "sws_freeContext", library.sws_freeContext);
+        loader.Find(scale, "sws_getCoefficients", library.sws_getCoefficients);
+        loader.Find(scale, "sws_setColorspaceDetails", library.sws_setColorspaceDetails);
+        loader.Find(scale, "sws_scale", library.sws_scale);
+        void* const utilities = loader.Open("libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR));
+        loader.Find(utilities, "av_strerror", library.av_strerror);
+        loader.Find(utilities, "av_log_set_level", library.av_log_set_level);
+        loader.Find(utilities, "av_dict_set", library.av_dict_set);
+        loader.Find(utilities, "av_dict_free", library.av_dict_free);
+        loader.Find(utilities, "av_frame_alloc", library.av_frame_alloc);
+        loader.Find(utilities, "av_frame_free", library.av_frame_free);
+        library.failure = loader.failure();
         return library;
-    }
-
-private:
-    void* Open(const char* name) {
-        void* const opened = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-        if (!opened && failure.empty()) failure = dlerror();
-        return opened;
-    }
-
-    template <class Function>
-    void Find(void* opened, const char* name, Function& function) {
-        if (opened) function = reinterpret_cast<Function>(dlsym(opened, name));
-        if (!function && failure.empty()) failure = fmt::format("FFmpeg has no function {}", name);
     }
 };
 
