@@ -7,7 +7,10 @@ namespace base {
 
 void* LibraryLoader::Open(const char* name) {
     void* const opened = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-    if (!opened && _failure.empty()) _failure = dlerror();
+    if (!opened && _failure.empty()) {
+        const char* const why = dlerror();
+        _failure = why ? why : fmt::format("{} cannot be opened", name);
+    }
     return opened;
 }
 

@@ -11,14 +11,27 @@ PackedTexture::~PackedTexture() {
     if (_turns && _turns->_holder == this) _turns->_holder = nullptr;
 }
 
+void PackedTexture::setImage(Image image) {
+    _packed = image.Pack();
+    ForgetGpuCopy();
+    Texture::setImage(std::move(image));
+}
+
+void PackedTexture::Update(const Image& part, base::Vec2i corner) {
+    Image whole = Image::Unpack(_packed, size());
+    whole.Paste(part, corner);
+    setImage(std::move(whole));
+}
+
 void PackedTexture::PreparePixels() {
-    if (isOnGpu() || bytesInMemory() > 0) return;
+    if (isOnGpu()) return;
     if (_turns) {
         if (PackedTexture* const other = std::exchange(_turns->_holder, this); other && other != this) {
             other->ForgetGpuCopy();
         }
     }
-    setImage(Image::Unpack(_packed, size()));
+    // Those set since, or kept once read, are there already.
+    if (bytesInMemory() == 0) Texture::setImage(Image::Unpack(_packed, size()));
 }
 
 }  // namespace engine

@@ -36,14 +36,14 @@ public:
     const Image& image();
     virtual void setImage(Image image);
     /// Overwrites the area whose top left is `corner`. Only the rows that changed are sent to GL again.
-    void Update(const Image& part, base::Vec2i corner);
+    virtual void Update(const Image& part, base::Vec2i corner);
     /// The colour at a mesh's texture coordinates, where (0, 0) is the bottom left.
     base::Color GetPixelBilinear(float u, float v);
     std::string EncodePng() { return image().EncodePng(); }
 
     /// Binds it to texture unit 0. In GL the top row is at v = 0, and colours are premultiplied by alpha.
     void Bind();
-    /// What its pixels take in main memory, besides GL's copy.
+    /// What its pixels take in main memory, besides GL's copy and a packed copy of them.
     size_t bytesInMemory() const;
 
     /// Set these before the texture is first drawn.

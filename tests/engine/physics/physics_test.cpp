@@ -377,9 +377,11 @@ TEST_F(PhysicsTest, AWorldWithoutRoomRefusesOneMoreBody) {
                         name));
         RunFor(0.05);
     };
+    const float height = PositionOf("Box1").y;
     addOne("Last");
-    EXPECT_GE(log.TakeErrors("Physics takes at most 4096 bodies and obstacles at once"), 1);
+    EXPECT_EQ(log.TakeErrors("Physics takes at most 4096 bodies and obstacles at once"), 1);
     EXPECT_EQ(PositionOf("Last").y, 30) << "left out of the simulation";
+    EXPECT_LT(PositionOf("Box1").y, height) << "the others go on falling";
     Object("Last")->SetActive(false);
     Object("Box1")->SetActive(false);
     addOne("Next");

@@ -346,6 +346,16 @@ TEST_F(Drawing, PackedFramesThatTakeTurnsInOneGlCopyEachShowTheirOwnPixels) {
     EXPECT_EQ(red->bytesInMemory() + green->bytesInMemory(), 0);
     EXPECT_EQ(green->image().at(3, 3), (Pixel{0, 255, 0, 255}));
 
+    // What is set or updated stays when the turn passes.
+    green->Update(Image({8, 8}, {0, 0, 255, 255}), {});
+    red->setImage(Image({8, 8}, {0, 0, 255, 255}));
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(BLUE));
+    material->mainTexture = green;
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(BLUE));
+    material->mainTexture = red;
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike(BLUE));
+    EXPECT_THROW(green->Update(Image({2, 2}), {7, 0}), base::Error);
+
     EXPECT_THROW(Image::Unpack(Image({2, 2}).Pack(), {3, 3}), base::FormatError);
     EXPECT_THROW(Image::Unpack("no packed pixels", {1, 1}), base::FormatError);
 }

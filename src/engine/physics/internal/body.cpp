@@ -187,7 +187,6 @@ void Body::Enter(bool isAtRim) {
     const float thickness = extents[extents.minAxis()];
     _bullet.setCcdMotionThreshold(isAtRim ? 0 : thickness);
     _bullet.setCcdSweptSphereRadius(thickness / 2);
-    _world.RequireRoom();
     _world.bullet().addRigidBody(&_bullet, static_cast<int>(LayerMask::Only(_layer).bits), static_cast<int>(mask));
 }
 
@@ -235,6 +234,11 @@ void Body::ApplyForces(float seconds) {
 // A step
 
 void Body::BeginStep(float seconds) {
+    // Without room it rests where it is, as a parked body does, until something wakes it again.
+    if (!_bullet.isInWorld() && !_world.HasRoom()) {
+        _isAwake = false;
+        return;
+    }
     if (!_bullet.isInWorld()) Assemble();
     const std::optional<Volume> volume = SolidVolume();
     const Rim& rim = _world.rim();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/reflection/type_builder.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/data_reader.h"
@@ -16,8 +17,8 @@ namespace {
 
 /// Things further out still collide, only less efficiently.
 constexpr float WORLD_EXTENT = 2000;
-/// Bodies and obstacles at once: twice the 1,964 pieces of food of the largest crowd that is played. The broad phase
-/// keeps room for all of them from the start, some 140 bytes each.
+/// Bodies and obstacles at once: more than twice the 1,964 pieces of food of the largest crowd that is played. The
+/// broad phase keeps room for all of them from the start, some 140 bytes each.
 constexpr unsigned MAX_SIMULATED = 4096;
 
 PhysicsWorld* currentWorld = nullptr;
@@ -113,6 +114,8 @@ void PhysicsWorld::Step(float seconds) {
     ChooseAwakeBodies();
     // By index, because a body may wake its neighbours.
     for (size_t index = 0; index < _awake.size(); ++index) _awake[index]->BeginStep(seconds);  // NOLINT(*-convert)
+    // Those left out for want of room.
+    std::erase_if(_awake, [](const Body* body) { return !body->isAwake(); });
     for (Joint* joint : _joints) joint->Align();
     if (!_awake.empty()) _bullet.stepSimulation(seconds, /*maxSubSteps=*/0);
     NoteContacts();
@@ -199,14 +202,23 @@ void PhysicsWorld::Forget(Body& body) {
     std::erase(_disturbed, &body);
 }
 
-void PhysicsWorld::RequireRoom() const {
-    if (_bullet.getNumCollisionObjects() >= static_cast<int>(MAX_SIMULATED)) {
-        throw base::Error("Physics takes at most {} bodies and obstacles at once", MAX_SIMULATED);
+bool PhysicsWorld::HasRoom() {
+    if (_bullet.getNumCollisionObjects() < static_cast<int>(MAX_SIMULATED)) {
+        _isFull = false;
+        return true;
     }
+    if (!std::exchange(_isFull, true)) {
+        base::LogError(
+            "Physics takes at most {} bodies and obstacles at once: those beyond them are left out until "
+            "there is room",
+            MAX_SIMULATED);
+    }
+    return false;
 }
 
 void PhysicsWorld::AddObstacle(ColliderProxy& proxy, btCollisionObject& obstacle) {
-    RequireRoom();
+    // Asked for again in each step that a body comes near it.
+    if (!HasRoom()) return;
     _obstacles.push_back(&proxy);
     _bullet.addCollisionObject(&obstacle, static_cast<int>(LayerMask::Only(proxy.layer()).bits),
                                static_cast<int>(MaskOf(proxy.layer()).bits));

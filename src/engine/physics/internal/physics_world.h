@@ -52,8 +52,8 @@ public:
 
     ColliderTree& tree() { return _tree; }
     btDiscreteDynamicsWorld& bullet() { return _bullet; }
-    /// Throws when no further body or obstacle fits into the broad phase.
-    void RequireRoom() const;
+    /// Whether one more body or obstacle fits into the broad phase. The first that does not is logged.
+    bool HasRoom();
     Zones& zones() { return _zones; }
     Rim& rim() { return _rim; }
     GroundSolver& groundSolver() { return _groundSolver; }
@@ -123,6 +123,7 @@ private:
     std::array<int, Layers::COUNT> _strayCentres{};
 
     int64_t _stepCount = 0;
+    bool _isFull = false;  ///< Since a body or an obstacle did not fit.
     uint64_t _lastSerial = 0;
     Posing _posing = Posing::None;
 };

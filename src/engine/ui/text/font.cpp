@@ -92,9 +92,9 @@ Font::Face Font::Open() const {
     return face;
 }
 
-TTF_Font* Font::Measuring() { return SetTo({.pixelSize = MEASURING_SIZE}); }
+TTF_Font* Font::SetToMeasure() { return SetTo({.pixelSize = MEASURING_SIZE}); }
 
-TTF_Font* Font::Drawing(int pixelSize, int outlinePixels) {
+TTF_Font* Font::SetToDraw(int pixelSize, int outlinePixels) {
     return SetTo({.pixelSize = pixelSize, .isHinted = true, .outlinePixels = outlinePixels});
 }
 
@@ -118,7 +118,7 @@ void Font::Close::operator()(TTF_Font* face) const {
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character);
     int advance = 0;
-    if (isNew && TTF_GlyphMetrics32(Measuring(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
+    if (isNew && TTF_GlyphMetrics32(SetToMeasure(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
         entry->second = static_cast<float>(advance) / MEASURING_SIZE;
     }
     return entry->second;
@@ -138,18 +138,18 @@ float Font::Kerning(char32_t first, char32_t second) {
 float Font::WidthInContext(std::u32string_view text) {
     // Between two upright letters, overhanging ink does not count.
     int width = 0;
-    TTF_SizeUTF8(Measuring(), ("H" + base::EncodeUtf8(text) + "H").c_str(), &width, nullptr);
+    TTF_SizeUTF8(SetToMeasure(), ("H" + base::EncodeUtf8(text) + "H").c_str(), &width, nullptr);
     return static_cast<float>(width) / MEASURING_SIZE;
 }
 
 Font::Bitmap Font::Rasterise(char32_t character, int pixelSize, int outlinePixels) {
-    TTF_Font* face = Drawing(pixelSize, 0);
+    TTF_Font* face = SetToDraw(pixelSize, 0);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
     const Vec2i pen = Vec2i(std::max(0, -left), std::max(TTF_FontAscent(face), top)) + outlinePixels;
 
-    Drawing(pixelSize, outlinePixels);
+    SetToDraw(pixelSize, outlinePixels);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
         TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}), SDL_FreeSurface);
     // A glyph without width has no surface.

@@ -9,7 +9,6 @@
 #include "engine/ui/text_style.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
-using TTF_Font = _TTF_Font;
 
 namespace engine {
 
@@ -50,14 +49,13 @@ private:
         int pixelSize = 0;
         bool isHinted = false;
         int outlinePixels = 0;
-        bool operator==(const Setting&) const = default;
     };
 
     Face Open() const;
     /// Unhinted, at the size at which measures are taken.
-    TTF_Font* Measuring();
-    TTF_Font* Drawing(int pixelSize, int outlinePixels);
-    TTF_Font* SetTo(Setting setting);
+    _TTF_Font* SetToMeasure();
+    _TTF_Font* SetToDraw(int pixelSize, int outlinePixels);
+    _TTF_Font* SetTo(Setting setting);
     float WidthInContext(std::u32string_view text);
 
     /// The face reads its glyphs from it.
