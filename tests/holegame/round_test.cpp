@@ -9,6 +9,8 @@
 #include "holegame/hole/player_character.h"
 #include "holegame/levels/generic_object_placer.h"
 #include "holegame/levels/level_database.h"
+#include "holegame/serving/end_game_scene.h"
+#include "holegame/serving/ui_level_complete_screen.h"
 #include "holegame/ui/ui_level_progress_bar.h"
 
 namespace {
@@ -139,6 +141,37 @@ TEST_F(Round, ALevelWithoutRoomIsReportedAndCanStillBeWon) {
     GameEvents::EnterGameplay();
     Sink(food().totalNumObjects());
     EXPECT_EQ(GameEvents::state, State::COMPLETE);
+}
+
+// The customers go at the end of the frame in which the round is reset, so one of them may still reach the counter in
+// that frame: the serving ends there all the same, with no next customer and no result screen.
+TEST_F(Round, AResetInTheFrameInWhichACustomerArrivesEndsTheServing) {
+    LayOut(1);
+    GameEvents::EnterGameplay();
+    Sink(1);
+    ASSERT_EQ(GameEvents::state, State::COMPLETE);
+    RunFor(2);
+    EndGameScene& stall = *EndGameScene::instance();
+    const auto walking = [&] {
+        return std::ranges::count_if(stall.object().children(), [](const auto& child) {
+            return child->activeSelf() && child->name().ends_with("(Clone)");
+        });
+    };
+    stall.AnimateCustomerWalking(GameEvents::FinishState::WIN);
+    int arrival = 1;
+    for (Step(); walking() < 2; Step()) ASSERT_LT(++arrival, 600) << "the first customer never arrived";
+
+    GameEvents::ForceReset();
+    RunFor(1);
+    stall.AnimateCustomerWalking(GameEvents::FinishState::WIN);
+    Step(arrival - 1);
+    ASSERT_EQ(walking(), 1);
+    GameEvents::ForceReset();
+    Step();
+    EXPECT_EQ(walking(), 0);
+    RunFor(5);
+    EXPECT_EQ(walking(), 0);
+    EXPECT_FALSE(UILevelCompleteScreen::instance->isVisible());
 }
 
 TEST_F(Round, AGeneratedLayoutPlaysAsAManualLevel) {

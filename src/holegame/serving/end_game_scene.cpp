@@ -144,8 +144,9 @@ void EndGameScene::SendCustomer(int index, FinishState state) {
     customer->SetActive(true);
     customer->GetComponentInChildren<engine::Animator>()->Play("Movement");
     SetWalking(*customer, true);
-    // A reset takes the customers away, and so ends the sequence.
+    // A reset takes the customers away, and so ends the sequence, also in its own frame while they are still there.
     pathEnter->AnimateObjectAlongPath(customer, ENTER_SPEED, base::WhileAlive(customer.get(), [=, this] {
+                                          if (!IsCurrent(customer, index)) return;
                                           Serve(customer, index, state);
                                           index + 1 < CUSTOMER_COUNT ? SendCustomer(index + 1, state)
                                                                      : CloseStall(state);
@@ -167,6 +168,7 @@ void EndGameScene::Serve(Ref<SceneObject> customer, int index, FinishState state
     }
 
     SimpleTimer::Create(isServed ? HAND_OVER_SECONDS : 0, base::WhileAlive(customer.get(), [=, this] {
+                            if (!IsCurrent(customer, index)) return;
                             SetWalking(*customer, true);
                             if (isServed) {
                                 base::LogInfo("added");
@@ -179,9 +181,12 @@ void EndGameScene::Serve(Ref<SceneObject> customer, int index, FinishState state
 
 void EndGameScene::CloseStall(FinishState state) {
     const bool hasWon = state == FinishState::WIN;
-    const base::Object* sequence = _customers.back().get();
-    const auto celebrate = base::WhileAlive(sequence, [this, hasWon] { confettiEffect->SetActive(hasWon); });
-    SimpleTimer::Create(hasWon ? 1 : 0, celebrate)->Then(1, base::WhileAlive(sequence, [=] {
+    const Ref<SceneObject> last = _customers.back();
+    const auto celebrate = base::WhileAlive(last.get(), [=, this] {
+        if (IsCurrent(last, CUSTOMER_COUNT - 1)) confettiEffect->SetActive(hasWon);
+    });
+    SimpleTimer::Create(hasWon ? 1 : 0, celebrate)->Then(1, base::WhileAlive(last.get(), [=, this] {
+                                                             if (!IsCurrent(last, CUSTOMER_COUNT - 1)) return;
                                                              UIEndScreen::instance->HideInstant();
                                                              const Ref<Level> level = GameManager::currentLevel();
                                                              if (hasWon && level->lastOne && level->levelIndex() != 0) {
@@ -190,6 +195,10 @@ void EndGameScene::CloseStall(FinishState state) {
                                                                  UILevelCompleteScreen::instance->Show(state);
                                                              }
                                                          }));
+}
+
+bool EndGameScene::IsCurrent(const Ref<SceneObject>& customer, int index) const {
+    return index < std::ssize(_customers) && _customers[index] == customer;
 }
 
 void EndGameScene::OnReset() {

@@ -64,6 +64,9 @@ private:
     void SendCustomer(int index, GameEvents::FinishState state);
     void Serve(base::Ref<engine::SceneObject> customer, int index, GameEvents::FinishState state);
     void CloseStall(GameEvents::FinishState state);
+    /// Whether `customer` is still the `index`th of the sequence. A reset or a new sequence replaces the customers,
+    /// and the old ones stay until the end of the frame, so their callbacks of that frame still run.
+    bool IsCurrent(const base::Ref<engine::SceneObject>& customer, int index) const;
 
     std::vector<base::Ref<engine::SceneObject>> burgerStacks;  ///< Of the current stall.
     base::OrderedMap<std::string, float> ingredientListDT;
