@@ -187,7 +187,7 @@ TEST_F(PiggyBankTest, TheReminderWaitsForTheBanksNextBreakEvenWhenTheFirstRefres
         ASSERT_TRUE(Await([] { return UiDriver::Shows("Finish!"); }));
         RunFor(2);
         EXPECT_EQ(device::Journal::Calls("notifications", "send").size(), before) << "the bank was fetched just now";
-        RunFor(30);
+        RunWithNetwork(30);
         const auto sent = device::Journal::Calls("notifications", "send");
         ASSERT_EQ(sent.size(), before + 1) << hours;
         EXPECT_EQ(sent.back()["title"], "Piggy bank reset");

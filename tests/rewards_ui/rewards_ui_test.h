@@ -75,6 +75,12 @@ protected:
         return condition();
     }
 
+    /// Runs the simulated clock for `seconds`, waiting for the network before each frame: an answer comes in the frame
+    /// after its request, however slowly the machine answers.
+    void RunWithNetwork(double seconds) {
+        Await([] { return false; }, seconds);
+    }
+
     /// Scrolls `target` into its list's view, as a player would, and taps it.
     void TapInView(engine::SceneObject& target) {
         if (const auto view = target.GetComponentInParent<engine::ScrollView>()) view->CenterOn(target);

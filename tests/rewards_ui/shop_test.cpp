@@ -232,10 +232,10 @@ TEST_F(ShopTest, APurchaseAndADepositEachPostOnceShowSuccessAndTheNewBalance) {
     EXPECT_EQ(Json::parse(bought[0].body)["id"], "p/1");
     ui.Tap("\"GREAT\"");
     EXPECT_FALSE(TavraUIMessage::instance->isOpen()) << "closed at once";
-    RunFor(2);
+    RunWithNetwork(2);
     EXPECT_EQ(Get<engine::Label>("RewardsDashboard/Panel/Box/Balance/Amount")->text, "500");
     // The products fetched again, unless their 2 s limit held the fetch back, have arrived and rebuilt the cards.
-    RunFor(3);
+    RunWithNetwork(3);
 
     server.On("/api/v1/shop/deposit/p2", {.body = "{}"});
     server.On("/api/v1/Users/Me", {.body = UserJson(0)});
