@@ -1,6 +1,8 @@
 #include "playtest/campaign.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/window/screen.h"
 #include "gameplay/purchase/ui_purchaseable_button.h"
 #include "holegame/flow/game_events.h"
 #include "holegame/flow/ui_hud_timer.h"
@@ -12,6 +14,8 @@
 #include "rewards_ui/messages/tavra_ui_message.h"
 #include "rewards_ui/onboarding/onboarding_canvas.h"
 #include "rewards_ui/onboarding/onboarding_step.h"
+#include "rewards_ui/piggy/piggy_bank.h"
+#include "rewards_ui/piggy/piggy_bank_breaker.h"
 
 namespace playtest {
 namespace {
@@ -45,6 +49,11 @@ bool IsIngredient(const Button& button) {
     return item && item->quantity() > 0;
 }
 
+/// An open piggy bank has no way back but through it: start, tap until it breaks, then each reward in turn.
+bool IsPiggyBankStep(const Button& button) {
+    return button.GetComponentInParent<TavraSDK::UI::TavraUIPiggyBank>() != nullptr;
+}
+
 /// Boosters are taken only when the tutorial insists.
 bool IsTutorialStep(const Button& button) {
     const auto tutorial = engine::Scene::FindComponent<UIBoosterFTUE>();
@@ -74,7 +83,9 @@ Ref<Button> ChooseButton() {
     const std::vector<Ref<Button>> buttons = UiDriver::LiveButtons();
     if (const Ref<Button> button = TutorialButton()) return button;
     for (const Ref<Button>& button : buttons) {
-        if (IsWayOn(*button) || IsIngredient(*button) || IsTutorialStep(*button)) return button;
+        if (IsWayOn(*button) || IsIngredient(*button) || IsTutorialStep(*button) || IsPiggyBankStep(*button)) {
+            return button;
+        }
     }
     const auto cheapest = std::ranges::min_element(buttons, {}, PriceAt);
     return cheapest != buttons.end() && PriceAt(*cheapest) < base::UNLIMITED ? *cheapest : nullptr;
@@ -87,10 +98,17 @@ bool IsFieldFree() {
 
 }  // namespace
 
+bool CanBreakTheBank() {
+    return std::ranges::any_of(engine::Scene::FindComponents<TavraSDK::UI::PiggyBankBreaker>(),
+                               [](const auto& breaker) { return breaker->canBreak && !breaker->isExploding; });
+}
+
 void ClearTheWay(Session& session) {
     for (double waited = 0; waited < MAX_IDLE_SECONDS; waited += REACTION_SECONDS) {
         session.RunFor(REACTION_SECONDS);
-        if (const Ref<Button> button = ChooseButton()) {
+        if (CanBreakTheBank()) {
+            session.ui().TapAt(base::Vec2(engine::Screen::size()) / 2.0f);
+        } else if (const Ref<Button> button = ChooseButton()) {
             session.ui().TapAt(UiDriver::Locate(button->object()));
         } else if (IsFieldFree()) {
             return;

@@ -4,6 +4,9 @@ namespace playtest {
 
 class Session;
 
+/// Whether a started piggy bank waits for taps, which it takes anywhere on the screen.
+bool CanBreakTheBank();
+
 /// Answers whatever is on the screen until there is nothing left to do but play, with the ways on that cost nothing.
 /// Throws when that takes longer than a player would try.
 void ClearTheWay(Session& session);

@@ -55,11 +55,6 @@ void TapAButton(Session& session) {
 }
 
 /// The piggy bank, once started, breaks under a flurry of taps anywhere, as the screen asks for.
-bool CanBreakTheBank() {
-    return std::ranges::any_of(engine::Scene::FindComponents<TavraSDK::UI::PiggyBankBreaker>(),
-                               [](const auto& breaker) { return breaker->canBreak && !breaker->isExploding; });
-}
-
 /// As fast as a thumb goes, on one spot: the piggy bank when it is ready to break, else a button.
 void Mash(Session& session) {
     base::Vec2 point = Anywhere();
