@@ -131,6 +131,24 @@ TEST_F(RewardsPrizesTest, ABoughtPrizeTakesAVoucherAndItsCodeShowsOnceAndRedeems
     EXPECT_THAT(Journal(), testing::Not(testing::HasSubstr(code)));
 }
 
+// 1970 began on a Thursday: rounds counted from its first day ended on Thursdays, while a round's number changed on
+// Mondays, which left no raffle open from Thursday to Sunday.
+TEST(RaffleRounds, EveryHourOfTheYearLiesInARoundFromAMondayToAMonday) {
+    using namespace rewards_wire;
+    const double newYearsEve = 1798675200;  // 2026-12-31, a Thursday.
+    for (const int weeks : {1, 4}) {
+        int64_t last = RoundAt(newYearsEve - 200 * DAY, weeks);
+        for (double now = newYearsEve - 200 * DAY; now < newYearsEve + 200 * DAY; now += HOUR) {
+            const int64_t round = RoundAt(now, weeks);
+            const double start = RoundStart(round, weeks);
+            ASSERT_TRUE(start <= now && now < RoundStart(round + 1, weeks)) << weeks << " weeks, " << IsoTime(now);
+            ASSERT_EQ(WeekStart(start), start) << IsoTime(start) << " is no Monday";
+            ASSERT_LE(round - last, 1) << IsoTime(now);
+            last = round;
+        }
+    }
+}
+
 TEST_F(RewardsPrizesTest, RaffleEntriesStopAtTheirLimitAndCountEveryPlayer) {
     const std::string access = Guest().first;
     Fund(access, 1000);

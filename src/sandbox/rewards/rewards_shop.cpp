@@ -162,14 +162,12 @@ namespace {
 
 /// The raffle of `raffle`'s kind that runs at `now`, or the one before it (`round` -1).
 std::string RaffleId(const Raffle& raffle, double now, int round = 0) {
-    const double period = raffle.weeks * WEEK_DAYS * DAY;
-    const auto number = static_cast<int64_t>(std::floor(WeekStart(now) / period)) + round;
-    return fmt::format("{}-{}", raffle.id, number);
+    return fmt::format("{}-{}", raffle.id, RoundAt(now, raffle.weeks) + round);
 }
 
+/// The end of the raffle's round.
 double DrawTime(const Raffle& raffle, const std::string& id) {
-    const double period = raffle.weeks * WEEK_DAYS * DAY;
-    return (std::strtod(id.substr(id.rfind('-') + 1).c_str(), nullptr) + 1) * period;
+    return RoundStart(std::strtoll(id.substr(id.rfind('-') + 1).c_str(), nullptr, 10) + 1, raffle.weeks);
 }
 
 /// "a***@example.com": other players see no whole address.

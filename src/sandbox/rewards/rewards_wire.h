@@ -76,6 +76,19 @@ inline double WeekStart(double seconds) {
     return static_cast<double>(day - fromMonday) * DAY;
 }
 
+/// Monday, 1970-01-05, from which rounds of whole weeks are counted.
+constexpr double FIRST_MONDAY = 4 * DAY;
+
+/// The number of the round of `weeks` weeks that runs at `seconds`. Rounds go from a Monday to a Monday.
+inline int64_t RoundAt(double seconds, int weeks) {
+    return static_cast<int64_t>(std::floor((WeekStart(seconds) - FIRST_MONDAY) / (weeks * WEEK_DAYS * DAY)));
+}
+
+/// When round `number` of `weeks` weeks starts; it ends as the next one starts.
+inline double RoundStart(int64_t number, int weeks) {
+    return FIRST_MONDAY + static_cast<double>(number) * weeks * WEEK_DAYS * DAY;
+}
+
 /// "2024-05-01": the key of a day in the accounts' day records; such keys sort as the days do.
 inline std::string DayKey(double seconds) { return IsoTime(seconds).substr(0, 10); }
 
