@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,7 +177,13 @@ int UnreapedChildren() {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         if (!std::isdigit(static_cast<unsigned char>(entry.path().filename().string()[0]))) continue;
-        const std::string stat = Files::Read(entry.path() / "stat").value_or("");
+        // Any process may end between the listing and the read: its stat then reads as empty.
+        char buffer[512] = {};
+        const int file = ::open((entry.path() / "stat").c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) continue;
+        const ssize_t length = ::read(file, buffer, sizeof(buffer) - 1);
+        ::close(file);
+        const std::string stat(buffer, length > 0 ? static_cast<size_t>(length) : 0);
         const size_t end = stat.rfind(')');
         if (end == std::string::npos) continue;
         char state = 0;
